@@ -1,0 +1,38 @@
+#pragma once
+// The base exception of the program and the platform's own error classes.
+// Every error class knows its own name, so a result record can say which class failed.
+
+#include <QString>
+#include <QByteArray>
+#include <exception>
+
+class Exception : public std::exception {
+public:
+    explicit Exception(const QString& msg) : FMessage(msg), FWhat(msg.toUtf8()) {}
+    ~Exception() override = default;
+
+    const QString& Message() const noexcept { return FMessage; }
+    void SetMessage(const QString& msg) {
+        FMessage = msg;
+        FWhat = msg.toUtf8();
+    }
+    virtual QString ClassName() const { return QStringLiteral("Exception"); }
+    const char* what() const noexcept override { return FWhat.constData(); }
+
+private:
+    QString FMessage;
+    QByteArray FWhat;
+};
+
+// Declares an error class that adds nothing to its base but its identity.
+#define QR_DECLARE_EXCEPTION(Name, Base)                                                           \
+    class Name : public Base {                                                                     \
+    public:                                                                                        \
+        using Base::Base;                                                                          \
+        QString ClassName() const override { return QStringLiteral(#Name); }                       \
+    };
+
+// A list index outside 0..Count-1.
+QR_DECLARE_EXCEPTION(EListError, Exception)
+// An assignment between objects of classes that cannot be assigned to each other.
+QR_DECLARE_EXCEPTION(EConvertError, Exception)
