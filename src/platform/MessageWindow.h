@@ -1,0 +1,101 @@
+#pragma once
+// Hidden message windows on Qt's event loop: a handle names a receiver that lives on the main
+// thread; any thread may post (message, wParam, lParam) to it without blocking.
+// Threading: TMessageWindow objects are created, used and destroyed on the main thread only;
+// PostMessage and PostOwned may be called from any thread.
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+using HWND = std::uint32_t; // 0 names no window
+using UINT = std::uint32_t;
+using WPARAM = quintptr;
+using LPARAM = qintptr;
+using LRESULT = qintptr;
+
+constexpr UINT WM_USER = 0x0400;
+constexpr UINT WM_TIMER = 0x0113; // delivered to the handler with the timer id in wParam
+
+// Message numbers of the program.
+constexpr UINT WM_RADIO_INTERNAL = WM_USER + 200;    // main window: deferred work and metadata
+constexpr UINT WM_THREAD_PLAYLIST = WM_USER + 301;   // player: playlist download packets
+constexpr UINT WM_THREAD_BASSCONNECT = WM_USER + 302; // player: stream connection packets
+constexpr UINT WM_THREAD_FAVICON = WM_USER + 303;    // player: station-icon packets
+constexpr UINT WM_LOG_PACKET = WM_USER + 4000;       // log dispatcher: log packets
+
+using TMessageHandler = std::function<LRESULT(UINT msg, WPARAM wParam, LPARAM lParam)>;
+
+class TMessageWindowPrivate;
+
+class TMessageWindow {
+public:
+    explicit TMessageWindow(TMessageHandler handler);
+    ~TMessageWindow(); // messages still queued for this window are not delivered any more
+    TMessageWindow(const TMessageWindow&) = delete;
+    TMessageWindow& operator=(const TMessageWindow&) = delete;
+
+    HWND Handle() const;
+
+    // Window timers by id: (re)starts timer `id` with the period `ms`; returns false when the
+    // timer could not be created. Each tick calls the handler with WM_TIMER and wParam = id.
+    bool SetTimer(UINT id, UINT ms);
+    // Stops timer `id`; returns false when no such timer runs.
+    bool KillTimer(UINT id);
+
+private:
+    std::unique_ptr<TMessageWindowPrivate> d;
+};
+
+// Queues a message for the window; never blocks. Returns false when no window has that handle
+// (never created, or destroyed). Messages from one thread to one window arrive in posting order.
+bool PostMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// As PostMessage; when the message cannot be delivered after all (the window is destroyed while
+// the message waits in the queue, or the program ends first) `disposeIfUndelivered` runs. When
+// the post itself fails it does not run: the caller still owns what it meant to hand over.
+bool PostMessageEx(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
+                   std::function<void()> disposeIfUndelivered);
+
+// Calls the window's handler at once and returns its result; main thread only. Returns 0 when
+// no window has that handle.
+LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Whether a window with this handle exists now.
+bool IsWindow(HWND window);
+
+// Posts an object whose ownership moves to the receiver. On success `object` is released and
+// the receiver must take it back with AdoptLParam; on failure `object` still owns it and frees
+// it as usual.
+template <class T>
+bool PostOwned(HWND window, UINT msg, WPARAM wParam, std::unique_ptr<T>& object) {
+    T* raw = object.get();
+    if (!PostMessageEx(window, msg, wParam, reinterpret_cast<LPARAM>(raw), [raw] { delete raw; }))
+        return false;
+    (void)object.release();
+    return true;
+}
+
+// Takes ownership of an object that arrived in lParam through PostOwned.
+template <class T>
+std::unique_ptr<T> AdoptLParam(LPARAM lParam) {
+    return std::unique_ptr<T>(reinterpret_cast<T*>(lParam));
+}
+
+// The 32-bit millisecond tick count since an arbitrary start; wraps after about 49.7 days.
+std::uint32_t GetTickCount();
+// Tests only: shifts the tick count by `offset` so that a wrap can be provoked.
+void SetTickCountOffsetForTesting(std::uint32_t offset);
+
+// Atomic process-wide counter: each call returns the counter's next value (1 for the first).
+class TAtomicCounter {
+public:
+    std::uint32_t Next();
+    std::uint32_t Current() const;
+
+private:
+    std::atomic<std::uint32_t> FValue{0};
+};
