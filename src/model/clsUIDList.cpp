@@ -1,0 +1,21 @@
+#include "clsUIDList.h"
+
+TUIDList::TUIDList(Integer aCapacity) : FBaseCapacity(aCapacity < 0 ? 0 : aCapacity) {
+    Clear();
+}
+
+void TUIDList::Clear() {
+    std::vector<Cardinal>().swap(FList);
+    FList.reserve(std::size_t(FBaseCapacity));
+}
+
+Integer TUIDList::Add(Cardinal uid) {
+    FList.push_back(uid);
+    return Count() - 1;
+}
+
+Cardinal TUIDList::Items(Integer index) const {
+    if (index < 0 || index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return FList[std::size_t(index)];
+}
