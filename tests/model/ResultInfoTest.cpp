@@ -40,7 +40,7 @@ TEST(ResultInfo, MessageDerivedFromResultAndCodeUnlessStored) {
          QStringLiteral("Internal error")},
         {trInternalError, 7, QStringLiteral("Undefined error code"),
          QStringLiteral("Internal error")},
-        {TTaskResult(42), 0, QStringLiteral("Unknown result code or error message"), QString()},
+        {TTaskResult(9), 0, QStringLiteral("Unknown result code or error message"), QString()},
     };
     for (const auto& c : cases) {
         TResultInfo r;

@@ -196,7 +196,7 @@ TEST(StationField, NamesAndColumns) {
         }
     }
     EXPECT_EQ(StationFieldDisplayName(sfDateLastPlayed), QStringLiteral("DateLastPlayed"));
-    EXPECT_EQ(StationFieldColumnName(TStationField(99)), QString());
+    EXPECT_EQ(StationFieldColumnName(TStationField(31)), QString());
 
     EXPECT_EQ(UserModeDisplayName(umBuiltIn), QStringLiteral("Built-in"));
     EXPECT_EQ(UserModeDisplayName(umAdded), QStringLiteral("Added"));
