@@ -55,7 +55,6 @@ Integer TSourceList::DirectAdd(Cardinal uid, const QString& location, Integer bi
 }
 
 TSource& TSourceList::Items(Integer index) const {
-    if (index < 0 || index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    CheckListIndex(index, Count());
     return *FList[std::size_t(index)];
 }

@@ -18,13 +18,6 @@ constexpr std::array<const char*, StationFieldCount> FieldDisplayNames = {
 constexpr std::array<const char*, 4> UserModeNames = {"Built-in", "Updated", "Edited", "Added"};
 constexpr std::array<const char*, 2> StationStatusNames = {"Normal", "Hidden"};
 
-template <std::size_t N>
-QString NameOf(const std::array<const char*, N>& names, int value) {
-    if (value < 0 || std::size_t(value) >= N)
-        return QString();
-    return QString::fromLatin1(names[std::size_t(value)]);
-}
-
 // The catalogue column of each field; nullptr for a field that has none yet.
 const char* ColumnOf(TStationField field) {
     switch (field) {
@@ -99,13 +92,13 @@ const TColumnNames& ColumnNames() {
 } // namespace
 
 QString StationFieldDisplayName(TStationField field) {
-    return NameOf(FieldDisplayNames, field);
+    return NameFromTable(FieldDisplayNames, field);
 }
 QString UserModeDisplayName(TUserMode mode) {
-    return NameOf(UserModeNames, mode);
+    return NameFromTable(UserModeNames, mode);
 }
 QString StationStatusDisplayName(TStationStatus status) {
-    return NameOf(StationStatusNames, status);
+    return NameFromTable(StationStatusNames, status);
 }
 
 void PrepareSqlMaps() {

@@ -35,7 +35,6 @@ Integer TStationStubList::IndexOf(Cardinal suid) const {
 }
 
 const TStationStub& TStationStubList::Items(Integer index) const {
-    if (index < 0 || index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    CheckListIndex(index, Count());
     return FList[std::size_t(index)];
 }

@@ -15,7 +15,6 @@ Integer TUIDList::Add(Cardinal uid) {
 }
 
 Cardinal TUIDList::Items(Integer index) const {
-    if (index < 0 || index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    CheckListIndex(index, Count());
     return FList[std::size_t(index)];
 }

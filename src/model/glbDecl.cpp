@@ -16,13 +16,6 @@ constexpr std::array<const char*, 2> SearchModeNames = {"Basic", "Advanced"};
 constexpr std::array<const char*, 7> PlaylistFormatNames = {"none", "m3u", "pls", "asx",
                                                             "wax",  "wsx", "wpl"};
 
-template <std::size_t N>
-QString NameOf(const std::array<const char*, N>& names, int value) {
-    if (value < 0 || std::size_t(value) >= N)
-        return QString();
-    return QString::fromLatin1(names[std::size_t(value)]);
-}
-
 Integer ClampPercent(double value) {
     if (!(value > 0.0)) // also NaN
         return 0;
@@ -42,11 +35,11 @@ double RoundHalfEven(double value) {
 } // namespace
 
 QString TaskResultDisplayName(TTaskResult value) {
-    return NameOf(TaskResultNames, value);
+    return NameFromTable(TaskResultNames, value);
 }
 
 QString SearchModeDisplayName(TSearchMode value) {
-    return NameOf(SearchModeNames, value);
+    return NameFromTable(SearchModeNames, value);
 }
 
 // ---- TTimerRec -----------------------------------------------------------------------------
@@ -157,7 +150,7 @@ TPlaylistFormat PlaylistFormatFromLocation(const QString& location) {
 }
 
 QString PlaylistFormatName(TPlaylistFormat format) {
-    return NameOf(PlaylistFormatNames, format);
+    return NameFromTable(PlaylistFormatNames, format);
 }
 
 bool IsStreamUrl(const QString& text) {

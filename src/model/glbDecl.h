@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -95,6 +96,20 @@ using enum RadioDecl::TPlaylistFormat;
 using enum RadioDecl::TVolumeMode;
 
 // ---- Display names -------------------------------------------------------------------------
+
+// The entry of a constant name table for an enumeration value; empty outside the table.
+template <std::size_t N>
+QString NameFromTable(const std::array<const char*, N>& names, int value) {
+    if (value < 0 || std::size_t(value) >= N)
+        return QString();
+    return QString::fromLatin1(names[std::size_t(value)]);
+}
+
+// Raises EListError "List index out of bounds (<index>)" unless 0 <= index < count.
+inline void CheckListIndex(Integer index, Integer count) {
+    if (index < 0 || index >= count)
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
 
 QString TaskResultDisplayName(TTaskResult value); // "OK", "Exception", "Socket error", ...
 QString SearchModeDisplayName(TSearchMode value); // "Basic", "Advanced"

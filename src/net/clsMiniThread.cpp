@@ -21,15 +21,9 @@ void RecordCurrentException(TResultInfo& result) {
 } // namespace
 
 QString ThreadTypeDisplayName(TThreadType value) {
-    switch (value) {
-    case ttPlaylist:
-        return QStringLiteral("Playlist download");
-    case ttBassConnect:
-        return QStringLiteral("BASS connect");
-    case ttFavIcon:
-        return QStringLiteral("Favicon download");
-    }
-    return QString();
+    static constexpr std::array<const char*, 3> names = {"Playlist download", "BASS connect",
+                                                         "Favicon download"};
+    return NameFromTable(names, value);
 }
 
 TMiniThread::TMiniThread(HWND aPostHandle, Cardinal aSessionID, Cardinal aAttemptID,
