@@ -185,8 +185,20 @@ TEST_F(DownloadTest, SocketLevelFailures) {
     trickle.TrickleDelayMs = 100; // 20 s in all; every read gets data well within the time-out
     FServer.Route("/trickle.pls", trickle);
 
+    HttpResponse hangUp;
+    hangUp.StatusLine.clear();
+    hangUp.Mode = HttpResponse::Delivery::CloseMidBody;
+    hangUp.CloseAfter = 0;
+    FServer.Route("/hangup.pls", hangUp);
+
+    // The server closes the connection without answering.
+    auto p = RunPlaylist(Url("/hangup.pls"), Settings());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->ResultInfo().TaskResult(), trSocketError);
+    EXPECT_EQ(p->ResultInfo().ErrorCode(), 10054);
+
     // Nothing arrives: the time-out of a single wait.
-    auto p = RunPlaylist(Url("/silent.pls"), Settings());
+    p = RunPlaylist(Url("/silent.pls"), Settings());
     ASSERT_TRUE(p);
     EXPECT_EQ(p->ResultInfo().TaskResult(), trSocketError);
     EXPECT_EQ(p->ResultInfo().ErrorCode(), 10060);
@@ -304,4 +316,17 @@ TEST_F(DownloadTest, BadParametersStillPostOnePacket) {
               "Exception ERadioThreadError: TPlaylistDownloadThread: Location not specified. "
               "(This is a bug in the program)");
     EXPECT_TRUE(FServer.Requests().empty());
+}
+
+TEST_F(DownloadTest, HeadersOfTheLastResponseOnly) {
+    // An interim response before the real one: only the final response's lines are kept.
+    HttpResponse r = HttpResponse::Ok("http://h/a\n", "audio/x-mpegurl");
+    r.StatusLine = "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\nHTTP/1.0 200 OK";
+    FServer.Route("/interim.m3u", r);
+    auto p = RunPlaylist(Url("/interim.m3u"), Settings());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->ResultInfo().TaskResult(), trOK);
+    EXPECT_EQ(p->Headers(), (QStringList{"HTTP/1.0 200 OK", "Content-Type: audio/x-mpegurl",
+                                         "Content-Length: 11"}));
+    EXPECT_EQ(p->Document(), "http://h/a\n");
 }
