@@ -212,6 +212,14 @@ TEST_F(DownloadTest, SocketLevelFailures) {
     EXPECT_GE(p->ElapsedTicks(), 3000u);
     EXPECT_LT(p->Document().size(), 200);
 
+    // TLS with a server that speaks plain HTTP: the handshake never completes.
+    FServer.Route("/tls.pls", HttpResponse::Ok("http://h/a\n", "audio/x-scpls"));
+    p = RunPlaylist(Url("/tls.pls").replace("http://", "https://"), Settings());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->ResultInfo().TaskResult(), trSocketError);
+    EXPECT_NE(p->ResultInfo().ErrorCode(), 0);
+    EXPECT_TRUE(p->Document().isEmpty());
+
     // Nobody listens.
     const QString refused =
         QStringLiteral("http://127.0.0.1:%1/x.pls").arg(testsupport::UnusedLoopbackPort());
