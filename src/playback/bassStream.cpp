@@ -282,8 +282,9 @@ int TBassStream::WaitForPreroll(const TStreamSettings& settings) {
     for (;;) {
         if (FAborted)
             return BASS_ERROR_INIT;
-        if (FPrerolled)
+        if (FPrerolled) {
             return 0;
+        }
         if (FError)
             return FFormatError ? FFormatError : FError;
         if (FNoMorePads && !FAudioLinked)
@@ -379,6 +380,7 @@ GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer sel
     default:
         break;
     }
+    gst_message_unref(msg); // a handler that drops a message releases it
     return GST_BUS_DROP;
 }
 
