@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -111,7 +112,17 @@ std::vector<std::int16_t> PulseServer::Record(int ms) const {
                     "--channels=2", "--rate=44100", "--raw", "--latency-msec=20"},
                    {}, true))
         return samples;
-    std::string raw = rec.ReadOutput(ms);
+    // The recorder takes a moment to start: read until `ms` of audio came (or long after).
+    std::size_t wanted = std::size_t(ms) * 44100 / 1000 * 4;
+    std::string raw;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms + 8000);
+    while (raw.size() < wanted && std::chrono::steady_clock::now() < deadline) {
+        std::string more = rec.ReadOutput(50);
+        if (more.empty() && !rec.Running())
+            break;
+        raw += more;
+    }
+    raw.resize(std::min(raw.size(), wanted));
     rec.Stop();
     samples.resize(raw.size() / 2);
     std::memcpy(samples.data(), raw.data(), samples.size() * 2);

@@ -38,7 +38,8 @@ public:
     int SinkVolumePercent() const;
     void SetSinkVolumePercent(int percent) const;
 
-    // Records the sink's monitor for `ms` milliseconds: interleaved S16LE stereo at 44100 Hz.
+    // Records `ms` milliseconds of the sink's monitor (from when the recorder has started):
+    // interleaved S16LE stereo at 44100 Hz.
     std::vector<std::int16_t> Record(int ms) const;
 
 private:
