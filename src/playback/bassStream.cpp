@@ -185,11 +185,8 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
             std::lock_guard lock(FMetaMutex);
             FPendingMeta.push_back(meta);
         },
-        [this, appsrc](int code) {
-            if (code != 0)
-                Fail(code);
-            gst_app_src_end_of_stream(appsrc);
-        });
+        // What arrived before a broken download still plays; the bus tells how it ended.
+        [appsrc](int) { gst_app_src_end_of_stream(appsrc); });
     g_signal_connect(FAppSrc, "need-data", G_CALLBACK(+[](GstElement*, guint, gpointer self) {
                          auto* stream = static_cast<TBassStream*>(self);
                          if (stream->FSource)
@@ -285,8 +282,11 @@ int TBassStream::WaitForPreroll(const TStreamSettings& settings) {
         if (FPrerolled) {
             return 0;
         }
-        if (FError)
-            return FFormatError ? FFormatError : FError;
+        if (FError) {
+            // A broken download explains a failed decoder better than the decoder does.
+            int network = FSource && FSource->Ended() ? FSource->ErrorCode() : 0;
+            return FFormatError ? FFormatError : network ? network : FError;
+        }
         if (FNoMorePads && !FAudioLinked)
             return FFormatError ? FFormatError : BASS_ERROR_FILEFORM;
         if (std::chrono::steady_clock::now() > deadline)

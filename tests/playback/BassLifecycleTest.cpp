@@ -104,18 +104,7 @@ TEST(BassInitTest, AddOnsAreCapabilityChecks) {
     BASS_PluginFree(0);
 }
 
-class LifecycleTest : public BassLibraryTest {
-protected:
-    void SetUp() override {
-        BassLibraryTest::SetUp();
-        ASSERT_TRUE(FServer.Start());
-    }
-    void TearDown() override {
-        BassLibraryTest::TearDown();
-        FServer.Stop();
-    }
-    LoopbackHttpServer FServer;
-};
+using LifecycleTest = BassServerTest;
 
 // Shutting down while workers are still inside BASS_StreamCreateURL neither hangs nor
 // crashes; the workers return 0 and the library can start again.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 using namespace basstest;
@@ -43,17 +44,8 @@ bool Eventually(Cond cond, int ms = 5000) {
     return true;
 }
 
-class StreamTest : public BassLibraryTest {
+class StreamTest : public BassServerTest {
 protected:
-    void SetUp() override {
-        BassLibraryTest::SetUp();
-        ASSERT_TRUE(FServer.Start());
-    }
-    void TearDown() override {
-        BassLibraryTest::TearDown();
-        FServer.Stop();
-    }
-
     // Serves a fixture file as a plain HTTP response.
     std::string ServeFile(const std::string& name, const std::string& type) {
         std::string data = ReadFileBytes(FixturePath(name));
@@ -69,14 +61,16 @@ protected:
         FServer.RouteIcy(path, stream);
         return FServer.Url(path);
     }
-
-    LoopbackHttpServer FServer;
 };
 
 struct FormatCase {
     const char* File;
     const char* ContentType;
 };
+
+std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
+    return out << c.File;
+}
 
 class FormatTest : public StreamTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -113,6 +107,10 @@ struct FailureCase {
     const char* Name;
     int Expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const FailureCase& c) {
+    return out << c.Name;
+}
 
 class FailureTest : public StreamTest, public ::testing::WithParamInterface<FailureCase> {};
 

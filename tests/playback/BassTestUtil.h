@@ -2,6 +2,7 @@
 // Helpers for the audio-library tests: a library started for one test, and recorders for the
 // callbacks, which arrive on the library's threads.
 
+#include "LoopbackHttpServer.h"
 #include "bassApi.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,20 @@ protected:
     }
     void TearDown() override { BASS_Free(); }
     virtual int Device() const { return BASS_DEVICE_NOSOUND; }
+};
+
+// The library plus a loopback HTTP server, both for one test.
+class BassServerTest : public BassLibraryTest {
+protected:
+    void SetUp() override {
+        BassLibraryTest::SetUp();
+        ASSERT_TRUE(FServer.Start());
+    }
+    void TearDown() override {
+        BassLibraryTest::TearDown();
+        FServer.Stop();
+    }
+    testsupport::LoopbackHttpServer FServer;
 };
 
 // Opens a stream the way the connect worker does (UTF-16 address, status texts); 0 and the
