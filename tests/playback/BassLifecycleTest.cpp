@@ -179,7 +179,12 @@ TEST_F(LifecycleTest, HundredStreamsLeaveNoThreadsDescriptorsOrMemoryBehind) {
     EXPECT_LE(CountEntries("/proc/self/fd"), fds);
     // GStreamer keeps a few idle pool threads; a leak would be one or more per stream.
     EXPECT_LE(CountEntries("/proc/self/task"), threads + 3);
+#ifndef __SANITIZE_ADDRESS__
+    // (Under AddressSanitizer freed memory stays in quarantine; LeakSanitizer checks instead.)
     EXPECT_LT(ResidentKilobytes() - rss, 30 * 1024) << "kB resident growth";
+#else
+    (void)rss;
+#endif
 }
 
 } // namespace
