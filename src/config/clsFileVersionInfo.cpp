@@ -1,0 +1,71 @@
+#include "clsFileVersionInfo.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString OwnExecutablePath() {
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    return self.symLinkTarget();
+}
+
+} // namespace
+
+TFileVersionInfo::TFileVersionInfo(const QString& filePath) : FFilePath(filePath) {
+    Read();
+}
+
+void TFileVersionInfo::SetFilePath(const QString& path) {
+    FFilePath = path;
+    Read();
+}
+
+void TFileVersionInfo::Read() {
+    const bool running =
+        FFilePath.isEmpty() || QFileInfo(FFilePath).canonicalFilePath() ==
+                                   QFileInfo(OwnExecutablePath()).canonicalFilePath();
+    FAvailable = running;
+    FMajor = running ? QUORVANEL_VERSION_MAJOR : 0;
+    FMinor = running ? QUORVANEL_VERSION_MINOR : 0;
+    FRelease = running ? QUORVANEL_VERSION_PATCH : 0;
+    FBuild = 0;
+#ifdef NDEBUG
+    FDebugBuild = false;
+#else
+    FDebugBuild = running;
+#endif
+}
+
+QString TFileVersionInfo::GetCustomKeyValue(const QString& key) const {
+    if (!FAvailable)
+        return QStringLiteral("Value Not Available");
+    if (key == QLatin1String("ProductName") || key == QLatin1String("FileDescription"))
+        return QStringLiteral("Quorvanel Radio");
+    if (key == QLatin1String("CompanyName"))
+        return QStringLiteral("Quorvanel");
+    if (key == QLatin1String("FileVersion") || key == QLatin1String("ProductVersion"))
+        return VersionText();
+    if (key == QLatin1String("InternalName"))
+        return QStringLiteral("quorvanel-radio");
+    if (key == QLatin1String("OriginalFilename"))
+        return QStringLiteral("quorvanel-radio");
+    return QStringLiteral("Value Not Available");
+}
+
+QDateTime TFileVersionInfo::FileDateTime() const {
+    const QFileInfo info(FFilePath.isEmpty() ? OwnExecutablePath() : FFilePath);
+    return info.exists() ? info.lastModified() : QDateTime();
+}
+
+QString TFileVersionInfo::VersionText() const {
+    return QStringLiteral("%1.%2.%3.%4").arg(FMajor).arg(FMinor).arg(FRelease).arg(FBuild);
+}
+
+QString TFileVersionInfo::RunningVersionText() {
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(QUORVANEL_VERSION_MAJOR)
+        .arg(QUORVANEL_VERSION_MINOR)
+        .arg(QUORVANEL_VERSION_PATCH)
+        .arg(0);
+}
