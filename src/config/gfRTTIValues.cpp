@@ -58,8 +58,10 @@ QVariant VariantFromBits(QMetaType type, std::int64_t value) {
     }
 }
 
+// Enumerations and sets, with or without run-time names: their value is the bit pattern.
 bool IsEnumLike(const TPropInfo& prop) {
-    return prop.Meta.isEnumType() || prop.Meta.isFlagType();
+    return prop.Meta.isEnumType() || prop.Meta.isFlagType() ||
+           (prop.Meta.metaType().flags() & QMetaType::IsEnumeration);
 }
 
 bool IsBool(const TPropInfo& prop) {
@@ -199,7 +201,9 @@ TTypeKind PropertyKind(const QMetaProperty& prop) {
     default:
         break;
     }
-    if (type.flags() & (QMetaType::IsPointer | QMetaType::IsEnumeration))
+    if (type.flags() & QMetaType::IsEnumeration)
+        return tkInteger; // an enumeration without run-time names, such as TColor
+    if (type.flags() & QMetaType::IsPointer)
         return tkUnknown;
     return tkRecord;
 }

@@ -12,6 +12,11 @@
 #include <optional>
 #include <vector>
 
+// Integer types that the engines store in a text form of their own: declare a colour or a
+// keyboard-shortcut property with one of these types.
+enum TColor : std::int32_t {};
+enum TShortCut : std::int32_t {};
+
 // Kinds of published properties.
 enum TTypeKind {
     tkUnknown,

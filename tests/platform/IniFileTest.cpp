@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "QStringPrinter.h"
 #include "TempDir.h"
 
 #include <QDir>
