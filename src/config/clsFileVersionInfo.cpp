@@ -13,18 +13,32 @@ QString OwnExecutablePath() {
 } // namespace
 
 TFileVersionInfo::TFileVersionInfo(const QString& filePath) : FFilePath(filePath) {
-    Read();
+    Read(IsRunningProgram(filePath));
 }
 
 void TFileVersionInfo::SetFilePath(const QString& path) {
     FFilePath = path;
-    Read();
+    Read(IsRunningProgram(path));
 }
 
-void TFileVersionInfo::Read() {
-    const bool running =
-        FFilePath.isEmpty() || QFileInfo(FFilePath).canonicalFilePath() ==
-                                   QFileInfo(OwnExecutablePath()).canonicalFilePath();
+void TFileVersionInfo::BindToRunningProgram(const QString& path,
+                                            const std::optional<std::array<int, 4>>& numbers) {
+    FFilePath = path;
+    Read(true);
+    if (numbers) {
+        FMajor = (*numbers)[0];
+        FMinor = (*numbers)[1];
+        FRelease = (*numbers)[2];
+        FBuild = (*numbers)[3];
+    }
+}
+
+bool TFileVersionInfo::IsRunningProgram(const QString& path) {
+    return path.isEmpty() || QFileInfo(path).canonicalFilePath() ==
+                                 QFileInfo(OwnExecutablePath()).canonicalFilePath();
+}
+
+void TFileVersionInfo::Read(bool running) {
     FAvailable = running;
     FMajor = running ? QUORVANEL_VERSION_MAJOR : 0;
     FMinor = running ? QUORVANEL_VERSION_MINOR : 0;

@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
+#include <optional>
+
 class TFileVersionInfo {
 public:
     // An empty path means the running program.
@@ -12,6 +15,10 @@ public:
 
     QString FilePath() const { return FFilePath; }
     void SetFilePath(const QString& path);
+    // Describes `path` as the running program (its version is the build's, or `numbers` when
+    // given: major, minor, release, build).
+    void BindToRunningProgram(const QString& path,
+                              const std::optional<std::array<int, 4>>& numbers = {});
 
     bool VersionInfoAvailable() const { return FAvailable; }
     // The standard strings; "Value Not Available" when the file has no version information.
@@ -46,7 +53,8 @@ public:
     static QString RunningVersionText();
 
 private:
-    void Read();
+    void Read(bool running);
+    static bool IsRunningProgram(const QString& path);
 
     QString FFilePath;
     bool FAvailable = false;
