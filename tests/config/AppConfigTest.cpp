@@ -1,6 +1,7 @@
 #include "clsConfig.h"
 #include "clsOptions.h"
 
+#include "EnvironmentScope.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
 
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 namespace {
 
@@ -20,38 +20,10 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// Points HOME and the XDG variables at a temporary folder for one test and restores them.
-class FolderEnvironment {
-public:
-    explicit FolderEnvironment(const QString& root) {
-        Set("HOME", root + QStringLiteral("home"));
-        Set("XDG_CONFIG_HOME", root + QStringLiteral("home/.config"));
-        Set("XDG_CONFIG_DIRS", root + QStringLiteral("etc/xdg:/etc/xdg"));
-        Set("XDG_DATA_HOME", root + QStringLiteral("home/.local/share"));
-    }
-    ~FolderEnvironment() {
-        for (const auto& [name, value] : FSaved) {
-            if (value)
-                qputenv(name.c_str(), *value);
-            else
-                qunsetenv(name.c_str());
-        }
-    }
-    void Set(const char* name, const QString& value) {
-        if (!FSaved.count(name))
-            FSaved[name] = qEnvironmentVariableIsSet(name)
-                               ? std::optional<QByteArray>(qgetenv(name))
-                               : std::nullopt;
-        qputenv(name, value.toUtf8());
-    }
-
-private:
-    std::map<std::string, std::optional<QByteArray>> FSaved;
-};
-
 class AppConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        FEnv.UseHome(FRoot);
         WriteAll(FProgram, "#!/bin/sh\n");
         WriteAll(FMountInfo, "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n");
     }
@@ -67,7 +39,7 @@ protected:
 
     testsupport::TempDir FDir;
     QString FRoot = FDir.Path();
-    FolderEnvironment FEnv{FRoot};
+    testsupport::EnvironmentScope FEnv;
     QString FExeDir = FRoot + QStringLiteral("opt/quorvanel/");
     QString FProgram = FExeDir + QStringLiteral("quorvanel-radio");
     QString FMountInfo = FRoot + QStringLiteral("mountinfo");
