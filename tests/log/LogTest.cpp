@@ -352,7 +352,7 @@ protected:
         WriteAll(exe, "#!/bin/sh\n");
         WriteAll(FDir.File(QStringLiteral("opt/master.config")), masterConfig);
         TAppEnvironment env;
-        env.Arguments = QStringList();
+        env.Arguments.emplace();
         env.Folders.ExePath = exe;
         auto config = std::make_unique<TRadioConfig>(env, &FOptions);
         config->Initialize();
