@@ -28,8 +28,8 @@ struct TAppEnvironment {
     // there is none.
     QString DevelopmentPrefix;
     QString DevelopmentDataDir;
-    // The program's version (major, minor, release, build); none: the build's.
-    std::optional<std::array<int, 4>> Version;
+    // The program's version; none: the build's.
+    std::optional<TVersion> Version;
 };
 
 class TAppConfig {

@@ -1,6 +1,6 @@
 #include "clsCmdLineReader.h"
 
-#include "Exception.h"
+#include "glbDecl.h"
 
 #include <QCoreApplication>
 
@@ -10,8 +10,7 @@ int TCmdLineParameterList::AddParameter(const QString& paramArg, const QString& 
 }
 
 const TCmdLineParameter& TCmdLineParameterList::Item(int index) const {
-    if (index < 0 || index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    CheckListIndex(index, Count());
     return *FItems[static_cast<std::size_t>(index)];
 }
 

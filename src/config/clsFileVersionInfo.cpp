@@ -22,14 +22,14 @@ void TFileVersionInfo::SetFilePath(const QString& path) {
 }
 
 void TFileVersionInfo::BindToRunningProgram(const QString& path,
-                                            const std::optional<std::array<int, 4>>& numbers) {
+                                            const std::optional<TVersion>& version) {
     FFilePath = path;
     Read(true);
-    if (numbers) {
-        FMajor = (*numbers)[0];
-        FMinor = (*numbers)[1];
-        FRelease = (*numbers)[2];
-        FBuild = (*numbers)[3];
+    if (version) {
+        FMajor = version->Major;
+        FMinor = version->Minor;
+        FRelease = version->Release;
+        FBuild = version->Build;
     }
 }
 
@@ -72,14 +72,7 @@ QDateTime TFileVersionInfo::FileDateTime() const {
     return info.exists() ? info.lastModified() : QDateTime();
 }
 
-QString TFileVersionInfo::VersionText() const {
-    return QStringLiteral("%1.%2.%3.%4").arg(FMajor).arg(FMinor).arg(FRelease).arg(FBuild);
-}
-
 QString TFileVersionInfo::RunningVersionText() {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(QUORVANEL_VERSION_MAJOR)
-        .arg(QUORVANEL_VERSION_MINOR)
-        .arg(QUORVANEL_VERSION_PATCH)
-        .arg(0);
+    return TVersion{QUORVANEL_VERSION_MAJOR, QUORVANEL_VERSION_MINOR, QUORVANEL_VERSION_PATCH, 0}
+        .FullText();
 }

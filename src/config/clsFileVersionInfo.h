@@ -2,10 +2,11 @@
 // Version information of a program file. The running program's comes from its build (the
 // project version, build number 0); other files carry none on this platform.
 
+#include "glbDecl.h"
+
 #include <QDateTime>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 class TFileVersionInfo {
@@ -15,10 +16,8 @@ public:
 
     QString FilePath() const { return FFilePath; }
     void SetFilePath(const QString& path);
-    // Describes `path` as the running program (its version is the build's, or `numbers` when
-    // given: major, minor, release, build).
-    void BindToRunningProgram(const QString& path,
-                              const std::optional<std::array<int, 4>>& numbers = {});
+    // Describes `path` as the running program: its version is the build's, or `version`.
+    void BindToRunningProgram(const QString& path, const std::optional<TVersion>& version = {});
 
     bool VersionInfoAvailable() const { return FAvailable; }
     // The standard strings; "Value Not Available" when the file has no version information.
@@ -46,8 +45,9 @@ public:
     bool SpecialBuild() const { return false; }
     // The file's modification time; invalid when unknown.
     QDateTime FileDateTime() const;
+    TVersion AsVersion() const { return {FMajor, FMinor, FRelease, FBuild}; }
     // "%d.%d.%d.%d": major, minor, release, build.
-    QString VersionText() const;
+    QString VersionText() const { return AsVersion().FullText(); }
 
     // The version text of the running program.
     static QString RunningVersionText();

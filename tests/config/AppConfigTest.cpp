@@ -268,7 +268,7 @@ TEST_F(AppConfigTest, FoldersThatCannotBeCreatedAreReported) {
 TEST_F(AppConfigTest, FirstRunThenUpgrade) {
     {
         TAppEnvironment env = Environment();
-        env.Version = std::array<int, 4>{1, 0, 0, 5};
+        env.Version = TVersion{1, 0, 0, 5};
         TRadioConfig config(env, &FOptions);
         config.Initialize();
         EXPECT_TRUE(config.FirstTimeRun());
@@ -280,7 +280,7 @@ TEST_F(AppConfigTest, FirstRunThenUpgrade) {
         EXPECT_EQ(FOptions.StateMemory()->LastVersion(), QStringLiteral("1.0.0.5"));
     }
     const struct {
-        std::array<int, 4> running;
+        TVersion running;
         bool newer;
     } cases[] = {
         {{1, 0, 0, 6}, true},
@@ -298,14 +298,14 @@ TEST_F(AppConfigTest, FirstRunThenUpgrade) {
         config.LoadConfig();
         EXPECT_EQ(options.Network()->TimeoutSec(), 40);
         EXPECT_EQ(config.CurrentVersionNewerThanLast(), c.newer)
-            << c.running[0] << "." << c.running[1] << "." << c.running[2] << "." << c.running[3];
+            << c.running.FullText().toStdString();
     }
 }
 
 TEST_F(AppConfigTest, VersionsAreComparedAsText) {
     const struct {
         const char* last;
-        std::array<int, 4> running;
+        TVersion running;
         bool newer;
     } cases[] = {
         {"1.9.0.0", {1, 10, 0, 0}, false}, // '1' < '9'
