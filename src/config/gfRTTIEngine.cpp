@@ -48,20 +48,6 @@ QString ClassNameOf(const QObject* o) {
 
 } // namespace
 
-QString TStringStack::Pop() {
-    if (FItems.isEmpty())
-        return {};
-    return FItems.takeLast();
-}
-
-TPersistent* TPersistentStack::Pop() {
-    if (FItems.empty())
-        return nullptr;
-    TPersistent* p = FItems.back();
-    FItems.pop_back();
-    return p;
-}
-
 // ---------------------------------------------------------------------------------------------
 // TRTTIEngine
 
@@ -113,6 +99,19 @@ TRTTIIniEngine::TRTTIIniEngine() {
     FPropKinds = IniPropKinds();
 }
 
+void TRTTIIniEngine::StartWalk(const QString& operation, TPersistent* instance,
+                               TCustomIniFile* iniFile, const QString& section) {
+    if (section.isEmpty())
+        RaiseRTTI(operation, QStringLiteral("Null section name"));
+    if (!iniFile)
+        RaiseRTTI(operation, QStringLiteral("Null INI file"));
+    if (!instance)
+        RaiseRTTI(operation, QStringLiteral("Null instance"));
+    FIniFile = iniFile;
+    FSectionStack.Clear();
+    FCurSection.clear();
+}
+
 void TRTTIIniEngine::PushSection(const QString& section) {
     FSectionStack.Push(FCurSection);
     FCurSection = section;
@@ -127,15 +126,7 @@ void TRTTIIniEngine::PopSection() {
 
 void TRTTIIniStoreEngine::IniStore(TPersistent* instance, TCustomIniFile* iniFile,
                                    const QString& section) {
-    if (section.isEmpty())
-        RaiseRTTI(StoreOp, QStringLiteral("Null section name"));
-    if (!iniFile)
-        RaiseRTTI(StoreOp, QStringLiteral("Null INI file"));
-    if (!instance)
-        RaiseRTTI(StoreOp, QStringLiteral("Null instance"));
-    FIniFile = iniFile;
-    FSectionStack.Clear();
-    FCurSection.clear();
+    StartWalk(StoreOp, instance, iniFile, section);
     StoreObject(instance, section);
 }
 
@@ -271,15 +262,7 @@ void TRTTIIniStoreEngine::HandleProperty(TPersistent* instance, const TPropInfo&
 
 void TRTTIIniLoadEngine::IniLoad(TPersistent* instance, TCustomIniFile* iniFile,
                                  const QString& section) {
-    if (section.isEmpty())
-        RaiseRTTI(LoadOp, QStringLiteral("Null section name"));
-    if (!iniFile)
-        RaiseRTTI(LoadOp, QStringLiteral("Null INI file"));
-    if (!instance)
-        RaiseRTTI(LoadOp, QStringLiteral("Null instance"));
-    FIniFile = iniFile;
-    FSectionStack.Clear();
-    FCurSection.clear();
+    StartWalk(LoadOp, instance, iniFile, section);
     LoadObject(instance, section);
 }
 

@@ -27,33 +27,29 @@ using TRTTIClassNotificationEvent = std::function<void(TPersistent* instance)>;
 using TRTTIConversionErrorEvent =
     std::function<void(const Exception& error, const QString& section, const QString& key)>;
 
-// A stack of section names.
-class TStringStack {
+// A stack of section names or objects, kept while the engines descend.
+template <class T>
+class TStack {
 public:
-    void Push(const QString& s) { FItems.append(s); }
-    QString Pop();
-    QString Peek() const { return FItems.isEmpty() ? QString() : FItems.back(); }
-    void Clear() { FItems.clear(); }
-    int Count() const { return static_cast<int>(FItems.size()); }
-    bool Empty() const { return FItems.isEmpty(); }
-
-private:
-    QStringList FItems;
-};
-
-// A stack of object references.
-class TPersistentStack {
-public:
-    void Push(TPersistent* p) { FItems.push_back(p); }
-    TPersistent* Pop();
-    TPersistent* Peek() const { return FItems.empty() ? nullptr : FItems.back(); }
+    void Push(const T& item) { FItems.push_back(item); }
+    // The top item, removed; an empty value when the stack is empty.
+    T Pop() {
+        if (FItems.empty())
+            return T{};
+        T item = FItems.back();
+        FItems.pop_back();
+        return item;
+    }
+    T Peek() const { return FItems.empty() ? T{} : FItems.back(); }
     void Clear() { FItems.clear(); }
     int Count() const { return static_cast<int>(FItems.size()); }
     bool Empty() const { return FItems.empty(); }
 
 private:
-    std::vector<TPersistent*> FItems;
+    std::vector<T> FItems;
 };
+using TStringStack = TStack<QString>;
+using TPersistentStack = TStack<TPersistent*>;
 
 class TRTTIEngine {
 public:
@@ -90,6 +86,9 @@ public:
     TRTTIIniEngine();
 
 protected:
+    // Checks the arguments (raising "<operation>: <reason>") and starts a walk on the file.
+    void StartWalk(const QString& operation, TPersistent* instance, TCustomIniFile* iniFile,
+                   const QString& section);
     void PushSection(const QString& section);
     void PopSection();
 
