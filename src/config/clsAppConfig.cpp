@@ -1,5 +1,7 @@
 #include "clsAppConfig.h"
 
+#include "IniFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -194,6 +196,10 @@ void TAppConfig::LoadConfig() {
     std::exception_ptr error;
     try {
         LoadSettings();
+    } catch (const EIniFileException& e) {
+        FConfigFileUnreadable = true;
+        AddProblem(e.Message());
+        error = std::current_exception();
     } catch (...) {
         error = std::current_exception();
     }
@@ -203,7 +209,7 @@ void TAppConfig::LoadConfig() {
 }
 
 void TAppConfig::SaveConfig() {
-    if (!CanWriteConfig())
+    if (FConfigFileUnreadable || !CanWriteConfig())
         return;
     EnsureConfigDirExists();
     BeforeSaveSettings();

@@ -87,8 +87,11 @@ public:
     // Loads the settings when the options file exists. AfterLoadSettings runs also when
     // loading raised; the error is raised afterwards.
     void LoadConfig();
-    // Saves the settings when the configuration may be written.
+    // Saves the settings when the configuration may be written, and never over an options
+    // file that could not be read when it was loaded.
     void SaveConfig();
+    // The options file exists but could not be read by LoadConfig.
+    bool ConfigFileUnreadable() const { return FConfigFileUnreadable; }
 
     // What the configuration could not do (an unreadable switch file, folders that could not
     // be created), for the start-up code to report.
@@ -142,4 +145,5 @@ protected:
 
 private:
     QStringList FProblems;
+    bool FConfigFileUnreadable = false;
 };

@@ -1,3 +1,4 @@
+#include "IniFile.h"
 #include "clsConfig.h"
 #include "clsOptions.h"
 
@@ -353,6 +354,22 @@ TEST_F(AppConfigTest, BadOptionsAreReportedAndTheRestIsLoaded) {
     EXPECT_THROW(plain.LoadConfig(), EPropertyConvertError);
     EXPECT_EQ(other.Volume()->StartupVolume(), 5);
     EXPECT_TRUE(plain.CurrentVersionNewerThanLast());
+}
+
+TEST_F(AppConfigTest, AnOptionsFileThatCouldNotBeReadIsNotSavedOver) {
+    TRadioConfig config(Environment(), &FOptions);
+    config.Initialize();
+    ASSERT_TRUE(QDir().mkpath(config.EffectiveConfigFilename())); // not a readable file
+    EXPECT_THROW(config.LoadConfig(), EIniFileException);
+    EXPECT_TRUE(config.ConfigFileUnreadable());
+    EXPECT_EQ(config.Problems().size(), 1);
+    // readable again by the end of the run: the user's settings are not replaced by defaults
+    ASSERT_TRUE(QDir().rmdir(config.EffectiveConfigFilename()));
+    WriteAll(config.EffectiveConfigFilename(), "[QuorvanelRadio.Network]\nTimeoutSec=99\n");
+    config.SaveConfig();
+    QFile f(config.EffectiveConfigFilename());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[QuorvanelRadio.Network]\nTimeoutSec=99\n"));
 }
 
 TEST(CmdLineReader, SplitsSwitchesAndValues) {
