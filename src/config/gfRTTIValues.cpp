@@ -106,7 +106,7 @@ constexpr std::int32_t scShift = 0x2000;
 constexpr std::int32_t scCtrl = 0x4000;
 constexpr std::int32_t scAlt = 0x8000;
 
-constexpr std::array<TNamedValue, 16> KeyNames = {{
+constexpr std::array<TNamedValue, 15> KeyNames = {{
     {"BkSp", 0x08},
     {"Tab", 0x09},
     {"Enter", 0x0D},
@@ -122,7 +122,6 @@ constexpr std::array<TNamedValue, 16> KeyNames = {{
     {"Down", 0x28},
     {"Ins", 0x2D},
     {"Del", 0x2E},
-    {"F1", 0x70},
 }};
 
 QString KeyName(std::int32_t key) {
