@@ -1,17 +1,25 @@
 #include "clsHttpThread.h"
 
 #include "clsHttpClient.h"
+#include "clsOptions.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 constexpr int HeartbeatIntervalMS = 1500;
 } // namespace
 
 THttpSettings THttpSettings::FromOptions() {
-    // PROVISIONAL until the options land: the defaults of the Network group.
+    const TNetworkOptions& net = *RadioOptions().Network();
+    // Seconds to milliseconds without overflow, whatever the options file said.
+    auto ms = [](Integer sec, std::int64_t max) {
+        return std::clamp<std::int64_t>(std::int64_t(sec) * 1000, 0, max);
+    };
     THttpSettings s;
-    s.MaxDownloadTimeMS = 12 * 1000;
-    s.TimeoutMS = 12 * 1000;
-    s.UserAgent = QStringLiteral("Mozilla/4.0 (compatible; Quorvanel Radio)");
+    s.MaxDownloadTimeMS = Cardinal(ms(net.MaxDownloadTimeSec(), UINT32_MAX));
+    s.TimeoutMS = Integer(ms(net.TimeoutSec(), INT32_MAX));
+    s.UserAgent = net.UserAgent();
     return s;
 }
 

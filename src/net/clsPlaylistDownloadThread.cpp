@@ -1,5 +1,8 @@
 #include "clsPlaylistDownloadThread.h"
 
+#include "clsConfig.h"
+#include "clsOptions.h"
+#include "clsStation.h"
 #include "glbText.h"
 
 #include <QDir>
@@ -15,8 +18,7 @@ TPlaylistDownloadThread::TPlaylistDownloadThread(HWND aPostHandle, Cardinal aSes
 }
 
 std::int64_t TPlaylistDownloadThread::MaxPlaylistSizeFromOptions() {
-    // PROVISIONAL until the options land: the default of MaxExpectedPlaylistSize.
-    return std::int64_t(1024) * 1024;
+    return std::int64_t(RadioOptions().Network()->MaxExpectedPlaylistSize()) * 1024;
 }
 
 std::unique_ptr<TThreadMsgPacket> TPlaylistDownloadThread::CreateMsgPacket() {
@@ -92,6 +94,15 @@ bool SaveDiagnosticResponseTo(const QString& folder, Cardinal uid, const QString
         const bool headerOk = write(QStringLiteral(".header"), headers);
         const bool bodyOk = write(QStringLiteral(".body"), packet.Document());
         return headerOk && bodyOk;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SaveDiagnosticResponse(const TStation& station, const THttpMsgPacket& packet) {
+    try {
+        return SaveDiagnosticResponseTo(RadioConfig().EffectiveLogDir(), station.UID(),
+                                        station.Name(), packet);
     } catch (...) {
         return false;
     }

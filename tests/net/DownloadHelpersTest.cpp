@@ -1,6 +1,6 @@
 // Favicon addresses, image types, safe file names and diagnostic copies of responses.
 
-#include "QtPrint.h"
+#include "QStringPrinter.h"
 #include "TempDir.h"
 #include "clsFaviconDownloadThread.h"
 #include "clsPlaylistDownloadThread.h"

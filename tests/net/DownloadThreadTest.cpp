@@ -2,10 +2,11 @@
 // response becomes, and exactly one packet per worker whatever the server does.
 
 #include "LoopbackHttpServer.h"
-#include "QtPrint.h"
+#include "QStringPrinter.h"
 
 #include "EventLoop.h"
 #include "clsFaviconDownloadThread.h"
+#include "clsOptions.h"
 #include "clsPlaylistDownloadThread.h"
 
 #include <gtest/gtest.h>
@@ -337,4 +338,30 @@ TEST_F(DownloadTest, HeadersOfTheLastResponseOnly) {
     EXPECT_EQ(p->Headers(), (QStringList{"HTTP/1.0 200 OK", "Content-Type: audio/x-mpegurl",
                                          "Content-Length: 11"}));
     EXPECT_EQ(p->Document(), "http://h/a\n");
+}
+
+TEST(DownloadSettings, CopiedFromTheNetworkOptionsWhenCreated) {
+    TNetworkOptions& net = *RadioOptions().Network();
+    net.SetMaxDownloadTimeSec(5);
+    net.SetTimeoutSec(7);
+    net.SetUserAgent(QStringLiteral("Agent/1"));
+    net.SetMaxExpectedPlaylistSize(2048);
+    TPlaylistDownloadThread playlist(1, 1, 1, QStringLiteral("http://h/a.pls"));
+    TFaviconDownloadThread favicon(1, 1, QStringLiteral("http://h/favicon.ico"));
+
+    // Out-of-range values in the options file cannot overflow the milliseconds.
+    net.SetMaxDownloadTimeSec(INT32_MAX);
+    net.SetTimeoutSec(INT32_MAX);
+    TPlaylistDownloadThread huge(1, 1, 1, QStringLiteral("http://h/a.pls"));
+    net.Reset();
+
+    EXPECT_EQ(playlist.Settings().MaxDownloadTimeMS, 5000u);
+    EXPECT_EQ(playlist.Settings().TimeoutMS, 7000);
+    EXPECT_EQ(playlist.Settings().UserAgent, "Agent/1");
+    EXPECT_EQ(playlist.Settings().MaxBodySize, 2048 * 1024);
+    EXPECT_EQ(favicon.Settings().MaxBodySize, 1024 * 1024);
+    EXPECT_EQ(favicon.Settings().UserAgent, "Agent/1");
+    EXPECT_TRUE(favicon.HandleRedirects());
+    EXPECT_EQ(huge.Settings().MaxDownloadTimeMS, UINT32_MAX);
+    EXPECT_EQ(huge.Settings().TimeoutMS, INT32_MAX);
 }

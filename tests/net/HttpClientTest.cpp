@@ -1,6 +1,6 @@
 // The libcurl client on its own: failures that need no server.
 
-#include "QtPrint.h"
+#include "QStringPrinter.h"
 #include "clsHttpClient.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Status classes, redirection targets and the address splitter.
 
-#include "QtPrint.h"
+#include "QStringPrinter.h"
 #include "glbHttpUtils.h"
 
 #include <gtest/gtest.h>

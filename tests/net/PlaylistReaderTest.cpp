@@ -1,6 +1,6 @@
 // The playlist readers: what each format yields, text decoding, and hostile input.
 
-#include "QtPrint.h"
+#include "QStringPrinter.h"
 #include "TempDir.h"
 #include "clsPlaylistReader.h"
 #include "glbPlaylist.h"
