@@ -1,6 +1,7 @@
 #include "clsPlaylistReader.h"
 
 #include "IniFile.h"
+#include "TextEncoding.h"
 #include "glbDecl.h"
 #include "glbPlaylist.h"
 #include "glbText.h"
@@ -49,7 +50,8 @@ void TPlaylistReader::ClearEntry() {
 void TListBasedPlaylistReader::ReadPlaylist() {
     FResultList.clear();
     FCurListIndex = -1;
-    ParseLines(SplitPlaylistLines(DecodePlaylistText(FData)));
+    // UTF-8 or UTF-16 by byte-order mark; otherwise UTF-8 when valid, else Windows-1252.
+    ParseLines(SplitPlaylistLines(DecodeText(FData).Text));
 }
 
 bool TListBasedPlaylistReader::Next() {
