@@ -2,8 +2,8 @@
 // The base exception of the program and the platform's own error classes.
 // Every error class knows its own name, so a result record can say which class failed.
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <exception>
 
 class Exception : public std::exception {

@@ -6,8 +6,9 @@
 
 #include <QtGlobal>
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -21,11 +22,11 @@ constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_TIMER = 0x0113; // delivered to the handler with the timer id in wParam
 
 // Message numbers of the program.
-constexpr UINT WM_RADIO_INTERNAL = WM_USER + 200;    // main window: deferred work and metadata
-constexpr UINT WM_THREAD_PLAYLIST = WM_USER + 301;   // player: playlist download packets
+constexpr UINT WM_RADIO_INTERNAL = WM_USER + 200;     // main window: deferred work and metadata
+constexpr UINT WM_THREAD_PLAYLIST = WM_USER + 301;    // player: playlist download packets
 constexpr UINT WM_THREAD_BASSCONNECT = WM_USER + 302; // player: stream connection packets
-constexpr UINT WM_THREAD_FAVICON = WM_USER + 303;    // player: station-icon packets
-constexpr UINT WM_LOG_PACKET = WM_USER + 4000;       // log dispatcher: log packets
+constexpr UINT WM_THREAD_FAVICON = WM_USER + 303;     // player: station-icon packets
+constexpr UINT WM_LOG_PACKET = WM_USER + 4000;        // log dispatcher: log packets
 
 using TMessageHandler = std::function<LRESULT(UINT msg, WPARAM wParam, LPARAM lParam)>;
 
@@ -63,6 +64,11 @@ bool PostMessageEx(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
 // Calls the window's handler at once and returns its result; main thread only. Returns 0 when
 // no window has that handle.
 LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// What happens to an exception that escapes a message handler: by default it is written to the
+// Qt warning log; the main window installs its own application-wide handler.
+using TMessageExceptionHandler = std::function<void(const std::exception& e)>;
+void SetMessageExceptionHandler(TMessageExceptionHandler handler);
 
 // Whether a window with this handle exists now.
 bool IsWindow(HWND window);
