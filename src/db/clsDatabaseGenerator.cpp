@@ -3,6 +3,7 @@
 #include "clsDatabaseBackup.h"
 #include "clsRadioDBWriter.h"
 #include "clsSqlite.h"
+#include "dbPending.h"
 #include "radioDBUtils.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ QString FolderOf(const QString& filename) {
     return folder;
 }
 
-void BuildDatabase(TSQLiteDatabase& db, const TProgressEvent& onProgress) {
+void BuildDatabase(TSQLiteDatabase& db, const void* sender, const TProgressEvent& onProgress) {
     for (const QString& setting : NewFileSettingStatements())
         db.ExecSQL(setting);
     RunInTransaction(&db, [&] {
@@ -41,7 +42,7 @@ void BuildDatabase(TSQLiteDatabase& db, const TProgressEvent& onProgress) {
         for (int i = 0; i < schema.size(); ++i) {
             Log(schema[i], lvDebug);
             if (onProgress)
-                onProgress(nullptr, i + 1, SchemaStatementCount);
+                onProgress(sender, i + 1, SchemaStatementCount);
             db.ExecSQL(schema[i]);
         }
         TRadioDBHeaderWriter(&db).WriteDefaultValues();
@@ -81,7 +82,7 @@ void TDatabaseGenerator::CreateNewDatabase(bool backupExisting) {
     const QString temporary = TemporaryFilename(folder);
     {
         TSQLiteDatabase db(temporary, TSQLiteDatabase::omReadWriteCreate);
-        BuildDatabase(db, OnProgress);
+        BuildDatabase(db, this, OnProgress);
         db.Close();
     }
     SyncPath(temporary, false);

@@ -3,9 +3,8 @@
 // under a temporary name beside the target, and moves it into place when it is complete.
 // Threading: main thread only.
 
-#include "dbPending.h"
+#include "glbDecl.h"
 
-#include <QObject>
 #include <QString>
 
 class TDatabaseGenerator {

@@ -1,8 +1,5 @@
 #include "radioDBUtils.h"
 
-#include <QDateTime>
-#include <cmath>
-
 QString HeaderKeyName(THeaderKey key) {
     switch (key) {
     case hkDatabaseID:
@@ -76,25 +73,17 @@ const QStringList& SchemaStatements() {
     return statements;
 }
 
-namespace {
-
-const QDate DayNumberEpoch(1899, 12, 30);
-constexpr double MsPerDay = 86400000.0;
-
-} // namespace
-
-QString DateTimeToHeaderStr(double value) {
-    // Whole days count from the epoch; the fraction's magnitude is the time of day, also for
-    // dates before the epoch.
-    const double days = std::trunc(value);
-    const qint64 ms = qint64(std::llround(std::fabs(value - days) * MsPerDay));
-    QDateTime dt(DayNumberEpoch.addDays(qint64(days)), QTime(0, 0));
-    dt = dt.addMSecs(ms);
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+QString DateTimeToHeaderStr(TDateTime value) {
+    return DateTimeToText(value);
 }
 
-double NowAsDayNumber() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const qint64 days = DayNumberEpoch.daysTo(now.date());
-    return double(days) + double(now.time().msecsSinceStartOfDay()) / MsPerDay;
+const std::array<TStationFields, FieldTableGroupCount>& FieldTableGroups() {
+    static const std::array<TStationFields, FieldTableGroupCount> groups = {
+        TStationFields{sfUID, sfName, sfWebsite, sfTagline, sfGenre, sfNetwork, sfLanguage,
+                       sfRegion, sfCountry, sfArea, sfCity, sfUserMode, sfStatus, sfDateAdded},
+        TStationFields{sfRating, sfIsFavorite, sfMemo},
+        TStationFields{sfDateLastPlayed, sfPlayCount, sfPlayTime, sfLastVolume},
+        TStationFields{sfSourceCount},
+    };
+    return groups;
 }

@@ -2,6 +2,8 @@
 // What the station catalogue file holds: engine settings of a new file, the schema statements,
 // the header keys and their value formats, and the small encodings shared by readers and writers.
 
+#include "clsStation.h"
+#include "glbDateTime.h"
 #include "glbDecl.h"
 
 #include <QString>
@@ -40,11 +42,17 @@ const QStringList& SchemaStatements();
 inline constexpr char16_t ConnectionCaseInsensitiveLike[] = u"PRAGMA case_sensitive_like=0;";
 inline constexpr char16_t ConnectionCacheSize[] = u"PRAGMA cache_size=5000;";
 
-// "YYYY-MM-DD HH:NN:SS" of a day-number timestamp (days since 1899-12-30 00:00 local time,
-// fraction = time of day). Header dates are only stored and shown, never parsed.
-QString DateTimeToHeaderStr(double value);
-// The current local time as a day-number timestamp.
-double NowAsDayNumber();
+// "YYYY-MM-DD HH:NN:SS" of a timestamp. Header dates are only stored and shown, never parsed.
+QString DateTimeToHeaderStr(TDateTime value);
+
+// The version of the catalogue layout this program writes; stored as "major.minor".
+inline constexpr TVersion CurrentDBVersion{1, 0, 0, 0};
+
+// Which table holds a field: main ([stations]), user, history, sources, in this order.
+enum class TFieldTableGroup { ftgMain, ftgUser, ftgHistory, ftgSources };
+using enum TFieldTableGroup;
+constexpr int FieldTableGroupCount = 4;
+const std::array<TStationFields, FieldTableGroupCount>& FieldTableGroups();
 
 // The integer stored in sources.result.
 inline Integer TaskResultToInteger(TTaskResult result) {
@@ -54,21 +62,4 @@ inline Integer TaskResultToInteger(TTaskResult result) {
 constexpr std::array<Integer, 2> FavoriteFlagValues = {0, 1};
 inline Integer FavoriteFlagValue(bool isFavorite) {
     return FavoriteFlagValues[isFavorite ? 1 : 0];
-}
-
-// The literal list of task results that count as a permanent error of a source.
-inline constexpr char16_t PermanentErrorResults[] = u"(1, 2, 3, 4, 5)";
-
-// Packing of a station's last volume in history.lastvolume: bits 0-15 the global position,
-// bits 16-31 the channel position; reading clamps each half to 0..100.
-inline Integer PackVolume(int globalPosition, int channelPosition) {
-    return Integer((Cardinal(channelPosition) << 16) | (Cardinal(globalPosition) & 0xffff));
-}
-inline int UnpackGlobalVolume(Integer packed) {
-    const int v = int(Cardinal(packed) & 0xffff);
-    return v > 100 ? 100 : v;
-}
-inline int UnpackChannelVolume(Integer packed) {
-    const int v = int(Cardinal(packed) >> 16);
-    return v > 100 ? 100 : v;
 }

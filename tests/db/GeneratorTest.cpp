@@ -40,7 +40,9 @@ TEST(Generator, NewDatabaseHasTheSchemaTheHeaderAndNoStations) {
     const QString name = dir.File(QStringLiteral("QuorvanelRadio.sqlite"));
     TDatabaseGenerator gen(name);
     std::vector<std::pair<int, int>> progress;
-    gen.OnProgress = [&](QObject*, int current, int max) { progress.emplace_back(current, max); };
+    gen.OnProgress = [&](const void*, Integer current, Integer max) {
+        progress.emplace_back(current, max);
+    };
     gen.CreateNewDatabase(true);
 
     ASSERT_EQ(progress.size(), 20u);
@@ -117,7 +119,7 @@ TEST(Generator, FailingStatementLeavesTheOldFileAndTheTemporaryFile) {
     WriteAll(name, "old catalogue");
     TDatabaseGenerator gen(name);
     // A progress handler that raises at the fifth statement stands for a failing statement.
-    gen.OnProgress = [&](QObject*, int current, int) {
+    gen.OnProgress = [&](const void*, Integer current, Integer) {
         if (current == 5)
             throw ERadioDBError(QStringLiteral("stopped"));
     };
