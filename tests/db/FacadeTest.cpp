@@ -167,6 +167,30 @@ TEST_F(FacadeTest, AttachedReadersShareTheConnectionUntilDetached) {
     rdb.DBClose();
 }
 
+// A reader class of the caller's own, as the search readers will be.
+class TProbeReader : public TBaseDBReader {
+public:
+    explicit TProbeReader(TSQLiteDatabase* db) : TBaseDBReader(db, "TProbeReader") {}
+    Integer Select(const QString& sql) { return SelectInteger(PrepareStatement(sql)); }
+};
+
+TEST_F(FacadeTest, ReaderBaseServesOwnReaders) {
+    StoreNumbered(3);
+    auto* probe = rdb.Reader().AttachReader<TProbeReader>();
+    EXPECT_EQ(probe->ClassName(), QStringLiteral("TProbeReader"));
+    EXPECT_EQ(probe->Select(QStringLiteral("SELECT COUNT(*) FROM [stations];")), 3);
+    EXPECT_EQ(probe->Select(QStringLiteral("SELECT [suid] FROM [stations] WHERE [suid] > 10;")),
+              -1);
+    rdb.Reader().DetachReader(probe);
+    try {
+        TProbeReader nowhere(nullptr);
+        FAIL() << "a reader without a connection must raise";
+    } catch (const ERadioDBError& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("TProbeReader.Create: readSQLiteDB not assigned in constructor"));
+    }
+}
+
 TEST_F(FacadeTest, VacuumKeepsTheContents) {
     StoreNumbered(20);
     rdb.Writer().Vacuum();

@@ -242,16 +242,27 @@ TEST_F(ImportTest, DocumentsWithoutAStationListAreReported) {
 }
 
 TEST_F(ImportTest, DuplicateAddressStoresNothing) {
-    const QString xml = WriteXml(R"(<quorvanelradio><stations>
-      <station name="A"><sources><source location="http://same/stream"/></sources></station>
-      <station name="B"><sources><source location="http://same/stream"/></sources></station>
-    </stations></quorvanelradio>)");
-    EXPECT_EQ(Import(xml), QStringLiteral("ESQLiteError :: UNIQUE constraint failed: "
-                                          "sources.location"));
-    EXPECT_EQ(StationCount(), 0);
-    EXPECT_EQ(Open().Reader().Counts().Sources(), 0);
+    const char* documents[] = {
+        // in two stations
+        R"(<quorvanelradio><stations>
+          <station name="A"><sources><source location="http://same/stream"/></sources></station>
+          <station name="B"><sources><source location="http://same/stream"/></sources></station>
+        </stations></quorvanelradio>)",
+        // twice in one station, the second with blanks around it
+        R"(<quorvanelradio><stations>
+          <station name="A"><sources><source location="http://a/ok"/></sources></station>
+          <station name="B"><sources><source location="http://same/stream"/>
+            <source location=" http://same/stream "/></sources></station>
+        </stations></quorvanelradio>)",
+    };
+    for (const char* document : documents) {
+        EXPECT_EQ(Import(WriteXml(document)), QStringLiteral("ESQLiteError :: UNIQUE constraint "
+                                                             "failed: sources.location"));
+        EXPECT_EQ(StationCount(), 0);
+        EXPECT_EQ(Open().Reader().Counts().Sources(), 0);
+        rdb.DBClose();
+    }
     // The catalogue stays usable: a good list imports afterwards.
-    rdb.DBClose();
     EXPECT_EQ(Import(WriteXml(RulesDocument)), QString());
     EXPECT_EQ(StationCount(), 3);
 }
