@@ -18,6 +18,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace dbtest {
 
+// The whole content of a file (empty when it cannot be read); writing replaces the file.
+QByteArray ReadAll(const QString& name);
+void WriteAll(const QString& name, const QByteArray& data);
+
 // Generates an empty catalogue at `filename`.
 void GenerateCatalogue(const QString& filename);
 

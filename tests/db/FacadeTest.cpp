@@ -14,17 +14,6 @@ using namespace dbtest;
 
 namespace {
 
-QByteArray ReadAll(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& name, const QByteArray& data) {
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
 // Makes a file that this process cannot open for writing: mode 0444 for an ordinary user; for
 // root, which ignores the mode, the file system's immutable flag.
 class TWriteProtection {

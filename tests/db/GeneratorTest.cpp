@@ -1,5 +1,6 @@
 // Generating a new catalogue file and backing up the old one.
 
+#include "DbTestSupport.h"
 #include "TempDir.h"
 #include "clsDatabaseBackup.h"
 #include "clsDatabaseGenerator.h"
@@ -12,18 +13,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using namespace dbtest;
+
 namespace {
-
-QByteArray ReadAll(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& name, const QByteArray& data) {
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
 
 QStringList FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
