@@ -80,7 +80,8 @@ bool TStationDBReader::StationMain(TStation& station) {
     station.SetNetwork(s->ColumnText(7));
     station.SetCity(s->ColumnText(8));
     station.SetArea(s->ColumnText(9));
-    station.SetStatus(s->ColumnInteger(10) == Integer(ssHidden) ? ssHidden : ssNormal);
+    // Any status above 0 is hidden, as the hidden-station count sees it.
+    station.SetStatus(s->ColumnInteger(10) > 0 ? ssHidden : ssNormal);
     const Integer mode = s->ColumnInteger(11);
     station.SetUserMode(mode >= umBuiltIn && mode <= umAdded ? TUserMode(mode) : umBuiltIn);
     station.SetDateAdded(s->ColumnDouble(12));
