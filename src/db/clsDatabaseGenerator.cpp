@@ -3,7 +3,7 @@
 #include "clsDatabaseBackup.h"
 #include "clsRadioDBWriter.h"
 #include "clsSqlite.h"
-#include "dbPending.h"
+#include "gfLogEx.h"
 #include "radioDBUtils.h"
 
 #include <QDir>

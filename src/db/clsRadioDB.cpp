@@ -1,6 +1,6 @@
 #include "clsRadioDB.h"
 
-#include "dbPending.h"
+#include "gfLogEx.h"
 
 #include <algorithm>
 
