@@ -67,21 +67,25 @@ void TRadioDBHeaderWriter::WriteDefaultValues() {
 
 namespace {
 
-void BindUserInfo(TSQLiteStatement* s, const TStation& station) {
+// Binds the station's user data to the four placeholders of `s` and runs it once.
+void WriteUserInfo(TSQLiteStatement* s, const TStation& station) {
     const TUserStationInfo& info = station.UserInfo();
     s->BindCardinal(1, station.UID());
     s->BindText(2, info.Memo());
     s->BindInteger(3, info.Rating());
     s->BindInteger(4, FavoriteFlagValue(info.IsFavorite()));
+    s->Execute();
 }
 
-void BindHistory(TSQLiteStatement* s, const TStation& station) {
+// The same for the station's history and five placeholders.
+void WriteHistory(TSQLiteStatement* s, const TStation& station) {
     const TStationHistory& history = station.History();
     s->BindCardinal(1, station.UID());
     s->BindDouble(2, history.LastPlayed());
     s->BindInteger(3, history.PlayCount());
     s->BindInteger(4, history.PlayTime());
     s->BindCardinal(5, history.LastVolume().Packed());
+    s->Execute();
 }
 
 } // namespace
@@ -102,15 +106,11 @@ TRadioDBStationWriter::TRadioDBStationWriter(TSQLiteDatabase* db)
 }
 
 void TRadioDBStationWriter::UserInfo(const TStation& station) {
-    TStatementResetter resetter(FStmtInsertUserInfoFmt);
-    BindUserInfo(FStmtInsertUserInfoFmt, station);
-    FStmtInsertUserInfoFmt->Step();
+    WriteUserInfo(FStmtInsertUserInfoFmt, station);
 }
 
 void TRadioDBStationWriter::History(const TStation& station) {
-    TStatementResetter resetter(FStmtInsertHistoryFmt);
-    BindHistory(FStmtInsertHistoryFmt, station);
-    FStmtInsertHistoryFmt->Step();
+    WriteHistory(FStmtInsertHistoryFmt, station);
 }
 
 void TRadioDBStationWriter::SourceError(const TSource& source, const TResultInfo& resultInfo) {
@@ -260,15 +260,11 @@ void TDistribRadioDBStationWriter::StationSources(const TStation& station) {
 }
 
 void TDistribRadioDBStationWriter::StationUserInfo(const TStation& station) {
-    TStatementResetter resetter(FStmtDistribDBWriteStationUserInfo);
-    BindUserInfo(FStmtDistribDBWriteStationUserInfo, station);
-    FStmtDistribDBWriteStationUserInfo->Step();
+    WriteUserInfo(FStmtDistribDBWriteStationUserInfo, station);
 }
 
 void TDistribRadioDBStationWriter::StationHistory(const TStation& station) {
-    TStatementResetter resetter(FStmtDistribDBWriteStationHistory);
-    BindHistory(FStmtDistribDBWriteStationHistory, station);
-    FStmtDistribDBWriteStationHistory->Step();
+    WriteHistory(FStmtDistribDBWriteStationHistory, station);
 }
 
 void TDistribRadioDBStationWriter::StationCache(const TStation& station) {
