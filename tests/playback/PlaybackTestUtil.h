@@ -7,6 +7,7 @@
 #include "bassApi.h"
 #include "clsOptions.h"
 #include "clsStation.h"
+#include "gfLogEx.h"
 #include "glbBassUtil.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,28 @@ protected:
         FreeBass(false);
         OptionsTest::TearDown();
     }
+};
+
+// Collects the log lines of one test, as "level: text".
+class LogCapture {
+public:
+    LogCapture() : FReceiver(AddLogReceiver(std::make_unique<Collector>())) {}
+    ~LogCapture() { FreeLogDispatcher(); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const QStringList& Lines() const { return FReceiver->Lines; }
+
+private:
+    class Collector : public TLogReceiver {
+    public:
+        QStringList Lines;
+
+    protected:
+        void DoReceivePacket(const TLogMsgPacket& packet) override {
+            Lines << LogLevelName(packet.Level()) + ": " + packet.Text();
+        }
+    };
+    Collector* FReceiver;
 };
 
 // The streams the library holds open.
