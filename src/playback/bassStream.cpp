@@ -623,7 +623,7 @@ DWORD TBassStream::Level() {
                 right = std::max(right, b.Right);
             }
     }
-    return DWORD(std::min(left, 32768)) | (DWORD(std::min(right, 32768)) << 16);
+    return PackLevels(left, right);
 }
 
 } // namespace bassimpl

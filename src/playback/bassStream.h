@@ -7,6 +7,7 @@
 
 #include "bassApi.h"
 #include "bassHttpSource.h"
+#include "bassLevels.h"
 #include "bassOutput.h"
 
 #include <gst/gst.h>

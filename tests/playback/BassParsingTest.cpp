@@ -3,6 +3,8 @@
 
 #include "bassIcy.h"
 #include "bassPlaylist.h"
+#include "bassLevels.h"
+#include "glbVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,28 @@ TEST(PlaylistTest, ReadsEntriesInOrder) {
     for (const auto& c : cases)
         EXPECT_EQ(ReadPlaylistEntries(c.Document, "http://host/dir/list.m3u"), c.Entries)
             << c.Document;
+}
+
+} // namespace
+
+namespace {
+
+TEST(LevelTest, AFullScalePeakIsNeverMistakenForTheErrorValue) {
+    struct {
+        int Left, Right;
+        Integer ShownLeft, ShownRight;
+    } cases[] = {
+        {32768, 32768, 100, 100}, // both channels clipping
+        {0, 32768, 0, 100},       {32768, 16384, 100, 50}, {0, 0, 0, 0},
+        {40000, -5, 100, 0}, // out-of-range peaks are clamped
+    };
+    for (const auto& c : cases) {
+        Integer left = -1, right = -1;
+        const DWORD reading = PackLevels(c.Left, c.Right);
+        EXPECT_TRUE(LevelsFromReading(reading, left, right)) << c.Left << "/" << c.Right;
+        EXPECT_EQ(left, c.ShownLeft);
+        EXPECT_EQ(right, c.ShownRight);
+    }
 }
 
 } // namespace
