@@ -14,6 +14,8 @@ QString InternalErrorText(Integer code) {
         return QStringLiteral("Unsupported playlist format");
     case 3:
         return QStringLiteral("Unsupported playback protocol");
+    case 4:
+        return QStringLiteral("Playlists or redirections nested too deeply");
     default:
         return QStringLiteral("Undefined error code");
     }

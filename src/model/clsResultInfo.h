@@ -43,5 +43,11 @@ private:
     QString FMoreInfo;
 };
 
+// Internal codes used with trInternalError by the play session.
+constexpr Integer InternalErrorNoSources = 1;         // "Playlist contains no source URLs"
+constexpr Integer InternalErrorUnsupportedFormat = 2; // "Unsupported playlist format"
+constexpr Integer InternalErrorUnplayable = 3;        // "Unsupported playback protocol"
+constexpr Integer InternalErrorNestedTooDeeply = 4;   // playlist or redirection loops
+
 // Texts of the internal codes used with trInternalError.
 QString InternalErrorText(Integer code);

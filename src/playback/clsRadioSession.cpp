@@ -242,10 +242,27 @@ void TRadioSession::HandlePlaylistPacket(TPlaylistMsgPacket& packet, TSessionSou
         } catch (...) { // a diagnostic copy never matters to playback
         }
     }
-    if (node.ResultInfo().TaskResult() == trOK)
+    const TTaskResult result = node.ResultInfo().TaskResult();
+    if ((result == trOK || result == trRedirectionNotHandled) &&
+        NestingDepth(node) >= MaxSourceNesting) {
+        // A playlist that lists itself, or a redirection loop, would otherwise be followed
+        // forever while the player stays "connecting".
+        node.ResultInfo().SetAs(trInternalError, InternalErrorNestedTooDeeply, QString(),
+                                QString());
+        return;
+    }
+    if (result == trOK)
         ReadPlaylist(packet, node);
-    else if (node.ResultInfo().TaskResult() == trRedirectionNotHandled)
+    else if (result == trRedirectionNotHandled)
         HandleRedirection(packet, node);
+}
+
+int TRadioSession::NestingDepth(const TSessionSource& node) {
+    int depth = 0;
+    for (const TLinkItem* item = node.LinkItem(); item != nullptr && item->Parent() != nullptr;
+         item = item->Parent())
+        ++depth;
+    return depth;
 }
 
 void TRadioSession::ReadPlaylist(TPlaylistMsgPacket& packet, TSessionSource& node) {

@@ -34,6 +34,9 @@ using TSessionReconnectEvent =
 TAtomicCounter& NextSessionID();
 TAtomicCounter& NextAttemptID();
 
+// Playlists and redirections are followed this many levels below a catalogue source, no deeper.
+constexpr int MaxSourceNesting = 8;
+
 class TRadioSession {
 public:
     // How often a lost stream is opened again at the same address before the walk goes on, and
@@ -103,6 +106,8 @@ private:
     bool StartPlayback();
     void ReleaseStream();
     void HandlePlaylistPacket(TPlaylistMsgPacket& packet, TSessionSource& node);
+    // How many playlist or redirection levels lie above `node` (0 for a catalogue source).
+    static int NestingDepth(const TSessionSource& node);
     void ReadPlaylist(TPlaylistMsgPacket& packet, TSessionSource& node);
     void HandleRedirection(TPlaylistMsgPacket& packet, TSessionSource& node);
     void HandleConnectPacket(TBassMsgPacket& packet);

@@ -536,3 +536,30 @@ TEST_F(SessionTest, LogsTheWalk) {
         EXPECT_EQ(log.Lines(), expected) << log.Lines().join("\n").toStdString();
     }
 }
+
+TEST_F(SessionTest, PlaylistAndRedirectionLoopsEndInsteadOfGoingDeeperForever) {
+    struct {
+        const char* Name;
+        bool Redirect;
+    } loops[] = {{"a playlist that lists itself", false}, {"a redirection to itself", true}};
+    for (const auto& loop : loops) {
+        SCOPED_TRACE(loop.Name);
+        SessionHarness h(MakeStation("Loop", {{1, "http://h/self.pls", 0, 128}}));
+        h.Session->Play();
+        int answers = 0;
+        while (!h.Events.contains(QStringLiteral("exhausted")) && answers < 100) {
+            ASSERT_TRUE(h.Last().Playlist);
+            if (loop.Redirect)
+                h.PlaylistAnswer(trRedirectionNotHandled, 3, QByteArray(),
+                                 {QStringLiteral("HTTP/1.1 302 Found"),
+                                  QStringLiteral("Location: http://h/self.pls")});
+            else
+                h.PlaylistAnswer(trOK, 0, Pls({"http://h/self.pls"}));
+            ++answers;
+        }
+        EXPECT_EQ(answers, MaxSourceNesting + 1);
+        EXPECT_EQ(h.Results.back(), QStringLiteral("http://h/self.pls Internal error 4"));
+        EXPECT_EQ(InternalErrorText(4),
+                  QStringLiteral("Playlists or redirections nested too deeply"));
+    }
+}
