@@ -31,12 +31,17 @@ public:
     std::function<void()> Dispose;
 };
 
-std::mutex RegistryMutex;
-QHash<HWND, QObject*>& Registry() {
-    static QHash<HWND, QObject*> registry;
-    return registry;
+// The registry and its mutex are never destroyed: a worker still running while the process
+// ends may post after static destruction has begun, and must then find an empty registry.
+std::mutex& RegistryMutexRef() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
-HWND NextHandle = 0; // guarded by RegistryMutex
+QHash<HWND, QObject*>& Registry() {
+    static auto* registry = new QHash<HWND, QObject*>;
+    return *registry;
+}
+HWND NextHandle = 0; // guarded by RegistryMutexRef()
 
 std::mutex ExceptionHandlerMutex;
 TMessageExceptionHandler& ExceptionHandler() {
@@ -109,7 +114,7 @@ public:
 
 TMessageWindow::TMessageWindow(TMessageHandler handler)
     : d(std::make_unique<TMessageWindowPrivate>(std::move(handler))) {
-    std::lock_guard lock(RegistryMutex);
+    std::lock_guard lock(RegistryMutexRef());
     do {
         d->Handle = ++NextHandle;
     } while (d->Handle == 0 || Registry().contains(d->Handle));
@@ -118,7 +123,7 @@ TMessageWindow::TMessageWindow(TMessageHandler handler)
 
 TMessageWindow::~TMessageWindow() {
     {
-        std::lock_guard lock(RegistryMutex);
+        std::lock_guard lock(RegistryMutexRef());
         Registry().remove(d->Handle);
     }
     d->Closed = true;
@@ -157,7 +162,7 @@ bool PostMessageEx(HWND window, UINT msg, WPARAM wParam, LPARAM lParam,
                    std::function<void()> disposeIfUndelivered) {
     if (window == 0)
         return false;
-    std::lock_guard lock(RegistryMutex);
+    std::lock_guard lock(RegistryMutexRef());
     QObject* receiver = Registry().value(window, nullptr);
     if (receiver == nullptr || QCoreApplication::instance() == nullptr)
         return false;
@@ -175,14 +180,14 @@ LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
              QThread::currentThread() == QCoreApplication::instance()->thread());
     TMessageWindowPrivate* receiver;
     {
-        std::lock_guard lock(RegistryMutex);
+        std::lock_guard lock(RegistryMutexRef());
         receiver = static_cast<TMessageWindowPrivate*>(Registry().value(window, nullptr));
     }
     return receiver != nullptr ? receiver->Call(msg, wParam, lParam) : 0;
 }
 
 bool IsWindow(HWND window) {
-    std::lock_guard lock(RegistryMutex);
+    std::lock_guard lock(RegistryMutexRef());
     return Registry().contains(window);
 }
 

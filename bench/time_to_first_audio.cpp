@@ -1,0 +1,215 @@
+// Time from "create the stream" to the first audio played, for our engine and for a stock
+// GStreamer playbin, against the same loopback Icecast stream (or the loopback ICY server when
+// Icecast cannot start), in alternating runs; plus the server's own time to first byte, and
+// CPU seconds per minute of playing. Both play on the no-sound output (a clock-synchronised
+// fakesink), so what is timed is network, decoding and scheduling, not a sound card.
+// Prints the medians; the last line is the machine-readable result.
+
+#include "AudioFixtures.h"
+#include "IcecastServer.h"
+#include "LoopbackHttpServer.h"
+#include "bassApi.h"
+
+#include <gst/gst.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace testsupport;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The server's time to the first byte of the body.
+double ServerFirstByteMs(std::uint16_t port, const std::string& path) {
+    auto start = Clock::now();
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    std::string request = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+    ::send(fd, request.data(), request.size(), 0);
+    std::string got;
+    char buffer[4096];
+    double result = -1;
+    ssize_t n;
+    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) {
+        got.append(buffer, std::size_t(n));
+        std::size_t end = got.find("\r\n\r\n");
+        if (end != std::string::npos && got.size() > end + 4) {
+            result = Ms(Clock::now() - start);
+            break;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+// Ours: create, play, and wait until the level meter shows played audio.
+double OursOnce(const std::string& url, int playMs = 0, double* cpu = nullptr) {
+    auto start = Clock::now();
+    HSTREAM h = BASS_StreamCreateURL(url.c_str(), 0, BASS_STREAM_STATUS, nullptr, nullptr);
+    if (!h)
+        return -1;
+    BASS_ChannelPlay(h, BASS_FALSE);
+    double result = -1;
+    while (Ms(Clock::now() - start) < 10000) {
+        DWORD level = BASS_ChannelGetLevel(h);
+        if (level != DWORD(-1) && level != 0) {
+            result = Ms(Clock::now() - start);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    if (playMs > 0) {
+        double before = CpuSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(playMs));
+        *cpu = CpuSeconds() - before;
+    }
+    BASS_StreamFree(h);
+    return result;
+}
+
+// The reference: playbin with the same kind of sink; the first buffer the sink renders.
+double PlaybinOnce(const std::string& url, int playMs = 0, double* cpu = nullptr) {
+    GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+    GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+    g_object_set(sink, "sync", TRUE, "signal-handoffs", TRUE, nullptr);
+    g_object_set(playbin, "uri", url.c_str(), "audio-sink", sink, "flags", 0x2, nullptr);
+    std::atomic<std::int64_t> firstNs{0};
+    g_signal_connect(
+        sink, "handoff", G_CALLBACK(+[](GstElement*, GstBuffer*, GstPad*, gpointer user) {
+            auto* first = static_cast<std::atomic<std::int64_t>*>(user);
+            std::int64_t zero = 0;
+            first->compare_exchange_strong(zero, Clock::now().time_since_epoch().count());
+        }),
+        &firstNs);
+    auto start = Clock::now();
+    gst_element_set_state(playbin, GST_STATE_PLAYING);
+    double result = -1;
+    while (Ms(Clock::now() - start) < 10000) {
+        if (std::int64_t ns = firstNs.load()) {
+            result = Ms(Clock::time_point(Clock::duration(ns)) - start);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    if (playMs > 0) {
+        double before = CpuSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(playMs));
+        *cpu = CpuSeconds() - before;
+    }
+    gst_element_set_state(playbin, GST_STATE_NULL);
+    gst_object_unref(playbin);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    gst_init(&argc, &argv);
+    const int runs = 9;
+    const int cpuMs = 20000;
+
+    IcecastServer icecast;
+    LoopbackHttpServer loopback;
+    std::string url, path = "/bench.mp3";
+    std::uint16_t port = 0;
+    if (IcecastServer::Available() && icecast.Start() &&
+        icecast.StartSource(path, FixturePath("tone.mp3"))) {
+        url = icecast.Url(path);
+        port = icecast.Port();
+        std::printf("server: Icecast 2 on loopback, %s\n", url.c_str());
+    } else {
+        IcyStream icy;
+        icy.Audio = ReadFileBytes(FixturePath("tone.mp3"));
+        loopback.Start();
+        loopback.RouteIcy(path, icy);
+        url = loopback.Url(path);
+        port = loopback.Port();
+        std::printf("server: loopback ICY server (Icecast unavailable: %s), %s\n",
+                    icecast.Error().c_str(), url.c_str());
+    }
+    if (!BASS_Init(BASS_DEVICE_NOSOUND, 44100, 0, 0, nullptr)) {
+        std::printf("BASS_Init failed: %d\n", BASS_ErrorGetCode());
+        return 1;
+    }
+    BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
+    BASS_SetConfig(BASS_CONFIG_NET_BUFFER, 5000);
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 5000);
+
+    struct Figures {
+        double Ours, Reference, FirstByte;
+    };
+    auto measure = [&](const std::string& streamUrl, std::uint16_t streamPort, const char* label) {
+        std::vector<double> ours, reference, firstByte;
+        OursOnce(streamUrl); // warm-up: plugin registry, decoders, connections
+        PlaybinOnce(streamUrl);
+        for (int i = 0; i < runs; ++i) {
+            firstByte.push_back(ServerFirstByteMs(streamPort, path));
+            ours.push_back(OursOnce(streamUrl));
+            reference.push_back(PlaybinOnce(streamUrl));
+            std::printf("%s run %d: ours %.1f ms, playbin %.1f ms, server first byte %.1f ms\n",
+                        label, i + 1, ours.back(), reference.back(), firstByte.back());
+        }
+        Figures f{Median(ours), Median(reference), Median(firstByte)};
+        std::printf("%s median time to first audio: ours %.1f ms, playbin %.1f ms; server first "
+                    "byte %.1f ms (ours %.1f ms behind it)\n",
+                    label, f.Ours, f.Reference, f.FirstByte, f.Ours - f.FirstByte);
+        return f;
+    };
+    Figures main = measure(url, port, "stream");
+    if (port != loopback.Port()) {
+        // The same against the loopback ICY server, whose first byte comes at once: what is
+        // left is the engines' own overhead.
+        IcyStream icy;
+        icy.Audio = ReadFileBytes(FixturePath("tone.mp3"));
+        loopback.Start();
+        loopback.RouteIcy(path, icy);
+        measure(loopback.Url(path), loopback.Port(), "loopback-icy");
+    }
+    double cpuOurs = 0, cpuReference = 0;
+    OursOnce(url, cpuMs, &cpuOurs);
+    PlaybinOnce(url, cpuMs, &cpuReference);
+    double perMinute = 60000.0 / cpuMs;
+    std::printf("CPU seconds per minute of playing: ours %.3f, playbin %.3f\n", cpuOurs * perMinute,
+                cpuReference * perMinute);
+    double mo = main.Ours, mr = main.Reference;
+    BASS_Free();
+    std::printf("RESULT name=time_to_first_audio ours=%.1f reference=%.1f unit=ms ratio=%.3f\n", mo,
+                mr, mr > 0 ? mo / mr : 0.0);
+    return 0;
+}

@@ -1,0 +1,362 @@
+#include "bassHttpSource.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace bassimpl {
+
+namespace {
+
+constexpr std::size_t kPauseAbove = 256 * 1024; // held-back audio that stops the download
+constexpr std::size_t kResumeBelow = 64 * 1024;
+
+std::int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+int ErrorFromCurl(CURLcode code) {
+    switch (code) {
+    case CURLE_OK:
+        return 0;
+    case CURLE_OPERATION_TIMEDOUT:
+        return BASS_ERROR_TIMEOUT;
+    case CURLE_OUT_OF_MEMORY:
+        return BASS_ERROR_MEM;
+    default:
+        return BASS_ERROR_FILEOPEN;
+    }
+}
+
+std::string TrimLine(const char* data, std::size_t n) {
+    while (n > 0 && (data[n - 1] == '\r' || data[n - 1] == '\n'))
+        --n;
+    return std::string(data, n);
+}
+
+} // namespace
+
+THttpSource::THttpSource(std::string url, int timeoutMs, DOWNLOADPROC proc, void* user,
+                         bool passStatus)
+    : FUrl(std::move(url)), FTimeoutMs(std::max(timeoutMs, 1)), FProc(proc), FUser(user),
+      FPassStatus(passStatus), FEffectiveUrl(FUrl) {}
+
+THttpSource::~THttpSource() {
+    Abort(BASS_ERROR_UNKNOWN);
+    if (FThread.joinable())
+        FThread.join();
+}
+
+void THttpSource::Start() {
+    GlobalInit();
+    FLastActivityMs = NowMs();
+    FThread = std::thread([this] { Run(); });
+}
+
+void THttpSource::Abort(int code) {
+    std::lock_guard lock(FMutex);
+    if (!FStop.exchange(true))
+        FStopCode = code;
+    if (FMulti)
+        curl_multi_wakeup(static_cast<CURLM*>(FMulti));
+    FChanged.notify_all();
+}
+
+void THttpSource::Wake() {
+    std::lock_guard lock(FMutex);
+    FWake = true;
+    if (FMulti)
+        curl_multi_wakeup(static_cast<CURLM*>(FMulti));
+    FChanged.notify_all();
+}
+
+std::string THttpSource::WaitForAudio(std::size_t bytes, const std::atomic<bool>& abort) {
+    std::unique_lock lock(FMutex);
+    while (!abort && !FEnded && !(FHeadersDone && FAudio.size() >= bytes))
+        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+    return FAudio;
+}
+
+std::string THttpSource::WaitForEnd(std::size_t limit, const std::atomic<bool>& abort) {
+    std::unique_lock lock(FMutex);
+    FBodyLimit = limit;
+    if (FAudio.size() > limit && !FStop.exchange(true))
+        FStopCode = BASS_ERROR_FILEFORM;
+    while (!abort && !FEnded)
+        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+    return FAudio.size() <= limit ? FAudio : std::string();
+}
+
+void THttpSource::SetSinks(TAudioSink audio, TMetaSink meta, TEndSink end) {
+    std::unique_lock lock(FMutex);
+    FAudioSink = std::move(audio);
+    FMetaSink = std::move(meta);
+    FEndSink = std::move(end);
+    if (FMetaSink)
+        for (const auto& m : FMetas)
+            FMetaSink(m);
+    FMetas.clear();
+    DeliverLocked();
+    FChanged.notify_all();
+}
+
+bool THttpSource::Ended() const {
+    std::lock_guard lock(FMutex);
+    return FEnded;
+}
+
+int THttpSource::ErrorCode() const {
+    std::lock_guard lock(FMutex);
+    return FErrorCode;
+}
+
+bool THttpSource::KnownLength() const {
+    std::lock_guard lock(FMutex);
+    return FKnownLength;
+}
+
+std::string THttpSource::EffectiveUrl() const {
+    std::lock_guard lock(FMutex);
+    return FEffectiveUrl;
+}
+
+std::string THttpSource::StatusLine() const {
+    std::lock_guard lock(FMutex);
+    return FStatusLine;
+}
+
+THeaderList THttpSource::Headers() const {
+    std::lock_guard lock(FMutex);
+    return FHeaders;
+}
+
+std::size_t THttpSource::PendingAudio() const {
+    std::lock_guard lock(FMutex);
+    return FAudio.size();
+}
+
+bool THttpSource::DeliverLocked() {
+    if (!FAudioSink || FAudio.empty())
+        return FAudio.empty();
+    std::size_t size = FAudio.size();
+    if (!FAudioSink(FAudio, FAudioDelivered))
+        return false;
+    FAudioDelivered += size;
+    FAudio.clear();
+    FLastActivityMs = NowMs();
+    return true;
+}
+
+std::size_t THttpSource::HeaderCallback(char* data, std::size_t size, std::size_t n, void* self) {
+    auto* s = static_cast<THttpSource*>(self);
+    if (s->FStop)
+        return 0;
+    s->FLastActivityMs = NowMs();
+    s->HeaderLine(TrimLine(data, size * n));
+    return s->FStop ? 0 : size * n;
+}
+
+void THttpSource::HeaderLine(std::string line) {
+    std::unique_lock lock(FMutex);
+    if (FHeadersDone)
+        return; // trailers
+    if (line.rfind("HTTP/", 0) == 0 || line.rfind("ICY", 0) == 0) {
+        FStatusLine = line;
+        FHeaders.clear();
+        std::size_t sp = line.find(' ');
+        FStatusCode = sp == std::string::npos ? 0 : std::atoi(line.c_str() + sp + 1);
+        return;
+    }
+    if (!line.empty()) {
+        std::size_t colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::size_t v = colon + 1;
+            while (v < line.size() && (line[v] == ' ' || line[v] == '\t'))
+                ++v;
+            FHeaders.emplace_back(line.substr(0, colon), line.substr(v));
+        }
+        return;
+    }
+    // The end of one response's headers: interim and redirecting responses are passed over.
+    if (FStatusCode / 100 == 1)
+        return;
+    if (FStatusCode / 100 == 3 && !HeaderValue(FHeaders, "Location").empty())
+        return;
+    lock.unlock();
+    HeadersComplete();
+}
+
+void THttpSource::HeadersComplete() {
+    std::vector<std::string> status;
+    {
+        std::lock_guard lock(FMutex);
+        FHeadersDone = true;
+        std::string metaint = HeaderValue(FHeaders, "icy-metaint");
+        FIcy.Reset(metaint.empty() ? 0 : static_cast<std::size_t>(std::atoll(metaint.c_str())));
+        FKnownLength = !HeaderValue(FHeaders, "Content-Length").empty();
+        if (!FStatusLine.empty()) {
+            status.push_back(FStatusLine);
+            for (auto& h : HeaderTexts(FHeaders, false))
+                status.push_back(h);
+        }
+        if (FStatusCode >= 400 && !FStop.exchange(true))
+            FStopCode = BASS_ERROR_FILEOPEN;
+        FChanged.notify_all();
+    }
+    if (FPassStatus && FProc && !status.empty()) {
+        std::string texts = JoinTagList(status);
+        FProc(texts.data(), 0, FUser);
+    }
+}
+
+std::size_t THttpSource::WriteCallback(char* data, std::size_t size, std::size_t n, void* self) {
+    auto* s = static_cast<THttpSource*>(self);
+    std::size_t len = size * n;
+    if (s->FStop)
+        return 0;
+    s->FLastActivityMs = NowMs();
+    bool headersDone;
+    {
+        std::lock_guard lock(s->FMutex);
+        headersDone = s->FHeadersDone;
+    }
+    if (!headersDone) // no status line: the body starts at once
+        s->HeadersComplete();
+    if (s->FStop)
+        return 0;
+    if (s->FProc)
+        s->FProc(data, static_cast<DWORD>(len), s->FUser);
+    std::lock_guard lock(s->FMutex);
+    s->FBodyReceived += len;
+    std::vector<TIcyDemuxer::TMeta> metas;
+    s->FIcy.Feed(data, len, s->FAudio, metas);
+    s->FAudioReceived = s->FIcy.AudioBytes();
+    for (auto& m : metas) {
+        if (s->FMetaSink)
+            s->FMetaSink(m);
+        else
+            s->FMetas.push_back(std::move(m));
+    }
+    s->DeliverLocked();
+    if (s->FAudio.size() > s->FBodyLimit && !s->FStop.exchange(true))
+        s->FStopCode = BASS_ERROR_FILEFORM;
+    s->FChanged.notify_all();
+    return s->FStop ? 0 : len;
+}
+
+void THttpSource::Finish(int code) {
+    std::lock_guard lock(FMutex);
+    if (!FEnded) {
+        FEnded = true;
+        FErrorCode = code;
+    }
+    FChanged.notify_all();
+}
+
+void THttpSource::Run() {
+    CURL* easy = curl_easy_init();
+    CURLM* multi = curl_multi_init();
+    curl_slist* headers = curl_slist_append(nullptr, "Icy-MetaData: 1");
+    // Shoutcast servers answer "ICY 200 OK" in place of an HTTP status line.
+    curl_slist* aliases = curl_slist_append(nullptr, "ICY 200 OK");
+    curl_easy_setopt(easy, CURLOPT_URL, FUrl.c_str());
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(FTimeoutMs));
+    curl_easy_setopt(easy, CURLOPT_HTTP09_ALLOWED, 1L);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_HTTP200ALIASES, aliases);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "QuorvanelRadio/" QUORVANEL_VERSION);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &THttpSource::HeaderCallback);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &THttpSource::WriteCallback);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_multi_add_handle(multi, easy);
+    {
+        std::lock_guard lock(FMutex);
+        FMulti = multi;
+    }
+
+    int code = 0;
+    bool paused = false;
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        if (FStop) {
+            std::lock_guard lock(FMutex);
+            code = FStopCode;
+            break;
+        }
+        if (!running) {
+            int left = 0;
+            CURLcode result = CURLE_OK;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+                if (msg->msg == CURLMSG_DONE)
+                    result = msg->data.result;
+            code = ErrorFromCurl(result);
+            break;
+        }
+        std::size_t pending;
+        bool waitingForNetwork; // not merely waiting for room in the sink
+        {
+            std::lock_guard lock(FMutex);
+            DeliverLocked();
+            pending = FAudio.size();
+            waitingForNetwork = pending == 0 || !FAudioSink;
+        }
+        if (!paused && pending > std::min(kPauseAbove, FBodyLimit)) {
+            curl_easy_pause(easy, CURLPAUSE_RECV);
+            paused = true;
+        } else if (paused && pending < kResumeBelow) {
+            paused = false;
+            FLastActivityMs = NowMs();
+            curl_easy_pause(easy, CURLPAUSE_CONT);
+        }
+        if (!paused && waitingForNetwork && NowMs() - FLastActivityMs > FTimeoutMs) {
+            code = BASS_ERROR_TIMEOUT;
+            break;
+        }
+        FWake = false;
+        curl_multi_poll(multi, nullptr, 0, paused ? 20 : 50, nullptr);
+    }
+    {
+        char* effective = nullptr;
+        std::lock_guard lock(FMutex);
+        if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+            FEffectiveUrl = effective;
+        FMulti = nullptr;
+    }
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_multi_cleanup(multi);
+    curl_slist_free_all(headers);
+    curl_slist_free_all(aliases);
+    Finish(code);
+
+    // Hand over what is still held back, then report the end.
+    std::unique_lock lock(FMutex);
+    while (!FStop && !(FAudioSink && DeliverLocked()))
+        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+    TEndSink end = FStop ? TEndSink() : FEndSink;
+    bool stopped = FStop;
+    lock.unlock();
+    if (FProc && !stopped)
+        FProc(nullptr, 0, FUser);
+    if (end)
+        end(code);
+}
+
+} // namespace bassimpl

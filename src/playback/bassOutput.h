@@ -1,0 +1,21 @@
+#pragma once
+// Choosing the sound output and making its sink element. Never a silent fallback: a missing
+// sound server or device is reported, and the no-sound output is only used when asked for.
+// Threading: any thread.
+
+#include <gst/gst.h>
+
+#include <optional>
+
+namespace bassimpl {
+
+enum class TOutputKind { okNone, okPulse, okAlsa };
+
+// The output for a BASS_Init device number; nothing when that output is not available.
+// Device -1 honours QUORVANEL_AUDIO_OUTPUT (none, pulse, alsa).
+std::optional<TOutputKind> ChooseOutput(int device);
+
+// A new sink for the output (floating reference); null when the element is not installed.
+GstElement* CreateOutputSink(TOutputKind kind);
+
+} // namespace bassimpl

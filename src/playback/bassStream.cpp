@@ -1,0 +1,629 @@
+#include "bassStream.h"
+
+#include "bassPlaylist.h"
+
+#include <gst/app/gstappsrc.h>
+#include <gst/base/gstbasesink.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace bassimpl {
+
+namespace {
+
+constexpr std::size_t kSniffBytes = 1024;          // body looked at to spot playlists
+constexpr std::size_t kPlaylistLimit = 128 * 1024; // largest playlist document read
+constexpr GstClockTime kLevelWindow = 20 * GST_MSECOND;
+constexpr int kDefaultKbps = 128;
+
+bool StartsWithNoCase(const std::string& s, const char* prefix) {
+    return g_ascii_strncasecmp(s.c_str(), prefix, std::strlen(prefix)) == 0;
+}
+
+// Kilobits per second the server announces, 0 when it does not.
+int AnnouncedKbps(const THeaderList& headers) {
+    std::string br = HeaderValue(headers, "icy-br");
+    if (!br.empty())
+        return std::atoi(br.c_str());
+    std::string info = HeaderValue(headers, "ice-audio-info");
+    std::size_t at = info.find("bitrate=");
+    if (at == std::string::npos)
+        at = info.find("ice-bitrate=");
+    if (at != std::string::npos)
+        return std::atoi(info.c_str() + info.find('=', at) + 1);
+    return 0;
+}
+
+// Content GStreamer recognised but cannot decode: audio (or a container of audio) is a
+// missing codec, anything else is not audio at all.
+int ErrorForUndecodable(const GstCaps* caps) {
+    if (!caps || gst_caps_is_empty(caps) || gst_caps_is_any(caps))
+        return BASS_ERROR_FILEFORM;
+    const char* name = gst_structure_get_name(gst_caps_get_structure(caps, 0));
+    std::string type = name ? name : "";
+    if (type.rfind("audio/", 0) == 0 || type.rfind("video/", 0) == 0 || type == "application/ogg" ||
+        type == "application/x-id3" || type == "application/x-apetag")
+        return BASS_ERROR_CODEC;
+    return BASS_ERROR_FILEFORM;
+}
+
+int ErrorFromGst(const GError* error) {
+    if (!error)
+        return BASS_ERROR_UNKNOWN;
+    if (error->domain == GST_RESOURCE_ERROR) {
+        if (error->message && g_strrstr(error->message, "timed out"))
+            return BASS_ERROR_TIMEOUT;
+        return BASS_ERROR_FILEOPEN;
+    }
+    if (error->domain == GST_STREAM_ERROR) {
+        if (error->code == GST_STREAM_ERROR_CODEC_NOT_FOUND)
+            return BASS_ERROR_CODEC;
+        return BASS_ERROR_FILEFORM;
+    }
+    if (error->domain == GST_CORE_ERROR && error->code == GST_CORE_ERROR_MISSING_PLUGIN)
+        return BASS_ERROR_CODEC;
+    return BASS_ERROR_UNKNOWN;
+}
+
+} // namespace
+
+TBassStream::TBassStream() {
+    gst_segment_init(&FSegment, GST_FORMAT_TIME);
+}
+
+TBassStream::~TBassStream() {
+    FAborted = true;
+    FEndFired = true; // no sync fires from here on
+    {
+        std::lock_guard lock(FSyncMutex);
+        FSyncs.clear();
+    }
+    if (FPipeline)
+        gst_element_set_state(FPipeline, GST_STATE_NULL);
+    FSource.reset();
+    if (FPipeline) {
+        GstBus* bus = gst_element_get_bus(FPipeline);
+        gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+        gst_object_unref(bus);
+        gst_object_unref(FPipeline);
+    }
+}
+
+void TBassStream::Abort() {
+    FAborted = true;
+    FChanged.notify_all();
+}
+
+void TBassStream::Fail(int code) {
+    {
+        std::lock_guard lock(FMutex);
+        if (FError == 0)
+            FError = code;
+    }
+    FChanged.notify_all();
+}
+
+int TBassStream::Open(const std::string& url, const TStreamSettings& settings,
+                      std::vector<std::string>& entries) {
+    FGain = settings.Gain;
+    if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"))
+        return OpenHttp(url, settings, entries);
+    std::size_t colon = url.find("://");
+    if (colon == std::string::npos || colon == 0)
+        return BASS_ERROR_FILEOPEN;
+    std::string scheme = url.substr(0, colon);
+    if (!gst_uri_protocol_is_supported(GST_URI_SRC, scheme.c_str()))
+        return BASS_ERROR_FILEOPEN;
+    return OpenNative(url, settings);
+}
+
+int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& settings,
+                          std::vector<std::string>& entries) {
+    FSource = std::make_unique<THttpSource>(url, settings.TimeoutMs, settings.Proc, settings.User,
+                                            settings.PassStatus);
+    FSource->Start();
+    std::string head = FSource->WaitForAudio(kSniffBytes, FAborted);
+    if (FAborted)
+        return BASS_ERROR_INIT;
+    if (head.empty() && FSource->Ended())
+        return FSource->ErrorCode() ? FSource->ErrorCode() : BASS_ERROR_FILEFORM;
+
+    switch (ClassifyDocument(head)) {
+    case TDocumentKind::dkPlaylist: {
+        if (!settings.FollowPlaylists)
+            return BASS_ERROR_FILEFORM;
+        std::string document = FSource->WaitForEnd(kPlaylistLimit, FAborted);
+        if (FAborted)
+            return BASS_ERROR_INIT;
+        entries = ReadPlaylistEntries(document, FSource->EffectiveUrl());
+        return entries.empty() ? BASS_ERROR_FILEFORM : kOpenedPlaylist;
+    }
+    case TDocumentKind::dkHls: {
+        std::string location = FSource->EffectiveUrl();
+        FSource.reset();
+        return OpenNative(location, settings);
+    }
+    case TDocumentKind::dkMedia:
+        break;
+    }
+
+    THeaderList headers = FSource->Headers();
+    FUsesIcy = !HeaderValue(headers, "icy-metaint").empty();
+    int kbps = AnnouncedKbps(headers);
+    if (kbps <= 0 || kbps > 10000)
+        kbps = kDefaultKbps;
+    FBufferBytes =
+        std::max<std::uint64_t>(16 * 1024, std::uint64_t(settings.NetBufferMs) * kbps / 8);
+
+    FAppSrc = gst_element_factory_make("appsrc", nullptr);
+    g_object_set(FAppSrc, "format", GST_FORMAT_BYTES, "stream-type", GST_APP_STREAM_TYPE_STREAM,
+                 "max-bytes", static_cast<guint64>(FBufferBytes), "block", FALSE, "is-live", FALSE,
+                 nullptr);
+    if (!BuildPipeline(FAppSrc, false, settings))
+        return BASS_ERROR_UNKNOWN;
+
+    GstPad* srcPad = gst_element_get_static_pad(FAppSrc, "src");
+    gst_pad_add_probe(srcPad, GST_PAD_PROBE_TYPE_BUFFER, &TBassStream::OnSourceData, this, nullptr);
+    gst_object_unref(srcPad);
+
+    GstAppSrc* appsrc = GST_APP_SRC(FAppSrc);
+    std::uint64_t capacity = FBufferBytes;
+    FSource->SetSinks(
+        [appsrc, capacity](std::string& audio, std::uint64_t offset) {
+            if (gst_app_src_get_current_level_bytes(appsrc) >= capacity)
+                return false;
+            GstBuffer* buffer = gst_buffer_new_memdup(audio.data(), audio.size());
+            GST_BUFFER_OFFSET(buffer) = offset;
+            GST_BUFFER_OFFSET_END(buffer) = offset + audio.size();
+            gst_app_src_push_buffer(appsrc, buffer);
+            return true;
+        },
+        [this](const TIcyDemuxer::TMeta& meta) {
+            std::lock_guard lock(FMetaMutex);
+            FPendingMeta.push_back(meta);
+        },
+        // What arrived before a broken download still plays; the bus tells how it ended.
+        [appsrc](int) { gst_app_src_end_of_stream(appsrc); });
+    g_signal_connect(FAppSrc, "need-data", G_CALLBACK(+[](GstElement*, guint, gpointer self) {
+                         auto* stream = static_cast<TBassStream*>(self);
+                         if (stream->FSource)
+                             stream->FSource->Wake();
+                     }),
+                     this);
+    return WaitForPreroll(settings);
+}
+
+int TBassStream::OpenNative(const std::string& url, const TStreamSettings& settings) {
+    GstElement* source = gst_element_factory_make("uridecodebin", nullptr);
+    if (!source)
+        return BASS_ERROR_CODEC;
+    g_object_set(source, "uri", url.c_str(), nullptr);
+    FTimeoutMs = settings.TimeoutMs;
+    g_signal_connect(source, "source-setup", G_CALLBACK(&TBassStream::OnSourceSetup), this);
+    if (!BuildPipeline(source, true, settings))
+        return BASS_ERROR_UNKNOWN;
+    return WaitForPreroll(settings);
+}
+
+void TBassStream::OnSourceSetup(GstElement*, GstElement* source, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    GObjectClass* klass = G_OBJECT_GET_CLASS(source);
+    if (g_object_class_find_property(klass, "timeout"))
+        g_object_set(source, "timeout", static_cast<guint>(std::max(1, s->FTimeoutMs / 1000)),
+                     nullptr);
+    if (g_object_class_find_property(klass, "iradio-mode"))
+        g_object_set(source, "iradio-mode", TRUE, nullptr);
+}
+
+bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamSettings& settings) {
+    FPipeline = gst_pipeline_new(nullptr);
+    GstElement* decoder = decodes ? source : gst_element_factory_make("decodebin", nullptr);
+    FConvert = gst_element_factory_make("audioconvert", nullptr);
+    GstElement* resample = gst_element_factory_make("audioresample", nullptr);
+    GstElement* caps = gst_element_factory_make("capsfilter", nullptr);
+    FVolumeElement = gst_element_factory_make("volume", nullptr);
+    FSink = CreateOutputSink(settings.Output);
+    GstElement* parts[] = {decoder, FConvert, resample, caps, FVolumeElement, FSink};
+    for (GstElement* e : parts)
+        if (!e) {
+            for (GstElement* x : parts)
+                if (x)
+                    gst_object_unref(gst_object_ref_sink(x));
+            if (!decodes)
+                gst_object_unref(gst_object_ref_sink(source));
+            return false;
+        }
+    GstCaps* fixed = gst_caps_from_string("audio/x-raw,format=S16LE,layout=interleaved,channels=2");
+    g_object_set(caps, "caps", fixed, nullptr);
+    gst_caps_unref(fixed);
+    ApplyVolume();
+
+    gst_bin_add_many(GST_BIN(FPipeline), decoder, FConvert, resample, caps, FVolumeElement, FSink,
+                     nullptr);
+    if (!decodes) {
+        gst_bin_add(GST_BIN(FPipeline), source);
+        gst_element_link(source, decoder);
+    }
+    gst_element_link_many(FConvert, resample, caps, FVolumeElement, FSink, nullptr);
+    g_signal_connect(decoder, "pad-added", G_CALLBACK(&TBassStream::OnPadAdded), this);
+    g_signal_connect(decoder, "no-more-pads", G_CALLBACK(&TBassStream::OnNoMorePads), this);
+    g_signal_connect(decoder, "unknown-type", G_CALLBACK(&TBassStream::OnUnknownType), this);
+
+    GstPad* convertPad = gst_element_get_static_pad(FConvert, "sink");
+    gst_pad_add_probe(convertPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &TBassStream::OnTagEvent,
+                      this, nullptr);
+    gst_object_unref(convertPad);
+    GstPad* sinkPad = gst_element_get_static_pad(FSink, "sink");
+    gst_pad_add_probe(
+        sinkPad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+        &TBassStream::OnSinkData, this, nullptr);
+    gst_object_unref(sinkPad);
+
+    GstBus* bus = gst_element_get_bus(FPipeline);
+    gst_bus_set_sync_handler(bus, &TBassStream::OnBusMessage, this, nullptr);
+    gst_object_unref(bus);
+
+    if (gst_element_set_state(FPipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+        Fail(settings.Output == TOutputKind::okNone ? BASS_ERROR_UNKNOWN : BASS_ERROR_DRIVER);
+    return true;
+}
+
+int TBassStream::WaitForPreroll(const TStreamSettings& settings) {
+    // A stream that delivers data but never yields audio is given up after a while.
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(std::max(10000, 3 * settings.TimeoutMs));
+    std::unique_lock lock(FMutex);
+    for (;;) {
+        if (FAborted)
+            return BASS_ERROR_INIT;
+        if (FPrerolled) {
+            return 0;
+        }
+        if (FError) {
+            // A broken download explains a failed decoder better than the decoder does.
+            int network = FSource && FSource->Ended() ? FSource->ErrorCode() : 0;
+            return FFormatError ? FFormatError : network ? network : FError;
+        }
+        if (FNoMorePads && !FAudioLinked)
+            return FFormatError ? FFormatError : BASS_ERROR_FILEFORM;
+        if (std::chrono::steady_clock::now() > deadline)
+            return BASS_ERROR_TIMEOUT;
+        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+    }
+}
+
+void TBassStream::OnPadAdded(GstElement*, GstPad* pad, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    if (!caps)
+        caps = gst_pad_query_caps(pad, nullptr);
+    const char* name = gst_structure_get_name(gst_caps_get_structure(caps, 0));
+    bool audio = name && g_str_has_prefix(name, "audio/x-raw");
+    gst_caps_unref(caps);
+    if (!audio)
+        return;
+    std::lock_guard lock(s->FMutex);
+    if (s->FAudioLinked)
+        return;
+    GstPad* sink = gst_element_get_static_pad(s->FConvert, "sink");
+    s->FAudioLinked = gst_pad_link(pad, sink) == GST_PAD_LINK_OK;
+    gst_object_unref(sink);
+}
+
+void TBassStream::OnNoMorePads(GstElement*, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    {
+        std::lock_guard lock(s->FMutex);
+        s->FNoMorePads = true;
+    }
+    s->FChanged.notify_all();
+}
+
+void TBassStream::OnUnknownType(GstElement*, GstPad*, GstCaps* caps, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    std::lock_guard lock(s->FMutex);
+    if (s->FFormatError == 0)
+        s->FFormatError = ErrorForUndecodable(caps);
+}
+
+GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    switch (GST_MESSAGE_TYPE(msg)) {
+    case GST_MESSAGE_ASYNC_DONE:
+        if (GST_MESSAGE_SRC(msg) == GST_OBJECT(s->FPipeline)) {
+            {
+                std::lock_guard lock(s->FMutex);
+                s->FPrerolled = true;
+            }
+            s->FChanged.notify_all();
+        }
+        break;
+    case GST_MESSAGE_ERROR: {
+        GError* error = nullptr;
+        gst_message_parse_error(msg, &error, nullptr);
+        int code = ErrorFromGst(error);
+        g_clear_error(&error);
+        bool prerolled;
+        {
+            std::lock_guard lock(s->FMutex);
+            prerolled = s->FPrerolled;
+            if (s->FError == 0)
+                s->FError = code;
+        }
+        s->FChanged.notify_all();
+        if (prerolled) {
+            bool lost = s->FSource && s->FSource->Ended() && s->FSource->ErrorCode() != 0;
+            s->StreamEnded(lost ? BASS_ENDSTALL_DISCONNECT : BASS_ENDSTALL_ERROR);
+        }
+        break;
+    }
+    case GST_MESSAGE_EOS: {
+        bool prerolled;
+        {
+            std::lock_guard lock(s->FMutex);
+            prerolled = s->FPrerolled;
+            if (!prerolled && s->FError == 0)
+                s->FError = s->FSource && s->FSource->ErrorCode() ? s->FSource->ErrorCode()
+                                                                  : BASS_ERROR_FILEFORM;
+        }
+        s->FChanged.notify_all();
+        if (prerolled) {
+            // A live stream has no length: its end is a lost connection.
+            bool lost = s->FSource && (s->FSource->ErrorCode() != 0 || !s->FSource->KnownLength());
+            s->StreamEnded(lost ? BASS_ENDSTALL_DISCONNECT : BASS_ENDSTALL_END);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    gst_message_unref(msg); // a handler that drops a message releases it
+    return GST_BUS_DROP;
+}
+
+void TBassStream::StreamEnded(DWORD reason) {
+    FEnded = true;
+    if (!FEndFired.exchange(true))
+        FireSyncs(BASS_SYNC_ENDSTALL, reason);
+}
+
+GstPadProbeReturn TBassStream::OnSourceData(GstPad*, GstPadProbeInfo* info, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    std::uint64_t end = GST_BUFFER_OFFSET_END(buffer);
+    s->FConsumed = end;
+    // Metadata takes effect when the audio that followed it enters the decoder.
+    std::vector<std::string> due;
+    {
+        std::lock_guard lock(s->FMetaMutex);
+        auto it = s->FPendingMeta.begin();
+        while (it != s->FPendingMeta.end() && it->AudioOffset < end) {
+            due.push_back(std::move(it->Text));
+            ++it;
+        }
+        s->FPendingMeta.erase(s->FPendingMeta.begin(), it);
+    }
+    for (const auto& text : due)
+        s->ApplyMeta(text);
+    return GST_PAD_PROBE_OK;
+}
+
+GstPadProbeReturn TBassStream::OnTagEvent(GstPad*, GstPadProbeInfo* info, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) != GST_EVENT_TAG || s->FUsesIcy)
+        return GST_PAD_PROBE_OK;
+    GstTagList* tags = nullptr;
+    gst_event_parse_tag(event, &tags);
+    gchar* title = nullptr;
+    gchar* artist = nullptr;
+    gchar* homepage = nullptr;
+    if (gst_tag_list_get_string(tags, GST_TAG_TITLE, &title) && title && *title) {
+        std::string text = title;
+        if (gst_tag_list_get_string(tags, GST_TAG_ARTIST, &artist) && artist && *artist)
+            text = std::string(artist) + " - " + text;
+        gst_tag_list_get_string(tags, GST_TAG_HOMEPAGE, &homepage);
+        s->ApplyMeta(BuildIcyMetaText(text, homepage ? homepage : ""));
+    }
+    g_free(title);
+    g_free(artist);
+    g_free(homepage);
+    return GST_PAD_PROBE_OK;
+}
+
+void TBassStream::ApplyMeta(const std::string& text) {
+    {
+        std::lock_guard lock(FMetaMutex);
+        if (text == FMeta)
+            return;
+        FMeta = text;
+    }
+    FireSyncs(BASS_SYNC_META, 0);
+}
+
+void TBassStream::FireSyncs(DWORD type, DWORD data) {
+    std::lock_guard lock(FSyncMutex);
+    for (const auto& [handle, sync] : FSyncs)
+        if (sync.Type == type && sync.Proc)
+            sync.Proc(handle, FHandle, data, sync.User);
+}
+
+GstPadProbeReturn TBassStream::OnSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    if (info->type & GST_PAD_PROBE_TYPE_BUFFER) {
+        s->MeasureLevels(GST_PAD_PROBE_INFO_BUFFER(info));
+        return GST_PAD_PROBE_OK;
+    }
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    std::lock_guard lock(s->FLevelMutex);
+    if (GST_EVENT_TYPE(event) == GST_EVENT_SEGMENT) {
+        const GstSegment* segment = nullptr;
+        gst_event_parse_segment(event, &segment);
+        gst_segment_copy_into(segment, &s->FSegment);
+    } else if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+        GstCaps* caps = nullptr;
+        gst_event_parse_caps(event, &caps);
+        gint rate = 0;
+        if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &rate) && rate > 0)
+            s->FRate = rate;
+    }
+    (void)pad;
+    return GST_PAD_PROBE_OK;
+}
+
+void TBassStream::MeasureLevels(GstBuffer* buffer) {
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ))
+        return;
+    std::lock_guard lock(FLevelMutex);
+    GstClockTime start =
+        gst_segment_to_running_time(&FSegment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+    if (!GST_CLOCK_TIME_IS_VALID(start))
+        start = FHeardUntil;
+    const auto* samples = reinterpret_cast<const gint16*>(map.data);
+    std::size_t frames = map.size / 4;
+    std::size_t blockFrames = std::max(1, FRate / 200); // 5 ms blocks
+    for (std::size_t f = 0; f < frames; f += blockFrames) {
+        std::size_t n = std::min(blockFrames, frames - f);
+        int left = 0, right = 0;
+        for (std::size_t i = f; i < f + n; ++i) {
+            left = std::max(left, std::abs(int(samples[2 * i])));
+            right = std::max(right, std::abs(int(samples[2 * i + 1])));
+        }
+        TLevelBlock& block = FBlocks[FNextBlock];
+        FNextBlock = (FNextBlock + 1) % FBlocks.size();
+        block.Start = start + gst_util_uint64_scale(f, GST_SECOND, FRate);
+        block.End = start + gst_util_uint64_scale(f + n, GST_SECOND, FRate);
+        block.Left = left;
+        block.Right = right;
+        FHeardUntil = block.End;
+    }
+    FEverHeard = true;
+    gst_buffer_unmap(buffer, &map);
+}
+
+GstClockTime TBassStream::RunningTimeNow() {
+    GstClock* clock = gst_element_get_clock(FPipeline);
+    if (!clock)
+        return GST_CLOCK_TIME_NONE;
+    GstClockTime now = gst_clock_get_time(clock);
+    gst_object_unref(clock);
+    GstClockTime base = gst_element_get_base_time(FPipeline);
+    return now > base ? now - base : 0;
+}
+
+bool TBassStream::Play() {
+    if (FEnded)
+        return false;
+    if (gst_element_set_state(FPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        return false;
+    FPlaying = true;
+    return true;
+}
+
+void TBassStream::Stop() {
+    FPlaying = false;
+    gst_element_set_state(FPipeline, GST_STATE_PAUSED);
+}
+
+DWORD TBassStream::IsActive() {
+    if (!FPlaying || FEnded)
+        return BASS_ACTIVE_STOPPED;
+    GstClockTime now = RunningTimeNow();
+    std::lock_guard lock(FLevelMutex);
+    // Starved: everything received has been heard for a moment already.
+    if (GST_CLOCK_TIME_IS_VALID(now) && FEverHeard && now > FHeardUntil + 100 * GST_MSECOND)
+        return BASS_ACTIVE_STALLED;
+    return BASS_ACTIVE_PLAYING;
+}
+
+QWORD TBassStream::FilePosition(DWORD mode) {
+    if (!FSource)
+        return QWORD(-1);
+    switch (mode) {
+    case BASS_FILEPOS_CURRENT:
+        return FConsumed.load();
+    case BASS_FILEPOS_DOWNLOAD:
+        return FSource->AudioBytesReceived();
+    case BASS_FILEPOS_END:
+        return FBufferBytes;
+    default:
+        return QWORD(-1);
+    }
+}
+
+const char* TBassStream::Tags(DWORD type) {
+    std::vector<std::string> texts;
+    std::string meta;
+    if (type == BASS_TAG_META) {
+        std::lock_guard lock(FMetaMutex);
+        if (FMeta.empty())
+            return nullptr;
+        meta = FMeta;
+    } else if (type == BASS_TAG_HTTP || type == BASS_TAG_ICY) {
+        if (!FSource)
+            return nullptr;
+        THeaderList headers = FSource->Headers();
+        std::string status = FSource->StatusLine();
+        if (type == BASS_TAG_HTTP && !status.empty())
+            texts.push_back(status);
+        for (auto& h : HeaderTexts(headers, type == BASS_TAG_ICY))
+            texts.push_back(std::move(h));
+        if (texts.empty())
+            return nullptr;
+        meta = JoinTagList(texts);
+    } else {
+        return nullptr;
+    }
+    std::lock_guard lock(FMetaMutex);
+    std::string& stored = FTagTexts[type];
+    stored = std::move(meta);
+    return stored.c_str();
+}
+
+void TBassStream::AddSync(HSYNC handle, DWORD type, SYNCPROC proc, void* user) {
+    std::lock_guard lock(FSyncMutex);
+    FSyncs[handle] = TSync{type, proc, user};
+}
+
+bool TBassStream::RemoveSync(HSYNC handle) {
+    std::lock_guard lock(FSyncMutex);
+    return FSyncs.erase(handle) > 0;
+}
+
+void TBassStream::SetVolume(float volume) {
+    FVolume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void TBassStream::SetGain(float gain) {
+    FGain = std::clamp(gain, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void TBassStream::ApplyVolume() {
+    if (FVolumeElement)
+        g_object_set(FVolumeElement, "volume", double(FVolume.load()) * FGain.load(), nullptr);
+}
+
+DWORD TBassStream::Level() {
+    if (!FPlaying || FEnded)
+        return DWORD(-1);
+    GstClockTime now = RunningTimeNow();
+    int left = 0, right = 0;
+    std::lock_guard lock(FLevelMutex);
+    if (GST_CLOCK_TIME_IS_VALID(now)) {
+        GstClockTime from = now > kLevelWindow ? now - kLevelWindow : 0;
+        for (const TLevelBlock& b : FBlocks)
+            if (b.End > from && b.Start <= now) {
+                left = std::max(left, b.Left);
+                right = std::max(right, b.Right);
+            }
+    }
+    return DWORD(std::min(left, 32768)) | (DWORD(std::min(right, 32768)) << 16);
+}
+
+} // namespace bassimpl

@@ -1,0 +1,190 @@
+// The library's lifetime: initialisation and outputs, add-on checks, shutting down with
+// workers still connecting, and streams opened and freed without leaking threads, descriptors
+// or memory.
+
+#include "AudioFixtures.h"
+#include "BassTestUtil.h"
+#include "LoopbackHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <thread>
+
+using namespace basstest;
+using namespace testsupport;
+
+namespace {
+
+int CountEntries(const char* dir) {
+    int n = 0;
+    if (DIR* d = ::opendir(dir)) {
+        while (dirent* e = ::readdir(d))
+            if (e->d_name[0] != '.')
+                ++n;
+        ::closedir(d);
+    }
+    return n;
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+TEST(BassInitTest, OutputsAndRepeatedCalls) {
+    EXPECT_EQ(BASS_GetVersion() >> 16, BASSVERSION);
+    EXPECT_FALSE(BASS_Free());
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+    EXPECT_EQ(BASS_StreamCreateURL("http://127.0.0.1:1/", 0, 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_INIT);
+
+    EXPECT_FALSE(BASS_Init(7, 44100, 0, 0, nullptr));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);
+
+    // No sound server and no sound card: the default output must fail, not fall back silently.
+    ::setenv("PULSE_SERVER", "unix:/nonexistent/quorvanel/native", 1);
+    ::setenv("QUORVANEL_AUDIO_OUTPUT", "pulse", 1);
+    EXPECT_FALSE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DRIVER);
+    EXPECT_FALSE(BASS_Init(BASS_DEVICE_PULSE, 44100, 0, 0, nullptr));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DRIVER);
+
+    ::setenv("QUORVANEL_AUDIO_OUTPUT", "none", 1);
+    ASSERT_TRUE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
+    EXPECT_FALSE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
+    EXPECT_TRUE(BASS_Free());
+    ASSERT_TRUE(BASS_Init(BASS_DEVICE_NOSOUND, 44100, 0, 0, nullptr));
+    EXPECT_TRUE(BASS_Free());
+}
+
+TEST(BassInitTest, ConfigurationOptions) {
+    for (DWORD option :
+         {BASS_CONFIG_NET_PLAYLIST, BASS_CONFIG_BUFFER, BASS_CONFIG_NET_BUFFER,
+          BASS_CONFIG_NET_PREBUF, BASS_CONFIG_NET_TIMEOUT, BASS_CONFIG_UPDATEPERIOD}) {
+        EXPECT_TRUE(BASS_SetConfig(option, 1234)) << option;
+        EXPECT_EQ(BASS_GetConfig(option), 1234u) << option;
+    }
+    EXPECT_FALSE(BASS_SetConfig(77, 1));
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLTYPE);
+}
+
+TEST(BassInitTest, AddOnsAreCapabilityChecks) {
+    struct {
+        const char* File;
+        bool Wide;
+    } present[] = {{"bass_aac.dll", true}, {"basswma.dll", false}, {"BASSENC.DLL", true}};
+    std::vector<HPLUGIN> handles;
+    for (const auto& p : present) {
+        QString name = QString::fromLatin1(p.File);
+        HPLUGIN h =
+            p.Wide ? BASS_PluginLoad(name.utf16(), BASS_UNICODE) : BASS_PluginLoad(p.File, 0);
+        EXPECT_NE(h, 0u) << p.File;
+        handles.push_back(h);
+    }
+    EXPECT_EQ(BASS_PluginLoad("bass_aac.dll", 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
+    EXPECT_EQ(BASS_PluginLoad("bass_fx.dll", 0), 0u);
+    EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_FILEOPEN);
+    EXPECT_TRUE(BASS_PluginFree(handles[0]));
+    EXPECT_FALSE(BASS_PluginFree(handles[0]));
+    EXPECT_TRUE(BASS_PluginFree(0));
+    EXPECT_NE(BASS_PluginLoad("bass_aac.dll", 0), 0u);
+    BASS_PluginFree(0);
+}
+
+using LifecycleTest = BassServerTest;
+
+// Shutting down while workers are still inside BASS_StreamCreateURL neither hangs nor
+// crashes; the workers return 0 and the library can start again.
+TEST_F(LifecycleTest, FreeWhileWorkersAreConnecting) {
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 60000);
+    HttpResponse silent;
+    silent.Mode = HttpResponse::Delivery::Silent;
+    FServer.Route("/silent", silent);
+    IcyStream icy;
+    icy.Audio = ReadFileBytes(FixturePath("tone.mp3"));
+    FServer.RouteIcy("/radio", icy);
+
+    constexpr int kWorkers = 4;
+    std::atomic<int> returned{0};
+    std::vector<HSTREAM> results(kWorkers, 1);
+    std::vector<int> errors(kWorkers, 0);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kWorkers; ++i)
+        workers.emplace_back([&, i] {
+            results[i] = OpenStream(FServer.Url("/silent"));
+            errors[i] = BASS_ErrorGetCode();
+            ++returned;
+        });
+    HSTREAM open = OpenStream(FServer.Url("/radio"));
+    ASSERT_NE(open, 0u);
+    ASSERT_TRUE(BASS_ChannelPlay(open, BASS_FALSE));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (FServer.ConnectionsAccepted() < kWorkers + 1 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(FServer.ConnectionsAccepted(), kWorkers + 1);
+    EXPECT_EQ(returned.load(), 0);
+
+    EXPECT_TRUE(BASS_Free());
+    for (auto& w : workers)
+        w.join();
+    for (int i = 0; i < kWorkers; ++i) {
+        EXPECT_EQ(results[i], 0u);
+        EXPECT_EQ(errors[i], BASS_ERROR_INIT);
+    }
+    EXPECT_FALSE(BASS_ChannelPlay(open, BASS_FALSE)); // freed with the library
+    ASSERT_TRUE(BASS_Init(BASS_DEVICE_NOSOUND, 44100, 0, 0, nullptr));
+}
+
+TEST_F(LifecycleTest, HundredStreamsLeaveNoThreadsDescriptorsOrMemoryBehind) {
+    IcyStream icy;
+    icy.Audio = ReadFileBytes(FixturePath("tone.mp3"));
+    icy.MetaInterval = 2048;
+    FServer.RouteIcy("/radio", icy);
+    FServer.SetIcyTitle("/radio", "Leak check");
+    auto cycle = [&] {
+        EventLog log;
+        HSTREAM h = OpenStream(FServer.Url("/radio"), nullptr, &RecordDownload, &log);
+        ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+        BASS_ChannelSetSync(h, BASS_SYNC_META, 0, &RecordMeta, &log);
+        BASS_ChannelSetSync(h, BASS_SYNC_ENDSTALL, 0, &RecordEnd, &log);
+        ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
+        BASS_ChannelGetLevel(h);
+        BASS_ChannelGetTags(h, BASS_TAG_HTTP);
+        ASSERT_TRUE(BASS_StreamFree(h));
+    };
+    for (int i = 0; i < 5; ++i)
+        cycle();
+    // Let the server's connection threads and GStreamer's idle pool threads settle.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int fds = CountEntries("/proc/self/fd");
+    int threads = CountEntries("/proc/self/task");
+    long rss = ResidentKilobytes();
+    for (int i = 0; i < 100; ++i)
+        cycle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LE(CountEntries("/proc/self/fd"), fds);
+    // GStreamer keeps a few idle pool threads; a leak would be one or more per stream.
+    EXPECT_LE(CountEntries("/proc/self/task"), threads + 3);
+#ifndef __SANITIZE_ADDRESS__
+    // (Under AddressSanitizer freed memory stays in quarantine; LeakSanitizer checks instead.)
+    EXPECT_LT(ResidentKilobytes() - rss, 30 * 1024) << "kB resident growth";
+#else
+    (void)rss;
+#endif
+}
+
+} // namespace

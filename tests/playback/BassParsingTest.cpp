@@ -1,0 +1,98 @@
+// Splitting ICY bodies into audio and metadata, the tag texts, and recognising and reading
+// playlist documents.
+
+#include "bassIcy.h"
+#include "bassPlaylist.h"
+
+#include <gtest/gtest.h>
+
+using namespace bassimpl;
+
+namespace {
+
+// A body with metadata every 4 audio bytes: "abcd" [meta "T1"] "efgh" [no change] "ij".
+std::string SampleBody() {
+    std::string meta = "StreamTitle='T1';";
+    std::string block(1, char(2));
+    block += meta;
+    block.resize(1 + 32, '\0');
+    return "abcd" + block + "efgh" + std::string(1, '\0') + "ij";
+}
+
+TEST(IcyDemuxerTest, SplitsAudioAndMetadataWhateverTheChunking) {
+    std::string body = SampleBody();
+    for (std::size_t chunk : {std::size_t(1), std::size_t(3), std::size_t(5), body.size()}) {
+        TIcyDemuxer demuxer(4);
+        std::string audio;
+        std::vector<TIcyDemuxer::TMeta> metas;
+        for (std::size_t i = 0; i < body.size(); i += chunk)
+            demuxer.Feed(body.data() + i, std::min(chunk, body.size() - i), audio, metas);
+        EXPECT_EQ(audio, "abcdefghij") << "chunk " << chunk;
+        ASSERT_EQ(metas.size(), 1u) << "chunk " << chunk;
+        EXPECT_EQ(metas[0].Text, "StreamTitle='T1';");
+        EXPECT_EQ(metas[0].AudioOffset, 4u);
+    }
+    TIcyDemuxer plain;
+    std::string audio;
+    std::vector<TIcyDemuxer::TMeta> metas;
+    plain.Feed(body.data(), body.size(), audio, metas);
+    EXPECT_EQ(audio, body);
+    EXPECT_TRUE(metas.empty());
+}
+
+TEST(IcyTextTest, TagListsAndRebuiltMetadata) {
+    EXPECT_EQ(JoinTagList({"ICY 200 OK", "icy-br: 128"}),
+              std::string("ICY 200 OK\0icy-br: 128\0\0", 24));
+    EXPECT_EQ(JoinTagList({}), std::string(1, '\0'));
+    THeaderList headers{{"Content-Type", "audio/mpeg"}, {"ICY-Name", "X"}, {"icy-br", "128"}};
+    EXPECT_EQ(HeaderTexts(headers, true), (std::vector<std::string>{"ICY-Name: X", "icy-br: 128"}));
+    EXPECT_EQ(HeaderTexts(headers, false).size(), 3u);
+    EXPECT_EQ(HeaderValue(headers, "content-type"), "audio/mpeg");
+    EXPECT_EQ(HeaderValue(headers, "icy-metaint"), "");
+    EXPECT_EQ(BuildIcyMetaText("A - B"), "StreamTitle='A - B';");
+    EXPECT_EQ(BuildIcyMetaText("A", "http://x/"), "StreamTitle='A';StreamUrl='http://x/';");
+}
+
+TEST(PlaylistTest, ClassifiesDocuments) {
+    struct {
+        const char* Head;
+        TDocumentKind Kind;
+    } cases[] = {
+        {"#EXTM3U\n#EXTINF:-1,X\nhttp://a/\n", TDocumentKind::dkPlaylist},
+        {"\xEF\xBB\xBF#EXTM3U\nhttp://a/\n", TDocumentKind::dkPlaylist},
+        {"  [playlist]\nFile1=http://a/\n", TDocumentKind::dkPlaylist},
+        {"<ASX version=\"3.0\"><Entry><Ref href=\"mms://a/\"/></Entry></ASX>",
+         TDocumentKind::dkPlaylist},
+        {"http://a/stream\r\nhttp://b/stream\r\n", TDocumentKind::dkPlaylist},
+        {"#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\nseg1.ts\n", TDocumentKind::dkHls},
+        {"\xFF\xFB\x90\x64", TDocumentKind::dkMedia},
+        {"OggS\0\0", TDocumentKind::dkMedia},
+        {"<!DOCTYPE html><html>", TDocumentKind::dkMedia},
+        {"", TDocumentKind::dkMedia},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassifyDocument(c.Head), c.Kind) << c.Head;
+}
+
+TEST(PlaylistTest, ReadsEntriesInOrder) {
+    struct {
+        const char* Document;
+        std::vector<std::string> Entries;
+    } cases[] = {
+        {"#EXTM3U\r\n#EXTINF:-1,One\r\nhttp://a/1\r\n\r\n#EXTINF:-1,Two\r\nhttp://b/2\r\n",
+         {"http://a/1", "http://b/2"}},
+        {"[playlist]\nNumberOfEntries=2\nFile1=http://a/1\nTitle1=x\nfile2 = http://b/2\n",
+         {"http://a/1", "http://b/2"}},
+        {"<asx><entry><ref HREF='http://a/1'/></entry><entry><ref href=\"mms://b/2\"/></entry>"
+         "</asx>",
+         {"http://a/1", "mms://b/2"}},
+        {"stream.mp3\n/abs/other.mp3\n",
+         {"http://host/dir/stream.mp3", "http://host/abs/other.mp3"}},
+        {"#EXTM3U\n# only comments\n", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadPlaylistEntries(c.Document, "http://host/dir/list.m3u"), c.Entries)
+            << c.Document;
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The library against real servers started by the test: a private PulseAudio server (the tone
+// really reaches the sound server; the global volume is the default sink's volume) and an
+// Icecast 2 server fed by ffmpeg (a title set through the admin interface reaches the sync).
+
+#include "AudioFixtures.h"
+#include "BassTestUtil.h"
+#include "IcecastServer.h"
+#include "LoopbackHttpServer.h"
+#include "PulseServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using namespace basstest;
+using namespace testsupport;
+
+namespace {
+
+class PulseTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!PulseServer::Available())
+            return;
+        FPulse = new PulseServer;
+        if (!FPulse->Start())
+            FStartError = FPulse->Error();
+        FPulse->Export();
+    }
+    static void TearDownTestSuite() {
+        delete FPulse;
+        FPulse = nullptr;
+    }
+    void SetUp() override {
+        if (!PulseServer::Available())
+            GTEST_SKIP() << "pulseaudio, pactl or parec is not installed";
+        ASSERT_TRUE(FStartError.empty()) << FStartError;
+        ::setenv("QUORVANEL_AUDIO_OUTPUT", "pulse", 1);
+        ASSERT_TRUE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr)) << BASS_ErrorGetCode();
+        ASSERT_TRUE(FServer.Start());
+    }
+    void TearDown() override {
+        BASS_Free();
+        FServer.Stop();
+    }
+    static PulseServer* FPulse;
+    static std::string FStartError;
+    LoopbackHttpServer FServer;
+};
+
+PulseServer* PulseTest::FPulse = nullptr;
+std::string PulseTest::FStartError;
+
+TEST_F(PulseTest, PlayedToneArrivesAtTheSoundServer) {
+    IcyStream icy;
+    icy.Audio = ReadFileBytes(FixturePath("tone.mp3"));
+    FServer.RouteIcy("/radio", icy);
+    HSTREAM h = OpenStream(FServer.Url("/radio"));
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto samples = FPulse->Record(1000);
+    ASSERT_GT(samples.size(), 44100u) << "a second of stereo samples";
+    double left = ChannelRms(samples, 0), right = ChannelRms(samples, 1);
+    // A sine of 0.8 and 0.2 of full scale has an RMS of about 18500 and 4600.
+    EXPECT_GT(left, 12000);
+    EXPECT_GT(right, 2500);
+    EXPECT_GT(left, 3 * right);
+    DWORD level = BASS_ChannelGetLevel(h);
+    EXPECT_GT(LeftLevel(level), RightLevel(level));
+    BASS_StreamFree(h);
+}
+
+TEST_F(PulseTest, GlobalVolumeIsTheDefaultSinkVolume) {
+    ASSERT_TRUE(BASS_SetVolume(0.25f));
+    EXPECT_EQ(FPulse->SinkVolumePercent(), 25);
+    EXPECT_NEAR(BASS_GetVolume(), 0.25f, 0.001f);
+    FPulse->SetSinkVolumePercent(60);
+    EXPECT_NEAR(BASS_GetVolume(), 0.60f, 0.001f);
+    FPulse->SetSinkVolumePercent(130); // beyond the normal volume reads as full
+    EXPECT_FLOAT_EQ(BASS_GetVolume(), 1.0f);
+    ASSERT_TRUE(BASS_SetVolume(1.0f));
+    EXPECT_EQ(FPulse->SinkVolumePercent(), 100);
+}
+
+TEST(IcecastTest, TitleSetThroughTheAdminInterfaceReachesTheMetadataSync) {
+    if (!IcecastServer::Available())
+        GTEST_SKIP() << "icecast2 or ffmpeg is not installed";
+    IcecastServer icecast;
+    ASSERT_TRUE(icecast.Start()) << icecast.Error();
+    ASSERT_TRUE(icecast.StartSource("/live.mp3", FixturePath("tone.mp3")));
+    ASSERT_TRUE(BASS_Init(BASS_DEVICE_NOSOUND, 44100, 0, 0, nullptr));
+    EventLog log;
+    HSTREAM h = OpenStream(icecast.Url("/live.mp3"), nullptr, &RecordDownload, &log);
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    EXPECT_TRUE(log.WaitForEvent("status:HTTP/1.0 200 OK", 0));
+    auto icy = SplitTagList(BASS_ChannelGetTags(h, BASS_TAG_ICY));
+    EXPECT_NE(std::find_if(icy.begin(), icy.end(),
+                           [](const std::string& t) { return t.rfind("icy-metaint:", 0) == 0; }),
+              icy.end());
+    ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_META, 0, &RecordMeta, &log), 0u);
+    ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
+    const std::string title = "Loopback Artist - Live \"Take\" Ü";
+    ASSERT_TRUE(icecast.SetTitle("/live.mp3", title));
+    EXPECT_TRUE(log.WaitFor(
+        [&](const std::string& e) { return e.rfind("meta:StreamTitle='" + title + "';", 0) == 0; },
+        15000));
+    BASS_StreamFree(h);
+    BASS_Free();
+}
+
+} // namespace
