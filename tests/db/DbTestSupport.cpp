@@ -1,0 +1,86 @@
+#include "DbTestSupport.h"
+
+#include "clsDatabaseGenerator.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace dbtest {
+
+QByteArray ReadAll(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& name, const QByteArray& data) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+void GenerateCatalogue(const QString& filename) {
+    TDatabaseGenerator(filename).CreateNewDatabase(false);
+}
+
+std::unique_ptr<TStation> MakeStation(Cardinal uid, const QString& name,
+                                      const QStringList& locations, Cardinal firstSourceUID) {
+    auto station = std::make_unique<TStation>(uid);
+    station->SetName(name);
+    Cardinal srcuid = firstSourceUID;
+    for (const QString& location : locations)
+        station->Sources().DirectAdd(srcuid ? srcuid++ : 0, location, 128, 0);
+    return station;
+}
+
+QString Scalar(TSQLiteDatabase* db, const QString& sql) {
+    auto s = db->Prepare(sql, false);
+    return s->Step() ? s->ColumnText(0) : QString();
+}
+
+Integer ScalarInt(TSQLiteDatabase* db, const QString& sql) {
+    return Scalar(db, sql).toInt();
+}
+
+TStatementTrace::TStatementTrace(TSQLiteDatabase* db) : FDB(db) {
+    sqlite3_trace_v2(
+        db->Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void* p, void*) -> int {
+            static_cast<QStringList*>(ctx)->append(
+                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
+            return 0;
+        },
+        &FStatements);
+}
+
+TStatementTrace::~TStatementTrace() {
+    if (FDB->Handle())
+        sqlite3_trace_v2(FDB->Handle(), 0, nullptr, nullptr);
+}
+
+void CatalogueTest::SetUp() {
+    filename = dir.File(QStringLiteral("QuorvanelRadio.sqlite"));
+    GenerateCatalogue(filename);
+    rdb.DBOpen(filename, false);
+}
+
+void CatalogueTest::Store(const TStation& station) {
+    TRadioDBWriter& writer = rdb.Writer();
+    auto* w = writer.AttachWriter<TDistribRadioDBStationWriter>();
+    try {
+        w->StationComplete(station);
+    } catch (...) {
+        writer.DetachWriter(w);
+        throw;
+    }
+    writer.DetachWriter(w);
+}
+
+void CatalogueTest::StoreNumbered(int count) {
+    rdb.StartTransaction();
+    for (int i = 1; i <= count; ++i)
+        Store(*MakeStation(Cardinal(i), QStringLiteral("Station %1").arg(i),
+                           {QStringLiteral("http://h/%1").arg(i)}, Cardinal(i)));
+    rdb.Commit();
+}
+
+} // namespace dbtest

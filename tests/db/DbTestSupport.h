@@ -1,0 +1,65 @@
+#pragma once
+// Catalogue fixtures: a freshly generated catalogue file in a temporary folder, opened through
+// the facade, with helpers to add stations and look at rows directly.
+
+#include "TempDir.h"
+#include "clsRadioDB.h"
+#include "clsStation.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace dbtest {
+
+// The whole content of a file (empty when it cannot be read); writing replaces the file.
+QByteArray ReadAll(const QString& name);
+void WriteAll(const QString& name, const QByteArray& data);
+
+// Generates an empty catalogue at `filename`.
+void GenerateCatalogue(const QString& filename);
+
+// A station with a name and the given source addresses (UIDs as given).
+std::unique_ptr<TStation> MakeStation(Cardinal uid, const QString& name,
+                                      const QStringList& locations = {},
+                                      Cardinal firstSourceUID = 0);
+
+// Runs `sql` and returns the first column of its first row as text ("" without a row).
+QString Scalar(TSQLiteDatabase* db, const QString& sql);
+Integer ScalarInt(TSQLiteDatabase* db, const QString& sql);
+
+// Records every statement the connection runs.
+class TStatementTrace {
+public:
+    explicit TStatementTrace(TSQLiteDatabase* db);
+    ~TStatementTrace();
+    const QStringList& Statements() const { return FStatements; }
+    void Clear() { FStatements.clear(); }
+
+private:
+    TSQLiteDatabase* FDB;
+    QStringList FStatements;
+};
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Stores the station with the import's writer (main row, cache, sources, user, history).
+    void Store(const TStation& station);
+    // Stores `count` stations named "Station <uid>" with one source each, UIDs 1..count.
+    void StoreNumbered(int count);
+    TSQLiteDatabase* Conn() const { return rdb.Connection(); }
+
+    testsupport::TempDir dir;
+    QString filename;
+    TRadioDB rdb;
+};
+
+} // namespace dbtest
