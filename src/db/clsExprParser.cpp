@@ -2,6 +2,7 @@
 
 #include "clsStation.h"
 
+#include <algorithm>
 #include <optional>
 
 // ---------------------------------------------------------------------------------------------
@@ -212,29 +213,23 @@ QString TExprParser::FormalExpression() const {
     return result;
 }
 
-QString TExprParser::SqlWhereClause() const {
-    bool hasXor = false;
+bool TExprParser::ParenthesesBalanced() const {
     int depth = 0;
-    bool balanced = true;
     for (const auto& token : FTokens) {
-        switch (token->Kind()) {
-        case tkOpXOR:
-            hasXor = true;
-            break;
-        case tkParenOpen:
+        if (token->Kind() == tkParenOpen)
             ++depth;
-            break;
-        case tkParenClose:
-            if (--depth < 0)
-                balanced = false;
-            break;
-        default:
-            break;
-        }
+        else if (token->Kind() == tkParenClose && --depth < 0)
+            return false;
     }
+    return depth == 0;
+}
+
+QString TExprParser::SqlWhereClause() const {
+    const bool hasXor = std::any_of(FTokens.begin(), FTokens.end(),
+                                    [](const auto& token) { return token->Kind() == tkOpXOR; });
     // Unbalanced parentheses make any translation invalid SQL; the plain one lets the engine
     // say so in its own words.
-    if (hasXor && balanced && depth == 0)
+    if (hasXor && ParenthesesBalanced())
         return SqlWithXor();
     return FlatSql();
 }

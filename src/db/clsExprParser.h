@@ -133,6 +133,8 @@ public:
     QString SqlWhereClause() const;
     // The shown form of all tokens joined by single spaces.
     QString FormalExpression() const;
+    // Whether every ")" closes an earlier "(" and every "(" is closed.
+    bool ParenthesesBalanced() const;
 
 private:
     void Tokenize();

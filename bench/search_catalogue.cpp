@@ -1,0 +1,253 @@
+// Times the finder on a catalogue of some 31,600 stations (a public community-catalogue export)
+// beside the same SQL run by the sqlite3 command-line tool on the same file, and prints the
+// medians and their ratio. Usage: search_catalogue [stations.csv]
+// Without an argument the file is looked for in the shared data folder beside the repository.
+
+#include "clsDatabaseGenerator.h"
+#include "clsExprParser.h"
+#include "clsOptions.h"
+#include "clsRadioDB.h"
+#include "clsSearchDBReader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 31;
+
+const char* const DataRelative = "shared/data/radio-browser-mp3-2023/stations.csv";
+
+QString FindDataFile(int argc, char** argv) {
+    if (argc > 1)
+        return QString::fromLocal8Bit(argv[1]);
+    // ../shared/data beside the repository; a worktree one folder deeper looks one more up.
+    QDir dir(QStringLiteral(QUORVANEL_SOURCE_DIR));
+    for (int up = 0; up < 3 && dir.cdUp(); ++up) {
+        const QString candidate = dir.filePath(QLatin1String(DataRelative));
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+// One CSV record with double-quoted fields ("" inside stands for one quote).
+QStringList ParseCsvLine(const QString& line) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+// Fills the catalogue through the import's station writer: name and country, and the stream
+// address as the one source (an address already taken by an earlier row is left out, since
+// addresses are unique in the catalogue).
+int FillCatalogue(TRadioDB& rdb, const QString& csvFile) {
+    QFile file(csvFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw Exception(QStringLiteral("Cannot read %1").arg(csvFile));
+    QTextStream in(&file);
+    in.readLine(); // header
+    TRadioDBWriter& writer = rdb.Writer();
+    auto* stationWriter = writer.AttachWriter<TDistribRadioDBStationWriter>();
+    QSet<QString> locations;
+    Cardinal uid = 0;
+    Cardinal srcuid = 0;
+    rdb.StartTransaction();
+    while (!in.atEnd()) {
+        const QStringList fields = ParseCsvLine(in.readLine());
+        if (fields.size() < 3 || fields[0].trimmed().isEmpty())
+            continue;
+        TStation station(++uid);
+        station.SetName(fields[0]);
+        station.SetCountry(fields[2]);
+        const QString location = fields[1].trimmed();
+        if (!location.isEmpty() && !locations.contains(location)) {
+            locations.insert(location);
+            station.Sources().DirectAdd(++srcuid, location, 128, 0);
+        }
+        stationWriter->StationComplete(station);
+    }
+    rdb.Commit();
+    writer.DetachWriter(stationWriter);
+    return static_cast<int>(uid);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QString SqlLiteral(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+const char* const FinderHead =
+    "SELECT [suid], [name], [url], [tagline], [genre], [region], [country], [language], "
+    "[network], [city], [area] FROM [stations]  INNER JOIN [cache] USING ( [suid] )  WHERE ";
+
+// The statement the finder runs for a search, with each parameter written in as a literal.
+QString ReferenceSql(TSearchMode mode, const QString& pattern, bool autoWildcards) {
+    if (mode == smBasic)
+        return QLatin1String(FinderHead) + QLatin1String("( [cachedata] LIKE ") +
+               SqlLiteral(LikePatternFromSearchText(pattern, true)) +
+               QLatin1String(" ESCAPE '\\' )  AND ( [status] = 0 );");
+    TExprParser parser;
+    parser.SetDefaultOperator(RadioOptions().Search()->DefaultOperator());
+    parser.SetExpression(pattern);
+    QString where = parser.SqlWhereClause();
+    qsizetype at = 0;
+    for (const auto& token : parser.Tokens()) {
+        if (token->Kind() != tkText)
+            continue;
+        const auto& term = static_cast<const TTextToken&>(*token);
+        const QString literal = SqlLiteral(
+            LikePatternFromSearchText(term.Value(), autoWildcards || !term.HasQualifier()));
+        at = where.indexOf(QLatin1Char('?'), at);
+        where.replace(at, 1, literal);
+        at += literal.size();
+    }
+    return QLatin1String(FinderHead) + where + QLatin1String("  AND ( [status] = 0 );");
+}
+
+// Runs the statement `runs` times in one sqlite3 process (rows written to /dev/null) and returns
+// the times the tool reports, in milliseconds.
+std::vector<double> RunSqliteTool(const QString& dbFile, const QString& sql, int runs) {
+    QString script = QStringLiteral("PRAGMA case_sensitive_like=0;\nPRAGMA cache_size=5000;\n"
+                                    ".output /dev/null\n");
+    script += sql + QLatin1Char('\n'); // warm-up, not timed
+    script += QStringLiteral(".timer on\n");
+    for (int i = 0; i < runs; ++i)
+        script += sql + QLatin1Char('\n');
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), dbFile});
+    if (!tool.waitForStarted())
+        throw Exception(QStringLiteral("Cannot start the sqlite3 tool"));
+    tool.write(script.toUtf8());
+    tool.closeWriteChannel();
+    tool.waitForFinished(-1);
+    const QString output = QString::fromUtf8(tool.readAllStandardOutput());
+    std::vector<double> times;
+    static const QRegularExpression runTime(QStringLiteral("Run Time: real ([0-9.]+)"));
+    for (auto it = runTime.globalMatch(output); it.hasNext();)
+        times.push_back(it.next().captured(1).toDouble() * 1000.0);
+    if (times.size() != size_t(runs))
+        throw Exception(QStringLiteral("sqlite3 tool: unexpected output: %1 %2")
+                            .arg(output.left(300), QString::fromUtf8(tool.readAllStandardError())));
+    return times;
+}
+
+struct TCase {
+    const char* Name;
+    TSearchMode Mode;
+    const char* Pattern;
+};
+
+struct TOutcome {
+    double Ours;
+    double Reference;
+    int Rows;
+};
+
+TOutcome RunCase(TRadioDB& rdb, const QString& dbFile, const TCase& c) {
+    TFinderDBReader finder(rdb.Connection());
+    finder.SetAutoWildcards(RadioOptions().Search()->AutoWildcards());
+    int rows = 0;
+    finder.SetOnRecordFound([&rows](const void*, const TStation&) { ++rows; });
+    const QString pattern = QString::fromUtf8(c.Pattern);
+    finder.FindStation(c.Mode, pattern); // warm-up
+    std::vector<double> ours;
+    for (int i = 0; i < Runs; ++i) {
+        rows = 0;
+        QElapsedTimer timer;
+        timer.start();
+        finder.FindStation(c.Mode, pattern);
+        ours.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const std::vector<double> reference =
+        RunSqliteTool(dbFile, ReferenceSql(c.Mode, pattern, finder.AutoWildcards()), Runs);
+    return {Median(ours), Median(reference), rows};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    try {
+        const QString csvFile = FindDataFile(argc, argv);
+        if (csvFile.isEmpty() || !QFileInfo::exists(csvFile)) {
+            std::fprintf(stderr, "search_catalogue: data file not found (%s); pass its path\n",
+                         DataRelative);
+            return 2;
+        }
+        QTemporaryDir dir;
+        const QString dbFile = dir.filePath(QStringLiteral("QuorvanelRadio.sqlite"));
+        TDatabaseGenerator(dbFile).CreateNewDatabase(false);
+        TRadioDB rdb;
+        rdb.DBOpen(dbFile, false);
+        QElapsedTimer fillTimer;
+        fillTimer.start();
+        const int stations = FillCatalogue(rdb, csvFile);
+        std::printf("catalogue: %d stations from %s, filled in %lld ms\n", stations,
+                    qPrintable(csvFile), static_cast<long long>(fillTimer.elapsed()));
+
+        const TCase cases[] = {
+            {"basic rare word", smBasic, "zouk"},
+            {"basic no match", smBasic, "qxzqvw"},
+            {"advanced OR of columns", smAdvanced, "genre:jazz OR country:france"},
+            {"advanced AND with NOT", smAdvanced, "radio fm NOT rock"},
+            {"basic rock", smBasic, "rock"}, // the headline case, last
+        };
+        TOutcome last{};
+        for (const TCase& c : cases) {
+            last = RunCase(rdb, dbFile, c);
+            std::printf("%-24s pattern=%-32s rows=%-5d ours=%.3f ms reference=%.3f ms ratio=%.2f\n",
+                        c.Name, c.Pattern, last.Rows, last.Ours, last.Reference,
+                        last.Ours / last.Reference);
+        }
+        rdb.DBClose();
+        std::printf("RESULT name=search_catalogue ours=%.3f reference=%.3f unit=ms ratio=%.2f\n",
+                    last.Ours, last.Reference, last.Ours / last.Reference);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "search_catalogue: %s\n", e.what());
+        return 1;
+    }
+}
