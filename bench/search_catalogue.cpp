@@ -21,12 +21,13 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int Runs = 31;
+constexpr int Runs = 51;
 
 const char* const DataRelative = "shared/data/radio-browser-mp3-2023/stations.csv";
 
@@ -132,7 +133,7 @@ QString ReferenceSql(TSearchMode mode, const QString& pattern, bool autoWildcard
     TExprParser parser;
     parser.SetDefaultOperator(RadioOptions().Search()->DefaultOperator());
     parser.SetExpression(pattern);
-    QString where = parser.SqlWhereClause();
+    QString sql = TFinderDBReader::AdvancedSearchSql(parser);
     qsizetype at = 0;
     for (const auto& token : parser.Tokens()) {
         if (token->Kind() != tkText)
@@ -140,39 +141,63 @@ QString ReferenceSql(TSearchMode mode, const QString& pattern, bool autoWildcard
         const auto& term = static_cast<const TTextToken&>(*token);
         const QString literal = SqlLiteral(
             LikePatternFromSearchText(term.Value(), autoWildcards || !term.HasQualifier()));
-        at = where.indexOf(QLatin1Char('?'), at);
-        where.replace(at, 1, literal);
+        at = sql.indexOf(QLatin1Char('?'), at);
+        sql.replace(at, 1, literal);
         at += literal.size();
     }
-    return QLatin1String(FinderHead) + where + QLatin1String("  AND ( [status] = 0 );");
+    return sql;
 }
 
-// Runs the statement `runs` times in one sqlite3 process (rows written to /dev/null) and returns
-// the times the tool reports, in milliseconds.
-std::vector<double> RunSqliteTool(const QString& dbFile, const QString& sql, int runs) {
-    QString script = QStringLiteral("PRAGMA case_sensitive_like=0;\nPRAGMA cache_size=5000;\n"
-                                    ".output /dev/null\n");
-    script += sql + QLatin1Char('\n'); // warm-up, not timed
-    script += QStringLiteral(".timer on\n");
-    for (int i = 0; i < runs; ++i)
-        script += sql + QLatin1Char('\n');
-    QProcess tool;
-    tool.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), dbFile});
-    if (!tool.waitForStarted())
-        throw Exception(QStringLiteral("Cannot start the sqlite3 tool"));
-    tool.write(script.toUtf8());
-    tool.closeWriteChannel();
-    tool.waitForFinished(-1);
-    const QString output = QString::fromUtf8(tool.readAllStandardOutput());
-    std::vector<double> times;
-    static const QRegularExpression runTime(QStringLiteral("Run Time: real ([0-9.]+)"));
-    for (auto it = runTime.globalMatch(output); it.hasNext();)
-        times.push_back(it.next().captured(1).toDouble() * 1000.0);
-    if (times.size() != size_t(runs))
-        throw Exception(QStringLiteral("sqlite3 tool: unexpected output: %1 %2")
-                            .arg(output.left(300), QString::fromUtf8(tool.readAllStandardError())));
-    return times;
-}
+// One sqlite3 process on the catalogue file, kept open, that runs statements one at a time and
+// reports the time the tool itself measures (its rows go to /dev/null). Its output is line
+// buffered, so each time can be read as soon as the statement is done.
+class TSqliteTool {
+public:
+    explicit TSqliteTool(const QString& dbFile) {
+        FProcess.start(QStringLiteral("stdbuf"), {QStringLiteral("-oL"), QStringLiteral("sqlite3"),
+                                                  QStringLiteral("-batch"), dbFile});
+        if (!FProcess.waitForStarted())
+            throw Exception(QStringLiteral("Cannot start the sqlite3 tool"));
+        Send(QStringLiteral("PRAGMA case_sensitive_like=0;\nPRAGMA cache_size=5000;\n"
+                            ".output /dev/null\n.timer on\n"));
+    }
+    ~TSqliteTool() {
+        FProcess.closeWriteChannel();
+        FProcess.waitForFinished(5000);
+    }
+
+    struct TTimes {
+        double Real; // milliseconds, whole ones: the tool's clock has no finer steps
+        double Cpu;  // user + system, milliseconds
+    };
+
+    // Runs the statement once.
+    TTimes Run(const QString& sql) {
+        Send(sql + QLatin1Char('\n'));
+        static const QRegularExpression runTime(
+            QStringLiteral("Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
+        for (;;) {
+            while (FProcess.canReadLine()) {
+                const QString line = QString::fromUtf8(FProcess.readLine());
+                const auto match = runTime.match(line);
+                if (match.hasMatch())
+                    return {match.captured(1).toDouble() * 1000.0,
+                            (match.captured(2).toDouble() + match.captured(3).toDouble()) * 1000.0};
+            }
+            if (!FProcess.waitForReadyRead(30000))
+                throw Exception(QStringLiteral("sqlite3 tool: no time reported: %1")
+                                    .arg(QString::fromUtf8(FProcess.readAllStandardError())));
+        }
+    }
+
+private:
+    void Send(const QString& text) {
+        FProcess.write(text.toUtf8());
+        FProcess.waitForBytesWritten();
+    }
+
+    QProcess FProcess;
+};
 
 struct TCase {
     const char* Name;
@@ -183,27 +208,41 @@ struct TCase {
 struct TOutcome {
     double Ours;
     double Reference;
+    double OursCpu;
+    double ReferenceCpu;
     int Rows;
 };
 
-TOutcome RunCase(TRadioDB& rdb, const QString& dbFile, const TCase& c) {
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Runs ours and the tool's statement alternately, so both see the same load on the machine.
+TOutcome RunCase(TRadioDB& rdb, TSqliteTool& tool, const TCase& c) {
     TFinderDBReader finder(rdb.Connection());
     finder.SetAutoWildcards(RadioOptions().Search()->AutoWildcards());
     int rows = 0;
     finder.SetOnRecordFound([&rows](const void*, const TStation&) { ++rows; });
     const QString pattern = QString::fromUtf8(c.Pattern);
+    const QString sql = ReferenceSql(c.Mode, pattern, finder.AutoWildcards());
     finder.FindStation(c.Mode, pattern); // warm-up
-    std::vector<double> ours;
+    tool.Run(sql);
+    std::vector<double> ours, oursCpu, reference, referenceCpu;
     for (int i = 0; i < Runs; ++i) {
         rows = 0;
         QElapsedTimer timer;
+        const double cpu = ThreadCpuMs();
         timer.start();
         finder.FindStation(c.Mode, pattern);
         ours.push_back(double(timer.nsecsElapsed()) / 1e6);
+        oursCpu.push_back(ThreadCpuMs() - cpu);
+        const TSqliteTool::TTimes times = tool.Run(sql);
+        reference.push_back(times.Real);
+        referenceCpu.push_back(times.Cpu);
     }
-    const std::vector<double> reference =
-        RunSqliteTool(dbFile, ReferenceSql(c.Mode, pattern, finder.AutoWildcards()), Runs);
-    return {Median(ours), Median(reference), rows};
+    return {Median(ours), Median(reference), Median(oursCpu), Median(referenceCpu), rows};
 }
 
 } // namespace
@@ -235,12 +274,15 @@ int main(int argc, char** argv) {
             {"advanced AND with NOT", smAdvanced, "radio fm NOT rock"},
             {"basic rock", smBasic, "rock"}, // the headline case, last
         };
+        TSqliteTool tool(dbFile);
         TOutcome last{};
         for (const TCase& c : cases) {
-            last = RunCase(rdb, dbFile, c);
-            std::printf("%-24s pattern=%-32s rows=%-5d ours=%.3f ms reference=%.3f ms ratio=%.2f\n",
+            last = RunCase(rdb, tool, c);
+            std::printf("%-24s pattern=%-30s rows=%-5d ours=%.3f ms reference=%.3f ms ratio=%.2f"
+                        "  (cpu: ours=%.3f ms reference=%.3f ms ratio=%.2f)\n",
                         c.Name, c.Pattern, last.Rows, last.Ours, last.Reference,
-                        last.Ours / last.Reference);
+                        last.Ours / last.Reference, last.OursCpu, last.ReferenceCpu,
+                        last.OursCpu / last.ReferenceCpu);
         }
         rdb.DBClose();
         std::printf("RESULT name=search_catalogue ours=%.3f reference=%.3f unit=ms ratio=%.2f\n",

@@ -143,17 +143,20 @@ void TFinderDBReader::BasicSearch(const QString& pattern) {
     ReadResults(FStmtFinderSimpleFmt);
 }
 
-void TFinderDBReader::AdvancedSearch(const QString& pattern) {
-    FParser.SetDefaultOperator(RadioOptions().Search()->DefaultOperator());
-    FParser.SetExpression(pattern);
+QString TFinderDBReader::AdvancedSearchSql(const TExprParser& parser) {
     // The condition goes in parentheses, so that an OR at its top level cannot bypass the
     // status test. Unbalanced parentheses stay as typed, for the engine to reject: wrapping
     // could pair them up into something the user did not write.
-    QString where = FParser.SqlWhereClause();
-    if (!where.isEmpty() && FParser.ParenthesesBalanced())
+    QString where = parser.SqlWhereClause();
+    if (!where.isEmpty() && parser.ParenthesesBalanced())
         where = QLatin1String("( ") + where + QLatin1String(" )");
-    const QString sql =
-        QLatin1String(FinderColumns) + where + QLatin1String("  AND ( [status] = 0 );");
+    return QLatin1String(FinderColumns) + where + QLatin1String("  AND ( [status] = 0 );");
+}
+
+void TFinderDBReader::AdvancedSearch(const QString& pattern) {
+    FParser.SetDefaultOperator(RadioOptions().Search()->DefaultOperator());
+    FParser.SetExpression(pattern);
+    const QString sql = AdvancedSearchSql(FParser);
     LogFmt(QStringLiteral("expression: %s"), {FParser.FormalExpression()}, lvNotice);
     LogFmt(QStringLiteral("sql: %s"), {sql}, lvNotice);
     const std::unique_ptr<TSQLiteStatement> statement = PrepareAdHoc(sql);

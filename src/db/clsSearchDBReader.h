@@ -65,6 +65,8 @@ public:
 
     // The parser of the advanced search; its DefaultOperator is set from the options per search.
     const TExprParser& Parser() const { return FParser; }
+    // The statement of an advanced search for the parser's expression.
+    static QString AdvancedSearchSql(const TExprParser& parser);
 
 private:
     void BasicSearch(const QString& pattern);

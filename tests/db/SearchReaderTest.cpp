@@ -79,14 +79,11 @@ protected:
         }
         rdb.Commit();
         RadioOptions().Search()->Reset();
-        finder = std::make_unique<TFinderDBReader>(Conn());
+        finder = &rdb.Reader().Finder(); // the facade's own finder
         finder->SetOnRecordFound(
             [this](const void*, const TStation& station) { found << station.UID(); });
     }
-    void TearDown() override {
-        finder.reset();
-        RadioOptions().Search()->Reset();
-    }
+    void TearDown() override { RadioOptions().Search()->Reset(); }
 
     QList<Cardinal> Find(TSearchMode mode, const QString& pattern) {
         found.clear();
@@ -95,7 +92,7 @@ protected:
         return found;
     }
 
-    std::unique_ptr<TFinderDBReader> finder;
+    TFinderDBReader* finder = nullptr;
     QList<Cardinal> found;
 };
 
@@ -106,12 +103,19 @@ TEST_F(FinderTest, BasicSearchMatchesThePatternAsOnePieceOfVisibleStations) {
         const char* Pattern;
         U Expected;
     } cases[] = {
-        {"rock", {1, 3, 5}},                                              // 2 is hidden
-        {"ROCK", {1, 3, 5}}, {"classic rock", {1}},   {"jazz rock", {5}}, // spaces are literal
-        {"rock jazz", {}},   {"50_50", {6}},          {"50?50", {6, 7}},  {"r*k f", {1}},
-        {"\\", {8}},         {"100%", {9}}, // no wildcard after a percent sign: the text must end
-                                            // with it
-        {"100", {9, 10}},    {"nothing like it", {}},
+        {"rock", {1, 3, 5}}, // 2 is hidden
+        {"ROCK", {1, 3, 5}},
+        {"classic rock", {1}},
+        {"jazz rock", {5}}, // spaces are literal
+        {"rock jazz", {}},
+        {"50_50", {6}},
+        {"50?50", {6, 7}},
+        {"r*k f", {1}},
+        {"\\", {8}},
+        {"100%", {9}}, // no wildcard after a percent sign: the text must end
+                       // with it
+        {"100", {9, 10}},
+        {"nothing like it", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Find(smBasic, QString::fromUtf8(c.Pattern)), c.Expected) << c.Pattern;
@@ -134,7 +138,7 @@ TEST_F(FinderTest, ReportsTheListedColumnsInOneReusedStation) {
     QStringList seen;
     QSet<const TStation*> objects;
     finder->SetOnRecordFound([&](const void* sender, const TStation& s) {
-        EXPECT_EQ(sender, finder.get());
+        EXPECT_EQ(sender, finder);
         objects.insert(&s);
         seen << QStringList{QString::number(s.UID()),
                             s.Name(),
@@ -229,11 +233,11 @@ TEST_F(FinderTest, XorSelectsStationsThatMatchExactlyOneOperand) {
 TEST_F(FinderTest, EventsSurroundEverySearchAlsoAFailedOne) {
     QStringList events;
     finder->SetOnBeforeSearch([&](const void* sender) {
-        EXPECT_EQ(sender, finder.get());
+        EXPECT_EQ(sender, finder);
         events << QStringLiteral("before");
     });
     finder->SetOnAfterSearch([&](const void* sender) {
-        EXPECT_EQ(sender, finder.get());
+        EXPECT_EQ(sender, finder);
         events << QStringLiteral("after");
     });
     finder->SetOnRecordFound(
@@ -375,7 +379,7 @@ TEST_F(FinderTest, LogsTheSearchTimeAlsoAfterAnErrorAndTheAdvancedStatement) {
 class SearchReaderTest : public FinderTest {};
 
 TEST_F(SearchReaderTest, CacheSearchesLetTypedWildcardsThroughAndSeeHiddenStations) {
-    TSearchDBReader search(Conn());
+    TSearchDBReader& search = rdb.Reader().Search();
     const struct {
         const char* Pattern;
         U All;
@@ -403,7 +407,7 @@ TEST_F(SearchReaderTest, CacheSearchesLetTypedWildcardsThroughAndSeeHiddenStatio
 }
 
 TEST_F(SearchReaderTest, SourceLocationMatchesExactlyWithLetterCase) {
-    TSearchDBReader search(Conn());
+    TSearchDBReader& search = rdb.Reader().Search();
     Store(*dbtest::MakeStation(40, QStringLiteral("Two Sources"),
                                {QStringLiteral("http://two/a"), QStringLiteral("http://two/B")},
                                40));
