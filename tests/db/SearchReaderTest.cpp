@@ -5,7 +5,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -81,11 +83,11 @@ protected:
         RadioOptions().Search()->Reset();
         finder = &rdb.Reader().Finder(); // the facade's own finder
         finder->SetOnRecordFound(
-            [this](const void*, const TStation& station) { found << station.UID(); });
+            [this](const void*, const TStation& station) { found.push_back(station.UID()); });
     }
     void TearDown() override { RadioOptions().Search()->Reset(); }
 
-    QList<Cardinal> Find(TSearchMode mode, const QString& pattern) {
+    std::vector<Cardinal> Find(TSearchMode mode, const QString& pattern) {
         found.clear();
         finder->FindStation(mode, pattern);
         std::sort(found.begin(), found.end());
@@ -93,10 +95,10 @@ protected:
     }
 
     TFinderDBReader* finder = nullptr;
-    QList<Cardinal> found;
+    std::vector<Cardinal> found;
 };
 
-using U = QList<Cardinal>;
+using U = std::vector<Cardinal>;
 
 TEST_F(FinderTest, BasicSearchMatchesThePatternAsOnePieceOfVisibleStations) {
     const struct {
