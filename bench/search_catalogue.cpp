@@ -3,6 +3,7 @@
 // medians and their ratio. Usage: search_catalogue [stations.csv]
 // Without an argument the file is looked for in the shared data folder beside the repository.
 
+#include "benchData.h"
 #include "clsDatabaseGenerator.h"
 #include "clsExprParser.h"
 #include "clsOptions.h"
@@ -10,7 +11,6 @@
 #include "clsSearchDBReader.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,52 +28,6 @@
 namespace {
 
 constexpr int Runs = 51;
-
-const char* const DataRelative = "shared/data/radio-browser-mp3-2023/stations.csv";
-
-QString FindDataFile(int argc, char** argv) {
-    if (argc > 1)
-        return QString::fromLocal8Bit(argv[1]);
-    // ../shared/data beside the repository; a worktree one folder deeper looks one more up.
-    QDir dir(QStringLiteral(QUORVANEL_SOURCE_DIR));
-    for (int up = 0; up < 3 && dir.cdUp(); ++up) {
-        const QString candidate = dir.filePath(QLatin1String(DataRelative));
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return {};
-}
-
-// One CSV record with double-quoted fields ("" inside stands for one quote).
-QStringList ParseCsvLine(const QString& line) {
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields << field;
-    return fields;
-}
 
 // Fills the catalogue through the import's station writer: name and country, and the stream
 // address as the one source (an address already taken by an earlier row is left out, since
@@ -250,10 +204,10 @@ TOutcome RunCase(TRadioDB& rdb, TSqliteTool& tool, const TCase& c) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     try {
-        const QString csvFile = FindDataFile(argc, argv);
+        const QString csvFile = argc > 1 ? QString::fromLocal8Bit(argv[1]) : FindDataSet();
         if (csvFile.isEmpty() || !QFileInfo::exists(csvFile)) {
-            std::fprintf(stderr, "search_catalogue: data file not found (%s); pass its path\n",
-                         DataRelative);
+            std::fprintf(stderr, "search_catalogue: data file not found (shared/data/"
+                                 "radio-browser-mp3-2023/stations.csv); pass its path\n");
             return 2;
         }
         QTemporaryDir dir;

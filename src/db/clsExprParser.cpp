@@ -203,14 +203,18 @@ void TExprParser::Tokenize() {
 // ---------------------------------------------------------------------------------------------
 // Translation
 
-QString TExprParser::FormalExpression() const {
+QString TExprParser::JoinTokens(QString (TToken::*form)() const) const {
     QString result;
     for (const auto& token : FTokens) {
         if (!result.isEmpty())
             result += QLatin1Char(' ');
-        result += token->AsText();
+        result += (*token.*form)();
     }
     return result;
+}
+
+QString TExprParser::FormalExpression() const {
+    return JoinTokens(&TToken::AsText);
 }
 
 bool TExprParser::ParenthesesBalanced() const {
@@ -235,13 +239,7 @@ QString TExprParser::SqlWhereClause() const {
 }
 
 QString TExprParser::FlatSql() const {
-    QString result;
-    for (const auto& token : FTokens) {
-        if (!result.isEmpty())
-            result += QLatin1Char(' ');
-        result += token->AsSql();
-    }
-    return result;
+    return JoinTokens(&TToken::AsSql);
 }
 
 namespace {

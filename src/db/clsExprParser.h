@@ -138,6 +138,8 @@ public:
 
 private:
     void Tokenize();
+    // The given form of every token, joined by single spaces.
+    QString JoinTokens(QString (TToken::*form)() const) const;
     QString FlatSql() const;
     QString SqlWithXor() const;
 
