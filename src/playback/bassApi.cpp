@@ -341,6 +341,12 @@ BOOL BASS_StreamFree(HSTREAM handle) {
     return Ok(BASS_TRUE);
 }
 
+DWORD BASS_StreamCount() {
+    TLibrary& lib = Lib();
+    std::lock_guard lock(lib.Mutex);
+    return Ok(DWORD(lib.Streams.size()));
+}
+
 QWORD BASS_StreamGetFilePosition(HSTREAM handle, DWORD mode) {
     auto stream = FindStream(handle);
     if (!stream)

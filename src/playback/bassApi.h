@@ -127,6 +127,8 @@ BOOL BASS_PluginFree(HPLUGIN handle); // 0 = all
 HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,
                              void* user);
 BOOL BASS_StreamFree(HSTREAM handle);
+// Our own, for leak checks: the number of streams created and not yet freed.
+DWORD BASS_StreamCount();
 // -1 (all bits set) when there is nothing to measure.
 QWORD BASS_StreamGetFilePosition(HSTREAM handle, DWORD mode);
 

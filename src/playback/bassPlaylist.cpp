@@ -1,5 +1,9 @@
 #include "bassPlaylist.h"
 
+#include "clsPlaylistReader.h"
+#include "glbPlaylist.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -55,45 +59,45 @@ static std::string Resolve(const std::string& entry, const std::string& baseUrl)
     return entry;
 }
 
+// The format of a playlist document, judged by its content (the address may say nothing).
+static TPlaylistFormat FormatFromContent(const std::string& lower) {
+    const std::string start = Trim(lower);
+    if (start.rfind("[playlist]", 0) == 0)
+        return plPls;
+    if (start.rfind("<asx", 0) == 0)
+        return plAsx;
+    return plM3u;
+}
+
+// Lines of a plain list that name a stream relative to the playlist's own address: the
+// readers skip them, but some servers write nothing else.
+static std::vector<std::string> RelativeEntries(const std::string& document,
+                                                const std::string& baseUrl) {
+    std::vector<std::string> entries;
+    std::size_t pos = 0;
+    while (pos < document.size()) {
+        std::size_t nl = document.find('\n', pos);
+        if (nl == std::string::npos)
+            nl = document.size();
+        const std::string line = Trim(document.substr(pos, nl - pos));
+        pos = nl + 1;
+        if (!line.empty() && line[0] != '#')
+            entries.push_back(Resolve(line, baseUrl));
+    }
+    return entries;
+}
+
 std::vector<std::string> ReadPlaylistEntries(const std::string& document,
                                              const std::string& baseUrl) {
+    const TPlaylistFormat format = FormatFromContent(Lower(document.substr(0, 1024)));
     std::vector<std::string> entries;
-    std::string lower = Lower(document);
-    auto add = [&](const std::string& raw) {
-        std::string e = Trim(raw);
-        if (!e.empty())
-            entries.push_back(Resolve(e, baseUrl));
-    };
-    if (Trim(lower).rfind("<asx", 0) == 0) {
-        // <ref href="..."/> and <entryref href="..."/>, in document order.
-        std::size_t pos = 0;
-        while ((pos = lower.find("href", pos)) != std::string::npos) {
-            std::size_t q = lower.find_first_of("\"'", pos);
-            if (q == std::string::npos)
-                break;
-            std::size_t end = lower.find(document[q], q + 1);
-            if (end == std::string::npos)
-                break;
-            add(document.substr(q + 1, end - q - 1));
-            pos = end + 1;
-        }
-        return entries;
+    if (auto reader = CreatePlaylistReader(format)) {
+        reader->LoadFromBytes(QByteArray::fromStdString(document), QString::fromStdString(baseUrl));
+        while (reader->Next())
+            entries.push_back(reader->Location().toStdString());
     }
-    bool pls = Trim(lower).rfind("[playlist]", 0) == 0;
-    std::size_t pos = 0;
-    while (pos <= document.size()) {
-        std::size_t nl = document.find('\n', pos);
-        std::string line = Trim(document.substr(pos, nl == std::string::npos ? nl : nl - pos));
-        pos = nl == std::string::npos ? document.size() + 1 : nl + 1;
-        if (pls) {
-            std::string l = Lower(line);
-            std::size_t eq = l.find('=');
-            if (l.rfind("file", 0) == 0 && eq != std::string::npos)
-                add(line.substr(eq + 1));
-        } else if (!line.empty() && line[0] != '#') {
-            add(line);
-        }
-    }
+    if (entries.empty() && format == plM3u)
+        return RelativeEntries(document, baseUrl);
     return entries;
 }
 

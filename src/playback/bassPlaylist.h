@@ -17,8 +17,9 @@ enum class TDocumentKind {
 // Judges a response by the first bytes of its body (up to 1 KB are looked at).
 TDocumentKind ClassifyDocument(const std::string& head);
 
-// The stream addresses of a playlist document, in order; relative entries are resolved against
-// `baseUrl`. Empty when nothing usable is in it.
+// The stream addresses of a playlist document, in order, read with the program's playlist
+// readers (the format is judged by the content). A plain list whose lines are all relative to
+// the playlist's own address is resolved against `baseUrl`. Empty when nothing usable is in it.
 std::vector<std::string> ReadPlaylistEntries(const std::string& document,
                                              const std::string& baseUrl);
 

@@ -383,10 +383,10 @@ TEST_F(StreamTest, PlaylistsOpenTheirFirstPlayableEntry) {
     FServer.Route("/list.m3u", HttpResponse::Ok("#EXTM3U\n#EXTINF:-1,Gone\n" + missing +
                                                     "\n#EXTINF:-1,Radio\n" + stream + "\n",
                                                 "audio/x-mpegurl"));
-    FServer.Route("/list.pls",
-                  HttpResponse::Ok("[playlist]\nNumberOfEntries=2\nFile1=" + missing +
-                                       "\nTitle1=Gone\nFile2=/radio\nTitle2=Radio\nVersion=2\n",
-                                   "audio/x-scpls"));
+    FServer.Route("/list.pls", HttpResponse::Ok("[playlist]\nNumberOfEntries=2\nFile1=" + missing +
+                                                    "\nTitle1=Gone\nFile2=" + stream +
+                                                    "\nTitle2=Radio\nVersion=2\n",
+                                                "audio/x-scpls"));
     HttpResponse trickled = HttpResponse::Ok(stream + "\n", "audio/x-mpegurl");
     trickled.Mode = HttpResponse::Delivery::Trickle;
     trickled.TrickleDelayMs = 2;

@@ -1,0 +1,104 @@
+#include "clsBassConnectThread.h"
+
+#include "bassApi.h"
+#include "clsOptions.h"
+#include "glbBassUtil.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+// ---- TBassMsgPacket -----------------------------------------------------------------------
+
+TBassMsgPacket::~TBassMsgPacket() {
+    if (FStreamHandle != 0)
+        BASS_StreamFree(FStreamHandle);
+}
+
+Cardinal TBassMsgPacket::TakeStreamHandle() {
+    const Cardinal handle = FStreamHandle;
+    FStreamHandle = 0;
+    return handle;
+}
+
+// ---- Download callback --------------------------------------------------------------------
+
+void BassDownloadProc(const void* buffer, std::uint32_t length, void* user) {
+    if (buffer == nullptr || length != 0)
+        return;
+    const auto window = HWND(reinterpret_cast<std::uintptr_t>(user));
+    auto status =
+        std::make_unique<TStatusCallback>(QString::fromLocal8Bit(static_cast<const char*>(buffer)));
+    PostOwned(window, WM_THREAD_BASSCONNECT, BassConnectStatusWParam, status);
+}
+
+// ---- Progress -----------------------------------------------------------------------------
+
+void RunBufferingProgress(const std::function<std::uint64_t(Cardinal mode)>& position,
+                          const std::function<void(Cardinal percent)>& report,
+                          const std::function<void()>& sleep10ms) {
+    int n = 0;
+    for (;;) {
+        const auto end = std::uint32_t(position(BASS_FILEPOS_END));
+        if (end == 0xFFFFFFFFu || end == 0) // nothing to measure
+            return;
+        const auto downloaded = std::int64_t(position(BASS_FILEPOS_DOWNLOAD));
+        const auto current = std::int64_t(position(BASS_FILEPOS_CURRENT));
+        const std::int64_t filled = downloaded - current;
+        const auto percent = Cardinal(std::int32_t(filled * 100 / std::int64_t(end)));
+        report(percent);
+        sleep10ms();
+        ++n;
+        if (percent > 75 || n > 100)
+            return;
+    }
+}
+
+// ---- TBassConnectThread -------------------------------------------------------------------
+
+TBassConnectThread::TBassConnectThread(HWND aPostHandle, Cardinal aSessionID, Cardinal aAttemptID,
+                                       const QString& aLocation, bool indicateProgress)
+    : TMiniThread(aPostHandle, aSessionID, aAttemptID, aLocation),
+      FBassOptions(std::make_unique<TBassOptions>()), FShowProgress(indicateProgress) {
+    FBassOptions->Assign(RadioOptions().BassOptions());
+}
+
+TBassConnectThread::~TBassConnectThread() {
+    if (FStreamHandle != 0) // no packet took it
+        BASS_StreamFree(FStreamHandle);
+}
+
+void TBassConnectThread::ExecuteTask(TResultInfo& result) {
+    FBassErrorCode = 0;
+    const QString location = Location();
+    FStreamHandle =
+        BASS_StreamCreateURL(location.utf16(), 0, BassStreamFlags(*FBassOptions), &BassDownloadProc,
+                             reinterpret_cast<void*>(std::uintptr_t(PostHandle())));
+    if (FStreamHandle == 0) {
+        result.SetAs(trBassError, BASS_ErrorGetCode(), QString(), QString());
+        return;
+    }
+    result.SetAs(trOK, 0, QString(), QString());
+    if (!FShowProgress)
+        return;
+    const HSTREAM stream = FStreamHandle;
+    const HWND window = PostHandle();
+    RunBufferingProgress(
+        [stream](Cardinal mode) { return BASS_StreamGetFilePosition(stream, mode); },
+        [window](Cardinal percent) {
+            PostMessage(window, WM_THREAD_BASSCONNECT, BassConnectProgressWParam, LPARAM(percent));
+        },
+        [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+}
+
+std::unique_ptr<TThreadMsgPacket> TBassConnectThread::CreateMsgPacket() {
+    return std::make_unique<TBassMsgPacket>(SessionID(), AttemptID());
+}
+
+void TBassConnectThread::FillMsgPacket(TThreadMsgPacket& packet) {
+    TMiniThread::FillMsgPacket(packet);
+    if (auto* bass = dynamic_cast<TBassMsgPacket*>(&packet)) {
+        bass->FStreamHandle = FStreamHandle;
+        FStreamHandle = 0; // the packet owns it now
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+// One request to play one station: walks the station's source tree, asks its owner for a worker
+// per candidate, takes the workers' packets, records each outcome on its node, and starts
+// playback of the first stream that opens. Keeps the station's play history, and reconnects
+// when a playing stream ends or loses its connection.
+// Threading: main thread only; workers and library callbacks reach it through the player's
+// message window.
+
+#include "MessageWindow.h"
+#include "clsSessionSource.h"
+#include "glbDateTime.h"
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+class TStation;
+class TThreadMsgPacket;
+class TPlaylistMsgPacket;
+class TBassMsgPacket;
+class TRadioSession;
+
+using TSessionThreadInitEvent =
+    std::function<void(TRadioSession& sender, TSessionSource& sessionSource)>;
+using TSessionNotifyEvent = std::function<void(TRadioSession& sender)>;
+using TSourceResultEvent = std::function<void(TRadioSession& sender, TSessionSource& source)>;
+// A lost stream will be opened again after `delayMs`; `attempt` counts from 1 to
+// MaxReconnectAttempts.
+using TSessionReconnectEvent =
+    std::function<void(TRadioSession& sender, Integer attempt, Integer delayMs)>;
+
+// The process-wide identifiers: each new session and each attempt takes the next value (1 for
+// the first); attempt IDs are unique across all sessions.
+TAtomicCounter& NextSessionID();
+TAtomicCounter& NextAttemptID();
+
+class TRadioSession {
+public:
+    // How often a lost stream is opened again at the same address before the walk goes on, and
+    // the pause before the first try (doubled for each further one: 1, 2 and 4 seconds).
+    static constexpr Integer MaxReconnectAttempts = 3;
+    static constexpr Integer FirstReconnectDelayMs = 1000;
+    // A stream that played at least this long before it was lost gets all its reconnects again.
+    static constexpr Cardinal ReconnectResetPlayMs = 60000;
+
+    // Takes over the station and builds its source tree.
+    TRadioSession(HWND msgWinHandle, std::unique_ptr<TStation> aStation);
+    ~TRadioSession(); // Abandon, then frees the tree and the station
+    TRadioSession(const TRadioSession&) = delete;
+    TRadioSession& operator=(const TRadioSession&) = delete;
+
+    // Resumes a stopped stream, continues the walk after a cancelled attempt, or starts a new
+    // play sequence from the first catalogue source.
+    void Play();
+    // Stops playback (keeping the stream open unless `releaseStream`), or cancels the pending
+    // attempt or reconnect; always ends with OnStop.
+    void Stop(bool releaseStream);
+    // Ends the session for good: Stop(true), OnAbandon; no packet is accepted afterwards.
+    void Abandon();
+    // A worker's packet. Accepted only for this session's current node and attempt; the caller
+    // keeps the packet and frees it. A connect packet's stream is taken only when it is played.
+    void ThreadResponse(TThreadMsgPacket& packet);
+    // The library reports that `streamHandle` stopped for good (`reason`: BASS_ENDSTALL_*).
+    // When it is this session's playing stream: the outcome is recorded on the node, playback
+    // stops (history updated) and the same address is opened again after a pause, up to
+    // MaxReconnectAttempts times, before the walk goes on with the next address. The lost stream
+    // counts one error on its node. A successful reconnect continues the same play: the play
+    // count stays, while the play time and the last-played time move on as for any stop and
+    // start. Stop, Abandon and Play cancel a pending reconnect.
+    void StreamEnded(Cardinal streamHandle, Cardinal reason);
+
+    TSessionSource* CurrentSource() const;
+    Integer TopLevelSourceOrdinal() const { return FTopLevelSourcesTried; }
+    bool Abandoned() const { return FAbandoned; }
+    Cardinal SessionID() const { return FUID; }
+    TDateTime RequestTime() const { return FRequestTime; }
+    TStation& Station() const { return *FStation; }
+    Integer MainSourceCount() const;
+    Cardinal BassStreamHandle() const { return FBassStreamHandle; }
+    bool IsPlaying() const { return FIsPlaying; }
+    // A lost stream is waiting for its next reconnect, or being reconnected.
+    bool IsReconnecting() const { return FReconnecting; }
+    const TSessionSourceList& SourceRoot() const { return *FSourceRoot; }
+
+    // Events (see the table in the .cpp); the two thread-initialisation events are required.
+    TSessionThreadInitEvent OnPlaylistThreadInit;
+    TSessionThreadInitEvent OnBassConnectThreadInit;
+    TSessionNotifyEvent OnPlay;
+    TSessionNotifyEvent OnAbandon;
+    TSessionNotifyEvent OnStop;
+    TSessionNotifyEvent OnSourcesExhausted;
+    TSessionNotifyEvent OnStartConnect;
+    TSessionNotifyEvent OnStartingPlayback;
+    TSessionNotifyEvent OnStoppingPlayback;
+    TSourceResultEvent OnSourceResult;
+    TSessionReconnectEvent OnReconnect;
+
+private:
+    void ResetPlaySequence();
+    void InitializePlaySequence();
+    void GoToNextNode();
+    void TryCurrentNode();
+    bool StartPlayback();
+    void ReleaseStream();
+    void HandlePlaylistPacket(TPlaylistMsgPacket& packet, TSessionSource& node);
+    void ReadPlaylist(TPlaylistMsgPacket& packet, TSessionSource& node);
+    void HandleRedirection(TPlaylistMsgPacket& packet, TSessionSource& node);
+    void HandleConnectPacket(TBassMsgPacket& packet);
+    void LogNodeResult(const TSessionSource& node) const;
+    void ScheduleReconnect();
+    void ReconnectTimerFired();
+    void CancelReconnect();
+    void Notify(const TSessionNotifyEvent& event);
+
+    HWND FWindowHandle;
+    bool FAbandoned = false;
+    Cardinal FBassStreamHandle = 0;
+    Cardinal FUID;
+    Integer FTopLevelSourcesTried = 0;
+    TDateTime FRequestTime;
+    std::unique_ptr<TStation> FStation;
+    std::unique_ptr<TSessionSourceList> FSourceRoot;
+    bool FIsPlaying = false;
+
+    Cardinal FMetaSync = 0; // sync handles of the open stream
+    Cardinal FEndSync = 0;
+    // Reconnecting a lost stream.
+    bool FReconnecting = false;  // the current node is being reconnected
+    Integer FReconnectCount = 0; // reconnects of the current node so far
+    Cardinal FPlayStartTick = 0; // when the current stream started playing
+    std::unique_ptr<QTimer> FReconnectTimer;
+};

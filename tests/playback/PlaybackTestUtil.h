@@ -1,0 +1,101 @@
+#pragma once
+// Helpers of the playback tests: stations built from a table, the audio library started on the
+// no-sound output, loopback radio streams, and options put back after each test.
+
+#include "AudioFixtures.h"
+#include "LoopbackHttpServer.h"
+#include "bassApi.h"
+#include "clsOptions.h"
+#include "clsStation.h"
+#include "gfLogEx.h"
+#include "glbBassUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace playbacktest {
+
+struct SourceSpec {
+    Cardinal UID;
+    QString Location;
+    Integer ErrorCount = 0;
+    Integer Bitrate = 128;
+};
+
+inline std::unique_ptr<TStation>
+MakeStation(const QString& name, std::initializer_list<SourceSpec> sources, Cardinal uid = 100) {
+    auto station = std::make_unique<TStation>(uid);
+    station->SetName(name);
+    for (const SourceSpec& s : sources)
+        station->Sources().DirectAdd(s.UID, s.Location, s.Bitrate, s.ErrorCount);
+    return station;
+}
+
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Every option group back to its defaults before and after each test; the favicon download is
+// off so that tests see only the workers they cause.
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RadioOptions().ResetAll();
+        RadioOptions().Display()->SetShowStationFavicons(false);
+    }
+    void TearDown() override { RadioOptions().ResetAll(); }
+};
+
+// The audio library running on the no-sound output, with the program's settings.
+class BassTest : public OptionsTest {
+protected:
+    void SetUp() override {
+        OptionsTest::SetUp();
+        InitializeBass(0);
+        ConfigureBass();
+    }
+    void TearDown() override {
+        FreeBass(false);
+        OptionsTest::TearDown();
+    }
+};
+
+// Collects the log lines of one test, as "level: text".
+class LogCapture {
+public:
+    LogCapture() : FReceiver(AddLogReceiver(std::make_unique<Collector>())) {}
+    ~LogCapture() { FreeLogDispatcher(); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const QStringList& Lines() const { return FReceiver->Lines; }
+
+private:
+    class Collector : public TLogReceiver {
+    public:
+        QStringList Lines;
+
+    protected:
+        void DoReceivePacket(const TLogMsgPacket& packet) override {
+            Lines << LogLevelName(packet.Level()) + ": " + packet.Text();
+        }
+    };
+    Collector* FReceiver;
+};
+
+// The streams the library holds open.
+inline int LiveStreamCount() {
+    return int(BASS_StreamCount());
+}
+
+// An endless MP3 radio stream with metadata, as a loopback server sends it.
+inline testsupport::IcyStream ToneStream(const std::string& name = "Loopback Radio") {
+    testsupport::IcyStream stream;
+    stream.Name = name;
+    stream.Audio = testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3"));
+    return stream;
+}
+
+} // namespace playbacktest
