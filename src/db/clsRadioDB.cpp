@@ -25,10 +25,14 @@ TRadioDBReader::TRadioDBReader(TSQLiteDatabase* db)
       FCountsReader(std::make_unique<TRadioDBCountsReader>(db)),
       FDistinctReader(std::make_unique<TRadioDBDistinctReader>(db)),
       FAuxiliaryReader(std::make_unique<TAuxiliaryDBReader>(db)),
-      FHeaderReader(std::make_unique<THeaderDBReader>(db)) {}
+      FSearchReader(std::make_unique<TSearchDBReader>(db)),
+      FHeaderReader(std::make_unique<THeaderDBReader>(db)),
+      FFinder(std::make_unique<TFinderDBReader>(db)) {}
 
 TRadioDBReader::~TRadioDBReader() {
+    FFinder.reset();
     FHeaderReader.reset();
+    FSearchReader.reset();
     FAuxiliaryReader.reset();
     FDistinctReader.reset();
     FCountsReader.reset();

@@ -6,6 +6,7 @@
 #include "clsRadioDBBrowsing.h"
 #include "clsRadioDBReader.h"
 #include "clsRadioDBWriter.h"
+#include "clsSearchDBReader.h"
 
 #include <concepts>
 #include <functional>
@@ -22,7 +23,9 @@ public:
     TRadioDBCountsReader& Counts() const { return *FCountsReader; }
     TRadioDBDistinctReader& Distinct() const { return *FDistinctReader; }
     TAuxiliaryDBReader& Auxiliary() const { return *FAuxiliaryReader; }
+    TSearchDBReader& Search() const { return *FSearchReader; }
     THeaderDBReader& Header() const { return *FHeaderReader; }
+    TFinderDBReader& Finder() const { return *FFinder; }
 
     // Creates a reader of class T on the same connection and keeps it until DetachReader (or
     // until the composite goes).
@@ -41,9 +44,10 @@ private:
     std::unique_ptr<TRadioDBCountsReader> FCountsReader;
     std::unique_ptr<TRadioDBDistinctReader> FDistinctReader;
     std::unique_ptr<TAuxiliaryDBReader> FAuxiliaryReader;
-    // The search and finder readers join here, between Auxiliary and Header.
+    std::unique_ptr<TSearchDBReader> FSearchReader;
     std::vector<std::unique_ptr<TBaseDBReader>> FAttachedReaders;
     std::unique_ptr<THeaderDBReader> FHeaderReader;
+    std::unique_ptr<TFinderDBReader> FFinder;
 };
 
 // All changes of one opening.
