@@ -19,8 +19,8 @@ DATA_DIR = os.environ.get("QUORVANEL_STATION_DATA", os.path.join(ROOT, "..", "sh
 
 def load_converter():
     loader = importlib.machinery.SourceFileLoader("build_station_list", SCRIPT)
-    spec = importlib.util.spec_from_loader("build_station_list", loader)
-    module = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_loader("build_station_list", loader)
+    module = importlib.util.module_from_spec(module_spec)
     loader.exec_module(module)
     return module
 
