@@ -102,7 +102,9 @@ double OursOnce(const std::string& url, int playMs = 0, double* cpu = nullptr) {
     return result;
 }
 
-// The reference: playbin with the same kind of sink; the first buffer the sink renders.
+// The reference: playbin with the same kind of sink; the first buffer the sink renders that
+// holds a sample other than silence, which is what our level reading sees too (a decoder that
+// joins a live MP3 stream, or starts a file, first puts out a frame or two of silence).
 double PlaybinOnce(const std::string& url, int playMs = 0, double* cpu = nullptr) {
     GstElement* playbin = gst_element_factory_make("playbin", nullptr);
     GstElement* sink = gst_element_factory_make("fakesink", nullptr);
@@ -110,10 +112,20 @@ double PlaybinOnce(const std::string& url, int playMs = 0, double* cpu = nullptr
     g_object_set(playbin, "uri", url.c_str(), "audio-sink", sink, "flags", 0x2, nullptr);
     std::atomic<std::int64_t> firstNs{0};
     g_signal_connect(
-        sink, "handoff", G_CALLBACK(+[](GstElement*, GstBuffer*, GstPad*, gpointer user) {
+        sink, "handoff", G_CALLBACK(+[](GstElement*, GstBuffer* buffer, GstPad*, gpointer user) {
             auto* first = static_cast<std::atomic<std::int64_t>*>(user);
+            if (first->load() != 0)
+                return;
+            GstMapInfo map;
+            if (!gst_buffer_map(buffer, &map, GST_MAP_READ))
+                return;
+            bool audible = false;
+            for (gsize i = 0; i < map.size && !audible; ++i)
+                audible = map.data[i] != 0;
+            gst_buffer_unmap(buffer, &map);
             std::int64_t zero = 0;
-            first->compare_exchange_strong(zero, Clock::now().time_since_epoch().count());
+            if (audible)
+                first->compare_exchange_strong(zero, Clock::now().time_since_epoch().count());
         }),
         &firstNs);
     auto start = Clock::now();
