@@ -46,7 +46,7 @@ QString LeftChars(const QString& s, qsizetype n) {
 QString MakeSafeFileName(const QString& text, QChar replacement) {
     if (replacement.unicode() < 0x20)
         replacement = u'_';
-    QString s = TrimText(LeftChars(text, 127));
+    QString s = TrimBlanks(LeftChars(text, 127));
     for (QChar& c : s) {
         if (IsUnsafeFileNameChar(c))
             c = replacement;
@@ -57,7 +57,7 @@ QString MakeSafeFileName(const QString& text, QChar replacement) {
         ++first;
     while (last > first && s[last - 1] == replacement)
         --last;
-    s = TrimText(s.mid(first, last - first));
+    s = TrimBlanks(s.mid(first, last - first));
     if (s.size() > 255)
         s = LeftChars(s, 254);
     return s;
@@ -73,7 +73,7 @@ bool SaveDiagnosticResponseTo(const QString& folder, Cardinal uid, const QString
         // Keep the longer of the two names within the 255 bytes a file name may have here.
         const int maxBytes = 255 - int(sizeof(".header") - 1);
         while (!safe.isEmpty() && (prefix + safe).toUtf8().size() > maxBytes)
-            safe = TrimText(LeftChars(safe, safe.size() - 1));
+            safe = TrimBlanks(LeftChars(safe, safe.size() - 1));
         const QString base = prefix + safe;
 
         const QDir dir(folder);

@@ -78,7 +78,7 @@ void TM3UPlaylistReader::ParseLines(const QStringList& lines) {
     static const QString extinf = QStringLiteral("#EXTINF:");
     QString pendingTitle;
     for (const QString& raw : lines) {
-        const QString line = TrimText(raw);
+        const QString line = TrimBlanks(raw);
         if (line.isEmpty())
             continue;
         if (line.startsWith(u'#')) {
@@ -139,9 +139,9 @@ void TPlsPlaylistReader::ParseLines(const QStringList& lines) {
         for (const std::int64_t n : numbers) {
             const QString num = QString::number(n);
             const QString file =
-                TrimText(ini.ReadString(section, QStringLiteral("File") + num, QString()));
+                TrimBlanks(ini.ReadString(section, QStringLiteral("File") + num, QString()));
             const QString title =
-                TrimText(ini.ReadString(section, QStringLiteral("Title") + num, QString()));
+                TrimBlanks(ini.ReadString(section, QStringLiteral("Title") + num, QString()));
             if (IsStreamUrl(file))
                 AddItem(file, title, 0);
         }
@@ -152,9 +152,9 @@ void TPlsPlaylistReader::ParseLines(const QStringList& lines) {
     // No count: a bare list of addresses, of which only the first is taken.
     static const QString file1 = QStringLiteral("File1=");
     for (const QString& raw : lines) {
-        QString line = TrimText(raw);
+        QString line = TrimBlanks(raw);
         if (StartsTextCI(line, file1))
-            line = TrimText(line.mid(file1.size()));
+            line = TrimBlanks(line.mid(file1.size()));
         if (IsStreamUrl(line)) {
             AddItem(line, QString(), 0);
             return;
@@ -205,7 +205,7 @@ void ParseXmlTree(const pugi::xml_node& root, AddFn add) {
             for (const pugi::xml_attribute& attr : node.attributes()) {
                 if (!NameIs(attr.name(), "href"))
                     continue;
-                const QString value = TrimText(QString::fromUtf8(attr.value()));
+                const QString value = TrimBlanks(QString::fromUtf8(attr.value()));
                 if (IsStreamUrl(value))
                     add(value);
             }
@@ -259,7 +259,7 @@ void TAsxPlaylistReader::ParseRefText(const QString& text) {
         const qsizetype close = text.indexOf(u'"', pos);
         if (close < 0)
             continue;
-        const QString value = TrimText(text.mid(pos, close - pos));
+        const QString value = TrimBlanks(text.mid(pos, close - pos));
         if (IsStreamUrl(value)) {
             AddItem(value, QString(), 0);
             pos = close + 1;
@@ -269,7 +269,7 @@ void TAsxPlaylistReader::ParseRefText(const QString& text) {
 
 void TAsxPlaylistReader::ParseRefLines(const QStringList& lines) {
     for (const QString& raw : lines) {
-        const QString line = TrimText(raw);
+        const QString line = TrimBlanks(raw);
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         if (IsStreamUrl(line)) {

@@ -19,7 +19,7 @@ bool GetRedirectLocation(const QStringList& headers, QString& location) {
     static const QString prefix = QStringLiteral("Location:");
     for (const QString& line : headers) {
         if (StartsTextCI(line, prefix)) {
-            location = TrimText(line.mid(prefix.size()));
+            location = TrimBlanks(line.mid(prefix.size()));
             return !location.isEmpty();
         }
     }
