@@ -1,6 +1,7 @@
 #include "bassPlaylist.h"
 
 #include "clsPlaylistReader.h"
+#include "glbDecl.h"
 #include "glbPlaylist.h"
 
 #include <QByteArray>
@@ -28,11 +29,7 @@ static std::string Trim(const std::string& s) {
 }
 
 static bool IsStreamAddress(const std::string& line) {
-    std::string l = Lower(line);
-    for (const char* scheme : {"http://", "https://", "mms://", "mmsh://", "rtsp://", "icyx://"})
-        if (l.rfind(scheme, 0) == 0)
-            return true;
-    return false;
+    return IsStreamUrl(QString::fromStdString(line));
 }
 
 TDocumentKind ClassifyDocument(const std::string& head) {
