@@ -1,5 +1,8 @@
 #include "clsHttpClient.h"
 
+#include "CurlGlobal.h"
+#include "MessageWindow.h"
+
 #include "glbHttpUtils.h"
 
 #include <curl/curl.h>
@@ -12,17 +15,6 @@ namespace {
 
 // Header blocks larger than this end the transfer like an oversized body.
 constexpr std::int64_t MaxHeaderBytes = 256 * 1024;
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::uint32_t NowMS() {
-    using namespace std::chrono;
-    return static_cast<std::uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 bool StartsWithHttp(const QByteArray& line) {
     return line.size() >= 5 && line.left(5).toUpper() == "HTTP/";
@@ -92,7 +84,7 @@ struct THttpClient::TCallbacks {
         auto* self = static_cast<THttpClient*>(userdata);
         if (!self->FHeartbeat)
             return 0;
-        const std::uint32_t now = NowMS();
+        const std::uint32_t now = GetTickCount();
         if (now - self->FLastBeat < static_cast<std::uint32_t>(self->FHeartbeatIntervalMS))
             return 0;
         self->FLastBeat = now;
@@ -109,7 +101,7 @@ struct THttpClient::TCallbacks {
 };
 
 THttpClient::THttpClient() {
-    GlobalInit();
+    EnsureCurlGlobalInit();
 }
 
 THttpClient::~THttpClient() = default;
@@ -217,7 +209,7 @@ bool THttpClient::Get(const QString& url) {
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &TCallbacks::Progress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
 
-    FLastBeat = NowMS();
+    FLastBeat = GetTickCount();
     const CURLcode rc = curl_easy_perform(h);
     if (rc == CURLE_OK)
         return !FNonHttp || !FStoppedNonHttp;

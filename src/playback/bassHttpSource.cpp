@@ -1,5 +1,7 @@
 #include "bassHttpSource.h"
 
+#include "CurlGlobal.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -17,11 +19,6 @@ constexpr std::size_t kResumeBelow = 64 * 1024;
 std::int64_t NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 int ErrorFromCurl(CURLcode code) {
@@ -57,7 +54,7 @@ THttpSource::~THttpSource() {
 }
 
 void THttpSource::Start() {
-    GlobalInit();
+    EnsureCurlGlobalInit();
     FLastActivityMs = NowMs();
     FThread = std::thread([this] { Run(); });
 }
