@@ -1,6 +1,7 @@
 #include "clsFileVersionInfo.h"
 #include "clsOptions.h"
 
+#include "FileUtil.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
 
@@ -10,15 +11,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using testsupport::ReadAll;
+
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString ReadText(const QString& path) {
-    return QString::fromUtf8(ReadBytes(path));
+    return QString::fromUtf8(ReadAll(path));
 }
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
@@ -282,7 +280,7 @@ TEST_F(OptionsTest, ForeignFilesAreReadAndKept) {
     wide.LoadFromFile(FPath);
     EXPECT_EQ(wide.Search()->MinCharsForInstantSearch(), 5);
     wide.SaveToFile(FPath);
-    EXPECT_TRUE(ReadBytes(FPath).startsWith(QByteArray("\xFF\xFE[\0", 4)));
+    EXPECT_TRUE(ReadAll(FPath).startsWith(QByteArray("\xFF\xFE[\0", 4)));
 
     // binary junk loads nothing and survives a save
     const QByteArray junk("\x7F"

@@ -1,6 +1,7 @@
 #include "EngineFixtures.h"
 #include "gfRTTIEngine.h"
 
+#include "FileUtil.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
 
@@ -8,17 +9,12 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+using testsupport::WriteAll;
+
 namespace {
 
 QString ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    return QString::fromUtf8(testsupport::ReadAll(path));
 }
 
 // Runs a test under a fixed number format and restores the previous one.

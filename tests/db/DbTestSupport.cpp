@@ -7,17 +7,6 @@
 
 namespace dbtest {
 
-QByteArray ReadAll(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& name, const QByteArray& data) {
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
 void GenerateCatalogue(const QString& filename) {
     TDatabaseGenerator(filename).CreateNewDatabase(false);
 }

@@ -2,6 +2,8 @@
 // Catalogue fixtures: a freshly generated catalogue file in a temporary folder, opened through
 // the facade, with helpers to add stations and look at rows directly.
 
+#include "FileUtil.h"
+#include "QStringPrinter.h"
 #include "TempDir.h"
 #include "clsRadioDB.h"
 #include "clsStation.h"
@@ -11,16 +13,10 @@
 #include <memory>
 #include <ostream>
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace dbtest {
 
-// The whole content of a file (empty when it cannot be read); writing replaces the file.
-QByteArray ReadAll(const QString& name);
-void WriteAll(const QString& name, const QByteArray& data);
+using testsupport::ReadAll;
+using testsupport::WriteAll;
 
 // Generates an empty catalogue at `filename`.
 void GenerateCatalogue(const QString& filename);

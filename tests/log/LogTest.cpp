@@ -4,6 +4,7 @@
 
 #include "EnvironmentScope.h"
 #include "EventLoop.h"
+#include "FileUtil.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
 
@@ -15,23 +16,14 @@
 #include <functional>
 #include <thread>
 
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The lines of a log file: byte-order mark checked and removed, CR LF line ends checked.
 QStringList LogLines(const QString& path) {
-    QByteArray bytes = ReadBytes(path);
+    QByteArray bytes = ReadAll(path);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << path.toStdString();
     bytes.remove(0, 3);
     if (bytes.isEmpty())
@@ -207,7 +199,7 @@ TEST_F(LogTest, FileLinesReachTheFileInGroups) {
     auto receiver = std::make_unique<TTextFileLogReceiver>(path, true);
     receiver->SetFlushThreshold(25);
     auto* file = AddLogReceiver(std::move(receiver));
-    EXPECT_EQ(ReadBytes(path), QByteArray("\xEF\xBB\xBF")); // created empty
+    EXPECT_EQ(ReadAll(path), QByteArray("\xEF\xBB\xBF")); // created empty
     for (int i = 1; i <= 24; ++i)
         Log(QStringLiteral("line %1").arg(i));
     EXPECT_TRUE(LogLines(path).isEmpty()); // the 24th is not yet in the file

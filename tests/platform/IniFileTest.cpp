@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "FileUtil.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
 
@@ -7,20 +8,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+using testsupport::ReadAll;
+using testsupport::WriteAll;
+
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class IniFileTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
+#include "FileUtil.h"
 #include "LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +21,9 @@
 using namespace basstest;
 using namespace testsupport;
 
-namespace {
+using testsupport::CountEntries;
 
-int CountEntries(const char* dir) {
-    int n = 0;
-    if (DIR* d = ::opendir(dir)) {
-        while (dirent* e = ::readdir(d))
-            if (e->d_name[0] != '.')
-                ++n;
-        ::closedir(d);
-    }
-    return n;
-}
+namespace {
 
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");

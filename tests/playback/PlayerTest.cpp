@@ -2,6 +2,7 @@
 // metadata to the main window, lost connections, rapid switching, and the volume poll.
 
 #include "EventLoop.h"
+#include "FileUtil.h"
 #include "PlaybackTestUtil.h"
 #include "clsBassConnectThread.h"
 #include "clsFaviconDownloadThread.h"
@@ -51,6 +52,8 @@ TEST(RadioPlayerState, DisplayNames) {
         EXPECT_EQ(RadioPlayerStateDisplayName(TRadioPlayerState(s)), names[s]);
 }
 
+using testsupport::CountEntries;
+
 namespace {
 
 class TestVolumeLink : public TVolumeLink {
@@ -69,13 +72,6 @@ public:
     Cardinal SinceInput = 100000;
     bool ButtonDown = false;
 };
-
-// Threads and open files of this process.
-int CountEntries(const char* folder) {
-    return int(QDir(QString::fromLatin1(folder))
-                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
-                   .size());
-}
 
 class PlayerTest : public BassTest {
 protected:
