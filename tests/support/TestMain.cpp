@@ -1,11 +1,19 @@
 // The one test main: every test program runs inside a Qt application object, so posted
-// messages, timers and the main thread behave as in the player.
+// messages, timers and the main thread behave as in the player. Programs that test widgets are
+// built with QUORVANEL_TEST_WIDGETS and get a QApplication (offscreen in CTest).
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#ifdef QUORVANEL_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
