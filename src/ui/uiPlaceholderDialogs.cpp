@@ -1,0 +1,1 @@
+// Placeholder until this area has sources of its own; delete it with the first one.
