@@ -1,0 +1,504 @@
+#include "frmRadioMain.h"
+
+#include "Format.h"
+#include "clsConfig.h"
+#include "clsMenuBuilderVCL.h"
+#include "clsOptions.h"
+#include "clsRZProgressBarVUMeterLink.h"
+#include "clsRadioDB.h"
+#include "clsReadoutControllerLabels.h"
+#include "clsRuntimeStats.h"
+#include "clsScrollBarVolumeLink.h"
+#include "clsSessionHistory.h"
+#include "clsStationMenuLoader.h"
+#include "frmRadioMainServices.h"
+#include "glbBassUtil.h"
+#include "glbLogging.h"
+#include "uiApplication.h"
+#include "uiLevelBar.h"
+#include "uiStatusPanes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString AppTitle = QStringLiteral("Quorvanel Radio");
+const QString FormStateSection = QStringLiteral("RadioMainForm");
+
+// An error of another kind, carried on with the stage name added to its message.
+class EForeignError : public Exception {
+public:
+    EForeignError(const QString& className, const QString& msg)
+        : Exception(msg), FClassName(className) {}
+    QString ClassName() const override { return FClassName; }
+
+private:
+    QString FClassName;
+};
+
+// Logical pixel positions of the control panel (x, top) and the status panes' widths.
+constexpr int ControlsLeft = 8;
+constexpr int ControlsWidth = 149;
+constexpr int PlayButtonTop = 16;
+constexpr int PlayButtonHeight = 25;
+constexpr int VolumeTop = 56;
+constexpr int VolumeHeight = 17;
+constexpr int MeterLeftTop = 87;
+constexpr int MeterRightTop = 95;
+constexpr int MeterHeight = 9;
+constexpr int ControlsPanelWidth = 169;
+constexpr int StatusBarHeight = 19;
+
+} // namespace
+
+const QStringList& TRadioMainForm::StageNames() {
+    static const QStringList names = {
+        QStringLiteral("Configuration"), QStringLiteral("Bass library"),
+        QStringLiteral("Database"),      QStringLiteral("User interface"),
+        QStringLiteral("Application"),   QStringLiteral("Ready")};
+    return names;
+}
+
+TRadioMainForm::TRadioMainForm(TRadioConfig& config, TMainFormDialogs dialogs, QWidget* parent)
+    : QMainWindow(parent), FConfig(config), FDialogs(std::move(dialogs)) {
+    setObjectName(QStringLiteral("frmRadioMain"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(mainform::ApplicationIcon());
+    FWindow = std::make_unique<TMessageWindow>(
+        [this](UINT msg, WPARAM wParam, LPARAM lParam) { return WindowProc(msg, wParam, lParam); });
+
+    // 1. the handle for the metadata callback; the clock
+    SetMainWindowHandle(FWindow->Handle());
+    (void)QRandomGenerator::global()->generate();
+    InitTimerRec(FTimerRec);
+
+    BuildLayout();
+    CreateActions();
+    CreateMenus();
+    FitToFont();
+
+    // 2. - 4.
+    InitUIState();
+    SetApplicationExceptionHandler([this](const std::exception& e) { HandleException(e); });
+    InitInternalObjects();
+    CreateTrayIcon();
+
+    // 5. - 7.
+    InitConfiguration();
+    InitLogging();
+    mainform::RestoreFormState(this, FormStateSection, FConfig.FormStateFilename(),
+                               FConfig.ForceNoConfigWrite());
+
+    // 8. - 9.
+    UpdatePlaybackActions(FRadioPlayer->State());
+    UpdateFavoriteAction();
+    UpdateHistoryActions();
+    RunInitialization();
+}
+
+TRadioMainForm::~TRadioMainForm() {
+    Shutdown();
+}
+
+// ---- Layout --------------------------------------------------------------------------------
+
+void TRadioMainForm::BuildLayout() {
+    setWindowTitle(AppTitle);
+    QFont windowFont = QApplication::font();
+    windowFont.setPointSizeF(8);
+    setFont(windowFont);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    panelControls = new QWidget(client);
+    panelControls->setObjectName(QStringLiteral("panelControls"));
+    panelControls->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    btPlayStop = new TActionButton(panelControls);
+    btPlayStop->setObjectName(QStringLiteral("btPlayStop"));
+
+    sbVolume = new QScrollBar(Qt::Horizontal, panelControls);
+    sbVolume->setObjectName(QStringLiteral("sbVolume"));
+    sbVolume->setAccessibleName(tr("Volume"));
+
+    RzVUBarBarL = new TRzProgressBar(panelControls);
+    RzVUBarBarL->setObjectName(QStringLiteral("RzVUBarBarL"));
+    RzVUBarBarL->setAccessibleName(tr("Left channel level"));
+    RzVUBarBarR = new TRzProgressBar(panelControls);
+    RzVUBarBarR->setObjectName(QStringLiteral("RzVUBarBarR"));
+    RzVUBarBarR->setAccessibleName(tr("Right channel level"));
+
+    panelReadout = new QWidget(client);
+    panelReadout->setObjectName(QStringLiteral("panelReadout"));
+    panelReadout->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* readoutLayout = new QVBoxLayout(panelReadout);
+    readoutLayout->setContentsMargins(3, 3, 3, 3);
+    readoutLayout->setSpacing(0);
+
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("RzStatusBar"));
+    bar->setSizeGripEnabled(false);
+    setStatusBar(bar);
+    spRadio = new TStatusFieldPane(bar);
+    spRadio->setObjectName(QStringLiteral("spRadio"));
+    spTimer = new TStatusTextPane(bar);
+    spTimer->setObjectName(QStringLiteral("spTimer"));
+    spTimer->setAccessibleName(tr("Elapsed time"));
+    spIsFavorite = new TStatusGlyphPane(bar);
+    spIsFavorite->setObjectName(QStringLiteral("spIsFavorite"));
+    spIsFavorite->setAccessibleName(tr("Favorite station"));
+    spFavicon = new TStatusGlyphPane(bar);
+    spFavicon->setObjectName(QStringLiteral("spFavicon"));
+    spFavicon->setAccessibleName(tr("Station icon"));
+    bar->addWidget(spRadio);
+    bar->addWidget(spTimer);
+    bar->addWidget(spIsFavorite);
+    bar->addWidget(spFavicon);
+
+    FPlayTimer = new QTimer(this);
+    FPlayTimer->setInterval(100);
+    connect(FPlayTimer, &QTimer::timeout, this,
+            [this] { GuardedCall([this] { PlayTimerTick(); }); });
+    connect(spIsFavorite, &TStatusGlyphPane::DoubleClicked, this,
+            [this] { GuardedCall([this] { ToggleFavorite(); }); });
+    connect(spRadio, &TStatusFieldPane::DoubleClicked, this, [this] {
+        if (FActions.aStationSearch && FActions.aStationSearch->isEnabled())
+            GuardedCall([this] { ShowSearchWindow(); });
+    });
+}
+
+// The Part's pixel layout at the desktop font: where a text needs more room than the pixel
+// sizes give, the control and with it the window grow; nothing is clipped.
+void TRadioMainForm::FitToFont() {
+    const int buttonHeight = std::max(PlayButtonHeight, btPlayStop->sizeHint().height());
+    const int grow = buttonHeight - PlayButtonHeight;
+    btPlayStop->setGeometry(ControlsLeft, PlayButtonTop, ControlsWidth, buttonHeight);
+    sbVolume->setGeometry(ControlsLeft, VolumeTop + grow, ControlsWidth, VolumeHeight);
+    RzVUBarBarL->setGeometry(ControlsLeft, MeterLeftTop + grow, ControlsWidth, MeterHeight);
+    RzVUBarBarR->setGeometry(ControlsLeft, MeterRightTop + grow, ControlsWidth, MeterHeight);
+
+    const QFontMetrics metrics(spRadio->font());
+    const int statusHeight = std::max(StatusBarHeight, metrics.height() + 6);
+    statusBar()->setFixedHeight(statusHeight);
+    const int paneHeight = statusHeight - 2;
+    spRadio->setFixedSize(std::max(149, spRadio->sizeHint().width()), paneHeight);
+    spTimer->setFixedSize(std::max(88, metrics.horizontalAdvance(QStringLiteral("000:00:00")) + 12),
+                          paneHeight);
+    spIsFavorite->setFixedSize(24, paneHeight);
+    spFavicon->setFixedSize(24, paneHeight);
+
+    const int panelHeight = ClientHeight - StatusBarHeight + grow;
+    centralWidget()->setFixedSize(ClientWidth, panelHeight);
+    panelControls->setGeometry(0, 0, ControlsPanelWidth, panelHeight);
+    panelReadout->setGeometry(ControlsPanelWidth, 0, ClientWidth - ControlsPanelWidth, panelHeight);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+// ---- Creation steps ------------------------------------------------------------------------
+
+void TRadioMainForm::InitUIState() {
+    setWindowTitle(AppTitle);
+    SetTimerFuncs({});
+    spTimer->SetText(QStringLiteral("00:00:00"));
+    spIsFavorite->SetIcon(mainform::StatusBarGlyph(0));
+    FFavoriteImageIndex = 0;
+    btPlayStop->SetAction(FActions.aPlay);
+    FActions.aPlay->setShortcut(QKeySequence(Qt::Key_Space));
+    for (QAction* action :
+         {FActions.aPlay, FActions.aStop, FActions.aPause, FActions.aRandomStation,
+          FActions.aVolumeUp, FActions.aVolumeDown, FActions.aMute, FActions.aStationEdit,
+          FActions.aStationAdd, FActions.aStationSearch, FActions.aOpenURL,
+          FActions.aPlayStationFromAuxMenu, FActions.aFavoriteStation, FActions.aPreviousStation,
+          FActions.aNextStation})
+        action->setEnabled(false);
+    sbVolume->setEnabled(false);
+}
+
+void TRadioMainForm::InitInternalObjects() {
+    SetStatus(QStringLiteral("Init"), QStringLiteral("Internal"));
+    FReadout = std::make_unique<TReadoutControllerLabels>(this, panelReadout);
+    FStats = std::make_unique<TRuntimeStats>();
+    FRadioDB = std::make_unique<TRadioDB>();
+    FVolumeUILink = std::make_unique<TScrollBarVolumeLink>(sbVolume);
+    FRadioPlayer = std::make_unique<TRadioPlayer>();
+    FRadioPlayer->VolumeControl().SetUILink(FVolumeUILink.get());
+    WirePlayerEvents();
+    FSessionHistory = std::make_unique<TSessionHistory>();
+    FVUMeterLink = std::make_unique<TRZProgressBarVUMeterLink>();
+    FVUMeterLink->Connect(RzVUBarBarL, RzVUBarBarR);
+    FVUMeterLink->SetUseHotColor(true);
+}
+
+void TRadioMainForm::InitConfiguration() {
+    SetStatus(QStringLiteral("Init"), QStringLiteral("Configuration"));
+    GuardedCall([this] {
+        if (!FConfig.IsInitialized())
+            FConfig.Initialize();
+        FConfig.EnsureLogDirExists();
+    });
+}
+
+void TRadioMainForm::InitLogging() {
+    FActions.aShowDebugLog->setVisible(FConfig.EnableLog());
+    if (!FConfig.EnableLog())
+        return;
+    SetStatus(QStringLiteral("Init"), QStringLiteral("Logging"));
+    FVisRcv = ::InitLogging(FConfig, [this](const std::exception& e) { HandleException(e); });
+}
+
+void TRadioMainForm::RunInitialization() {
+    FAbortInitialization = false;
+    const QStringList& stages = StageNames();
+    for (int stage = 0; stage < stages.size() && !FAbortInitialization; ++stage) {
+        const QString& name = stages[stage];
+        SetStatus(QStringLiteral("Init"), name);
+        LogFmt(QStringLiteral("Initialization stage: %s"), {name}, lvDebug);
+        const QString suffix =
+            Format(QStringLiteral(" (Fatal error at initialization stage: %s)"), {name});
+        try {
+            RunStage(stage);
+            continue;
+        } catch (Exception& e) {
+            e.SetMessage(e.Message() + suffix);
+            FFailedStage = name;
+            HandleException(e);
+        } catch (const std::exception& e) {
+            FFailedStage = name;
+            HandleException(EForeignError(ExceptionClassName(e), ExceptionMessage(e) + suffix));
+        }
+        return;
+    }
+    FInitializationCompleted = !FAbortInitialization;
+}
+
+void TRadioMainForm::RunStage(int stage) {
+    TRadioOptions& options = FConfig.Options();
+    switch (stage) {
+    case 0: // Configuration
+        GuardedCall([this] {
+            if (FConfig.ConfigFileExists())
+                FConfig.LoadConfig();
+            else
+                FConfig.SaveConfig();
+        });
+        FPlayTimer->setInterval(options.Display()->VUMeterRefreshIntervalMS());
+        break;
+    case 1: // Bass library
+        InitializeBass(Handle());
+        ConfigureBass([this](const std::exception& e) { HandleException(e); });
+        FActions.aVolumeUp->setEnabled(true);
+        FActions.aVolumeDown->setEnabled(true);
+        FActions.aMute->setEnabled(true);
+        sbVolume->setEnabled(true);
+        break;
+    case 2: // Database
+        OpenDatabase();
+        if (FAbortInitialization)
+            break;
+        FActions.aStationAdd->setEnabled(FActions.aStationAdd->property("hasHandler").toBool());
+        FActions.aStationEdit->setEnabled(FActions.aStationEdit->property("hasHandler").toBool());
+        FActions.aStationSearch->setEnabled(
+            FActions.aStationSearch->property("hasHandler").toBool());
+        FActions.aPlayStationFromAuxMenu->setEnabled(true);
+        FActions.aOpenURL->setEnabled(true);
+        FActions.aRandomStation->setEnabled(true);
+        break;
+    case 3: // User interface
+        BuildStationMenus();
+        break;
+    case 4: { // Application
+        FRadioPlayer->VolumeControl().Initialize();
+        FRadioPlayer->InitiateTimer();
+        const Cardinal uid = FRadioDB->Reader().Header().LastPlayedStationUID();
+        if (uid != 0)
+            PlayStationByUID(uid, options.Startup()->AutoPlayLast());
+        SetTimerFuncs({});
+        break;
+    }
+    case 5: // Ready
+        Log(QStringLiteral("All initialization stages completed"), lvDebug);
+        ShowNotification(QStringLiteral("Welcome to Quorvanel Radio!"), 1);
+        PlayerStateChange();
+        break;
+    default:
+        break;
+    }
+}
+
+void TRadioMainForm::OpenDatabase() {
+    const QString dbFile = FConfig.DatabaseFilename();
+    if (!QFileInfo::exists(dbFile)) {
+        const TFirstRunAnswer answer =
+            FDialogs.FirstRunChoice ? FDialogs.FirstRunChoice(this) : TFirstRunAnswer::Cancel;
+        if (answer == TFirstRunAnswer::Cancel) {
+            // The program ends before anything of the catalogue is written; the program entry
+            // sees AbortInitialization and leaves with exit code 0.
+            FAbortInitialization = true;
+            return;
+        }
+        if (FDialogs.CreateDatabase)
+            FDialogs.CreateDatabase(this, FConfig.DistributionXMLFilename(), dbFile,
+                                    answer == TFirstRunAnswer::BuiltInStations);
+        if (!QFileInfo::exists(dbFile))
+            throw ERadioInitError(Format(QStringLiteral("Database file not found: %s"), {dbFile}));
+    }
+    FRadioDB->DBOpen(dbFile, FConfig.ReadOnlyDBAccess());
+}
+
+void TRadioMainForm::BuildStationMenus() {
+    TRadioDBReader* reader = &FRadioDB->Reader();
+    if (!FFavoritesMenuLoader)
+        FFavoritesMenuLoader = std::make_unique<TFavoritesMenuLoader>(
+            reader,
+            std::make_unique<TVCLMenuBuilder>(mmFavorites, this, FActions.aPlayStationFromAuxMenu));
+    if (!FHistoryMenuLoader)
+        FHistoryMenuLoader = std::make_unique<THistoryMenuLoader>(
+            reader,
+            std::make_unique<TVCLMenuBuilder>(mmHistory, this, FActions.aPlayStationFromAuxMenu));
+    FFavoritesMenuLoader->BuildUI();
+    FHistoryMenuLoader->BuildUI();
+}
+
+void TRadioMainForm::SetStatus(const QString& label, const QString& text) {
+    spRadio->SetFieldLabel(label);
+    spRadio->SetText(text);
+}
+
+void TRadioMainForm::SetTimerFuncs(TTimerFuncs value) {
+    FTimerFuncs = value;
+    if (value)
+        FPlayTimer->start();
+    else
+        FPlayTimer->stop();
+}
+
+// ---- Activation, closing, shutdown ---------------------------------------------------------
+
+void TRadioMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FFirstActivationDone) {
+        FFirstActivationDone = true;
+        GuardedCall([this] { FirstActivation(); });
+    }
+}
+
+void TRadioMainForm::FirstActivation() {
+    TRadioOptions& options = FConfig.Options();
+    if (options.Debug()->ShowLogWindowOnStartup())
+        ShowLogWindow();
+    if (options.Startup()->NotifyOnNewRelease() &&
+        (FConfig.CurrentVersionNewerThanLast() || FConfig.FirstTimeRun()))
+        ShowAbout();
+    if (btPlayStop->isEnabled())
+        btPlayStop->setFocus();
+}
+
+void TRadioMainForm::BringToFront() {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TRadioMainForm::closeEvent(QCloseEvent* event) {
+    CloseLogWindow();
+    if (FSearchWindow)
+        FSearchWindow->close();
+    if (FTrayIcon)
+        FTrayIcon->hide();
+    event->accept(); // closing is never refused
+    QMainWindow::closeEvent(event);
+    Q_EMIT Closed();
+}
+
+void TRadioMainForm::Shutdown() {
+    if (FShutDown)
+        return;
+    FShutDown = true;
+    FPlayTimer->stop();
+    if (!FAbortInitialization) {
+        GuardedCall([this] {
+            if (FRadioPlayer) {
+                const Integer volume = FRadioPlayer->VolumeControl().EffectiveChannelVolume();
+                if (volume > 0)
+                    FConfig.Options().StateMemory()->SetLastStreamVolume(volume);
+            }
+        });
+        try {
+            FConfig.SaveConfig();
+        } catch (...) {
+            // an options file that cannot be written is not worth stopping the end for
+        }
+        mainform::SaveFormState(this, FormStateSection);
+    }
+    if (FDebugLogWindow)
+        delete FDebugLogWindow.data();
+    if (FSearchWindow)
+        delete FSearchWindow.data();
+    if (FRadioPlayer)
+        GuardedCall([this] { FRadioPlayer->Stop(); });
+    FRadioPlayer.reset();
+    FVolumeUILink.reset();
+    FVUMeterLink.reset();
+    FReadout.reset();
+    FFavoritesMenuLoader.reset();
+    FHistoryMenuLoader.reset();
+    try {
+        FreeBass(false);
+    } catch (...) {
+        // the library's errors at the end are not reported
+    }
+    FRadioDB.reset();
+    FStats.reset();
+    FSessionHistory.reset();
+    if (FTrayIcon)
+        FTrayIcon->hide();
+    SetApplicationExceptionHandler({});
+    if (MainWindowHandle() == FWindow->Handle())
+        SetMainWindowHandle(0);
+}
+
+// ---- Exceptions and notifications ----------------------------------------------------------
+
+void TRadioMainForm::HandleException(const std::exception& e) {
+    const QString className = ExceptionClassName(e);
+    const QString message = ExceptionMessage(e);
+    LogFmt(QStringLiteral("Exception [%s]: %s"), {className, message}, lvError);
+    const QString text = Format(QStringLiteral("Error [%s]: %s"), {className, message});
+    if (FReadout)
+        FReadout->Notify(nsError, text);
+    if (FConfig.Options().Display()->ShowExceptionDialogs() && FDialogs.ErrorBox)
+        FDialogs.ErrorBox(this, Format(QStringLiteral("%s error"), {AppTitle}), text);
+}
+
+void TRadioMainForm::ShowNotification(const QString& text, int kind) {
+    TNotifyStatus status = nsInfo;
+    if (kind == 2)
+        status = nsWarning;
+    else if (kind == 3)
+        status = nsError;
+    if (FReadout)
+        FReadout->Notify(status, text);
+}
+
+void TRadioMainForm::ShowNotificationFmt(const QString& format, const QVariantList& args,
+                                         int kind) {
+    ShowNotification(Format(format, args), kind);
+}

@@ -1,0 +1,366 @@
+// The main window's commands: one action list shared by the menu bar, the panels' pop-up menu,
+// the tray menu and the play button; the rules that enable and re-bind the actions; and what
+// each command does. Shortcuts belong to the actions and fire only while the main window is
+// the active window (window shortcut context).
+
+#include "frmRadioMain.h"
+
+#include "clsOptions.h"
+#include "clsRadioDB.h"
+#include "clsSessionHistory.h"
+#include "clsStation.h"
+#include "frmRadioMainServices.h"
+#include "uiApplication.h"
+#include "uiClipboard.h"
+#include "uiStatusPanes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSystemTrayIcon>
+
+namespace {
+
+// The search window arrives with its own change; until then its command stays disabled.
+constexpr bool SearchWindowAvailable = false;
+
+} // namespace
+
+void TRadioMainForm::CreateActions() {
+    TMainActions& a = FActions;
+    // A command of the list: caption, shortcut(s) and, when it has one, its handler. Actions
+    // without a handler stay disabled, like commands that have nothing to do.
+    auto make = [this](const char* name, const QString& caption, const QList<QKeySequence>& keys,
+                       std::function<void()> handler, const QString& category = {}) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setProperty("category", category);
+        action->setProperty("hasHandler", bool(handler));
+        if (handler)
+            connect(action, &QAction::triggered, this,
+                    [handler = std::move(handler)] { GuardedCall(handler); });
+        else
+            action->setEnabled(false);
+        addAction(action); // shortcuts work while this window is active
+        return action;
+    };
+    const QString playback = QStringLiteral("Playback");
+    const QString ratings = QStringLiteral("Ratings");
+
+    a.aExit = make("aExit", QStringLiteral("E&xit"), {}, [this] { close(); });
+    a.aBrowseStations =
+        make("aBrowseStations", QStringLiteral("Browse Stations..."), {Qt::Key_F12}, {});
+    a.aPlay = make(
+        "aPlay", QStringLiteral("Play"), {Qt::Key_Space}, [this] { Play(); }, playback);
+    a.aPause = make("aPause", QStringLiteral("Pause"), {}, {}, playback);
+    a.aStop = make(
+        "aStop", QStringLiteral("Stop"), {}, [this] { Stop(); }, playback);
+    a.aRandomStation = make("aRandomStation", QStringLiteral("Random Station"), {Qt::Key_R},
+                            [this] { PlayRandomStation(); });
+    a.aHistory =
+        make("aHistory", QStringLiteral("History..."), {QKeySequence(Qt::SHIFT | Qt::Key_F11)}, {});
+    a.aFavorites = make("aFavorites", QStringLiteral("Favorites..."), {Qt::Key_F11}, {});
+    a.aPreferences = make("aPreferences", QStringLiteral("Preferences"), {Qt::Key_F5}, {});
+    a.aVolumeUp = make(
+        "aVolumeUp", QStringLiteral("Volume Up"), {Qt::Key_Up},
+        [this] { FRadioPlayer->VolumeControl().AdjustBy(5); }, playback);
+    a.aVolumeDown = make(
+        "aVolumeDown", QStringLiteral("Volume Down"), {Qt::Key_Down},
+        [this] { FRadioPlayer->VolumeControl().AdjustBy(-5); }, playback);
+    a.aMute = make(
+        "aMute", QStringLiteral("Mute"), {Qt::Key_M, Qt::Key_Backspace}, [this] { ToggleMute(); },
+        playback);
+    a.aMute->setCheckable(true);
+    a.aOpenURL = make("aOpenURL", QStringLiteral("Open URL"), {Qt::Key_U}, [this] { OpenUrl(); });
+    a.aAbout = make("aAbout", QStringLiteral("About Quorvanel Radio"), {Qt::Key_F1},
+                    [this] { ShowAbout(); });
+    a.aStationEdit = make("aStationEdit", QStringLiteral("Edit Station..."), {Qt::Key_F2}, {});
+    a.aStationAdd = make("aStationAdd", QStringLiteral("Add Station..."), {Qt::Key_Insert}, {});
+    a.aPlayStationFromAuxMenu = make("aPlayStationFromAuxMenu", QString(), {}, [this] {
+        PlayStationFromAuxMenu(
+            FActions.aPlayStationFromAuxMenu->property("firedBy").value<QObject*>());
+    });
+    std::function<void()> search;
+    if (SearchWindowAvailable)
+        search = [this] { ShowSearchWindow(); };
+    a.aStationSearch =
+        make("aStationSearch", QStringLiteral("Find Station..."), {Qt::Key_Escape}, search);
+    a.aShowDebugLog = make("aShowDebugLog", QStringLiteral("Show Debug Log"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] {
+                               if (FActions.aShowDebugLog->isChecked())
+                                   ShowLogWindow();
+                               else
+                                   CloseLogWindow();
+                           });
+    a.aShowDebugLog->setCheckable(true);
+    a.aFavoriteStation = make("aFavoriteStation", QStringLiteral("Favorite Station"), {Qt::Key_F},
+                              [this] { ToggleFavorite(); });
+    a.aFavoriteStation->setCheckable(true);
+    a.aMinimize = make("aMinimize", QStringLiteral("Minimize"),
+                       {QKeySequence(Qt::SHIFT | Qt::Key_Escape)}, [this] { showMinimized(); });
+    // The rating commands exist for a later star rating; they are enabled and do nothing.
+    static const char* const ratingNames[5] = {"aRating1", "aRating2", "aRating3", "aRating4",
+                                               "aRating5"};
+    for (int i = 0; i < 5; ++i) {
+        const QString caption =
+            i == 0 ? QStringLiteral("&1 star") : QStringLiteral("&%1 stars").arg(i + 1);
+        a.aRating[i] = make(
+            ratingNames[i], caption, {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i))}, [] {},
+            ratings);
+        a.aRating[i]->setData(i + 1);
+    }
+    a.aRatingNone = make(
+        "aRatingNone", QStringLiteral("&Not Rated"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [] {},
+        ratings);
+    a.aPreviousStation = make("aPreviousStation", QStringLiteral("Previous (Back)"),
+                              {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { MoveBack(); });
+    a.aNextStation = make("aNextStation", QStringLiteral("Next (Forward)"),
+                          {QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { MoveForward(); });
+}
+
+void TRadioMainForm::CreateMenus() {
+    TMainActions& a = FActions;
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+
+    mmRadio = bar->addMenu(QStringLiteral("&Radio"));
+    mmRadio->addActions({a.aBrowseStations, a.aStationSearch, a.aOpenURL, a.aRandomStation});
+    mmRadio->addSeparator();
+    mmRadio->addActions({a.aPreviousStation, a.aNextStation});
+    mmRadio->addSeparator();
+    mmRadio->addAction(a.aPreferences);
+    mmRadio->addSeparator();
+    mmRadio->addAction(a.aExit);
+
+    mmControls = bar->addMenu(QStringLiteral("&Controls"));
+    mmControls->addActions({a.aPlay, a.aStop});
+    mmControls->addSeparator();
+    mmControls->addActions({a.aVolumeUp, a.aVolumeDown});
+    mmControls->addSeparator();
+    mmControls->addAction(a.aMute);
+
+    mmFavorites = bar->addMenu(QStringLiteral("&Favorites"));
+    mmFavorites->setObjectName(QStringLiteral("mmFavorites"));
+    mmFavorites->addActions({a.aFavorites, a.aFavoriteStation});
+    mmFavorites->addSeparator();
+
+    mmHistory = bar->addMenu(QStringLiteral("&History"));
+    mmHistory->setObjectName(QStringLiteral("mmHistory"));
+    mmHistory->addAction(a.aHistory);
+    mmHistory->addSeparator();
+
+    mmHelp = bar->addMenu(QStringLiteral("H&elp"));
+    mmHelp->addAction(a.aShowDebugLog);
+    mmHelp->addSeparator();
+    mmHelp->addAction(a.aAbout);
+
+    MainPopupMenu = new QMenu(this);
+    MainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
+    MainPopupMenu->addActions({a.aPlay, a.aStop});
+    MainPopupMenu->addSeparator();
+    MainPopupMenu->addActions({a.aStationSearch, a.aOpenURL});
+    MainPopupMenu->addSeparator();
+    QMenu* rating = MainPopupMenu->addMenu(QStringLiteral("&Rating"));
+    rating->addActions({a.aRating[4], a.aRating[3], a.aRating[2], a.aRating[1], a.aRating[0]});
+    rating->addSeparator();
+    rating->addAction(a.aRatingNone);
+    MainPopupMenu->addAction(a.aFavoriteStation);
+    for (QWidget* panel : {panelControls, panelReadout})
+        connect(panel, &QWidget::customContextMenuRequested, this,
+                [this, panel](QPoint pos) { MainPopupMenu->popup(panel->mapToGlobal(pos)); });
+
+    FTrayMenu = new QMenu(this);
+    FTrayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    FTrayMenu->addActions({a.aPlay, a.aStop});
+    FTrayMenu->addSeparator();
+    FTrayMenu->addAction(a.aMute);
+    FTrayMenu->addSeparator();
+    FTrayMenu->addAction(a.aExit);
+}
+
+void TRadioMainForm::CreateTrayIcon() {
+    // Desktops without a notification area get no icon; nothing else depends on it.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    FTrayIcon = new QSystemTrayIcon(mainform::ApplicationIcon(), this);
+    FTrayIcon->setToolTip(QStringLiteral("Quorvanel Radio"));
+    FTrayIcon->setContextMenu(FTrayMenu);
+    connect(FTrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    BringToFront();
+            });
+    FTrayIcon->show();
+}
+
+// ---- Enabling and binding ------------------------------------------------------------------
+
+void TRadioMainForm::UpdatePlaybackActions(TRadioPlayerState state) {
+    bool play = false;
+    bool stop = false;
+    QAction* target = FActions.aPlay;
+    switch (state) {
+    case rpsNotReady:
+        break;
+    case rpsReady:
+    case rpsStopped:
+        play = true;
+        break;
+    case rpsConnecting:
+    case rpsPlaying:
+        stop = true;
+        target = FActions.aStop;
+        break;
+    case rpsPaused:
+        play = true;
+        stop = true;
+        break;
+    }
+    FActions.aPlay->setEnabled(play);
+    FActions.aStop->setEnabled(stop);
+    FActions.aPlay->setShortcut(QKeySequence());
+    FActions.aStop->setShortcut(QKeySequence());
+    target->setShortcut(QKeySequence(Qt::Key_Space));
+    btPlayStop->SetAction(target);
+}
+
+void TRadioMainForm::UpdateFavoriteAction() {
+    TRadioSession* session = FRadioPlayer ? FRadioPlayer->CurrentSession() : nullptr;
+    FActions.aFavoriteStation->setEnabled(session && session->Station().StoredInDB() && FRadioDB &&
+                                          FRadioDB->CanWrite());
+}
+
+void TRadioMainForm::UpdateHistoryActions() {
+    FActions.aPreviousStation->setEnabled(FSessionHistory && FSessionHistory->CanMoveBack());
+    FActions.aNextStation->setEnabled(FSessionHistory && FSessionHistory->CanMoveForward());
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void TRadioMainForm::Play() {
+    spTimer->SetText(QStringLiteral("00:00:00"));
+    FRadioPlayer->Play();
+}
+
+void TRadioMainForm::Stop() {
+    FRadioPlayer->Stop();
+}
+
+void TRadioMainForm::ToggleMute() {
+    TVolumeControl& volume = FRadioPlayer->VolumeControl();
+    volume.SetIsMute(!volume.IsMute());
+    FActions.aMute->setChecked(volume.IsMute());
+}
+
+void TRadioMainForm::OpenUrl() {
+    QString answer;
+    if (!FDialogs.PromptStreamUrl || !FDialogs.PromptStreamUrl(this, ClipboardStreamUrl(), answer))
+        return;
+    const QString location = TrimBlanks(answer);
+    if (location.isEmpty())
+        return;
+    if (!IsStreamUrl(location)) {
+        ShowNotification(QStringLiteral("This is not a valid URL"), 2);
+        return;
+    }
+    Cardinal stationUID = 0;
+    Cardinal sourceUID = 0;
+    FRadioDB->Reader().Search().StationUIDFromSourceLocation(location, stationUID, sourceUID);
+    if (stationUID != 0) {
+        PlayStationByUID(stationUID, true);
+        return;
+    }
+    auto station = std::make_unique<TStation>(0);
+    station->SetName(QStringLiteral("Custom station"));
+    station->Sources().DirectAdd(0, location, 0, 0);
+    StartStation(std::move(station), true);
+}
+
+void TRadioMainForm::PlayRandomStation() {
+    TRadioDBReader& reader = FRadioDB->Reader();
+    auto* random = reader.AttachReader<TRandomDBReader>();
+    Cardinal uid = 0;
+    try {
+        uid = random->RandomStationUID();
+    } catch (...) {
+        reader.DetachReader(random);
+        throw;
+    }
+    reader.DetachReader(random);
+    if (uid != 0)
+        PlayStationByUID(uid, true);
+    else
+        ShowNotification(QStringLiteral("Could not select a random station, try again!"), 2);
+}
+
+void TRadioMainForm::MoveBack() {
+    if (FSessionHistory->MoveBack())
+        PlayStationByUID(FSessionHistory->Current(), true);
+}
+
+void TRadioMainForm::MoveForward() {
+    if (FSessionHistory->MoveForward())
+        PlayStationByUID(FSessionHistory->Current(), true);
+}
+
+void TRadioMainForm::ToggleFavorite() {
+    TRadioSession* session = nullptr;
+    if (FRadioPlayer->InSession(session) && session)
+        SetStationFavorite(session->Station(), !session->Station().UserInfo().IsFavorite());
+}
+
+void TRadioMainForm::PlayStationFromAuxMenu(QObject* item) {
+    if (!item)
+        return;
+    bool ok = false;
+    Cardinal uid = 0;
+    if (auto* action = qobject_cast<QAction*>(item))
+        uid = action->data().toUInt(&ok);
+    if (ok)
+        PlayStationByUID(uid, true);
+}
+
+void TRadioMainForm::ShowAbout() {
+    if (FDialogs.ShowAbout)
+        FDialogs.ShowAbout(this);
+}
+
+void TRadioMainForm::ShowSearchWindow() {
+    // The search window arrives with its own change (see SearchWindowAvailable).
+}
+
+// ---- Activity log window -------------------------------------------------------------------
+
+QWidget* TRadioMainForm::LogWindow() const {
+    return FDebugLogWindow.data();
+}
+
+void TRadioMainForm::ShowLogWindow() {
+    if (!FVisRcv)
+        return;
+    if (!FDebugLogWindow)
+        FDebugLogWindow =
+            mainform::CreateLogWindow(this, QStringLiteral("Quorvanel Radio activity log"), FVisRcv,
+                                      [this] { LogWindowDestroyed(); });
+    FActions.aShowDebugLog->setChecked(true);
+    if (FDebugLogWindow->isMinimized())
+        FDebugLogWindow->showNormal();
+    else
+        FDebugLogWindow->show();
+    FDebugLogWindow->raise();
+    FDebugLogWindow->activateWindow();
+}
+
+void TRadioMainForm::CloseLogWindow() {
+    if (FDebugLogWindow)
+        FDebugLogWindow->close();
+}
+
+void TRadioMainForm::LogWindowDestroyed() {
+    FDebugLogWindow = nullptr;
+    if (FActions.aShowDebugLog)
+        FActions.aShowDebugLog->setChecked(false);
+}

@@ -1,0 +1,93 @@
+#include "uiSingleInstance.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray ActivateCommand = "activate";
+const QByteArray Acknowledge = "ok\n";
+constexpr qint64 MaxRequestLength = 4096;
+
+} // namespace
+
+QString SingleInstanceServerName() {
+    const QString name = QStringLiteral("QuorvanelRadioMainWindow-%1").arg(::getuid());
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty() && QDir(runtimeDir).exists())
+        return QDir(runtimeDir).filePath(name);
+    return name;
+}
+
+TSingleInstance::TSingleInstance(const QString& serverName, QObject* parent)
+    : QObject(parent), FServerName(serverName) {}
+
+TSingleInstance::~TSingleInstance() {
+    if (FServer)
+        FServer->close(); // removes the socket file
+}
+
+bool TSingleInstance::ActivatePreviousInstance(int timeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(FServerName);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(ActivateCommand + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    // The answer says the request was taken; a first instance that ends meanwhile still counts
+    // as found, so this process ends either way once it connected.
+    while (socket.bytesAvailable() < Acknowledge.size() && socket.waitForReadyRead(timeoutMs)) {
+    }
+    socket.disconnectFromServer();
+    return true;
+}
+
+bool TSingleInstance::Listen() {
+    if (FServer)
+        return FServer->isListening();
+    FServer = new QLocalServer(this);
+    FServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!FServer->listen(FServerName)) {
+        // Nothing answered ActivatePreviousInstance, so a socket file that is in the way was
+        // left by a process that ended without cleaning up.
+        QLocalServer::removeServer(FServerName);
+        if (!FServer->listen(FServerName))
+            return false;
+    }
+    connect(FServer, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = FServer->nextPendingConnection())
+            ServeConnection(socket);
+    });
+    return true;
+}
+
+bool TSingleInstance::IsListening() const {
+    return FServer && FServer->isListening();
+}
+
+void TSingleInstance::ServeConnection(QLocalSocket* socket) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        while (socket->canReadLine()) {
+            const QString line = QString::fromUtf8(socket->readLine(MaxRequestLength)).trimmed();
+            socket->write(Acknowledge);
+            HandleLine(line);
+        }
+        if (socket->bytesAvailable() > MaxRequestLength)
+            socket->abort(); // not one of ours
+    });
+}
+
+void TSingleInstance::HandleLine(const QString& line) {
+    const qsizetype space = line.indexOf(QLatin1Char(' '));
+    const QString command = space < 0 ? line : line.left(space);
+    const QString argument = space < 0 ? QString() : line.mid(space + 1).trimmed();
+    if (command == QLatin1String(ActivateCommand))
+        Q_EMIT ActivateRequested();
+    else if (!command.isEmpty())
+        Q_EMIT UnknownRequest(command, argument);
+}

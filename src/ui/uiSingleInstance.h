@@ -1,0 +1,46 @@
+#pragma once
+// One running player per user: the first process listens on a local socket named after the main
+// window's class name and the user id; a later process hands its request over the socket and
+// ends. Requests are text lines starting with a command word ("activate" now; room is left for
+// e.g. "open <address>").
+// Threading: main thread only.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The socket name: "QuorvanelRadioMainWindow-<user id>", inside $XDG_RUNTIME_DIR when that is
+// set (a folder only the user can enter), otherwise as Qt places local sockets.
+QString SingleInstanceServerName();
+
+class TSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit TSingleInstance(const QString& serverName = SingleInstanceServerName(),
+                             QObject* parent = nullptr);
+    ~TSingleInstance() override;
+
+    // Asks a running instance to bring its window to the front. True when one answered; the
+    // caller then ends. Waits at most `timeoutMs`.
+    bool ActivatePreviousInstance(int timeoutMs = 2000);
+    // Starts listening; a socket file left by a process that ended without removing it is
+    // removed first. False when listening failed (the program runs on without it).
+    bool Listen();
+    bool IsListening() const;
+    const QString& ServerName() const { return FServerName; }
+
+Q_SIGNALS:
+    // Another start asked this instance to restore, raise and activate its window.
+    void ActivateRequested();
+    // A request with a command word this version does not know (word, argument).
+    void UnknownRequest(const QString& command, const QString& argument);
+
+private:
+    void ServeConnection(QLocalSocket* socket);
+    void HandleLine(const QString& line);
+
+    QString FServerName;
+    QLocalServer* FServer = nullptr;
+};
