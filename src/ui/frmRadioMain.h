@@ -148,6 +148,10 @@ public:
     void ToggleFavorite();
     void PlayStationFromAuxMenu(QObject* item);
 
+    // Enabling and binding of the play commands for a player state: Space and the play button
+    // go to Play or Stop.
+    void UpdatePlaybackActions(TRadioPlayerState state);
+
     // --- State ---
     bool AbortInitialization() const { return FAbortInitialization; }
     // The stage that failed, or empty.
@@ -211,7 +215,6 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateTrayIcon();
-    void UpdatePlaybackActions(TRadioPlayerState state);
     void UpdateFavoriteAction();
     void UpdateHistoryActions();
     void StationFieldsChanged(const TStation& station);

@@ -1,0 +1,196 @@
+// The main window with real streams from a loopback radio server, and the second start of the
+// real program.
+
+#include "MainWindowSupport.h"
+
+#include "AudioFixtures.h"
+#include "ChildProcess.h"
+#include "EventLoop.h"
+#include "LoopbackHttpServer.h"
+#include "clsReadoutController.h"
+#include "clsVUMeterLink.h"
+#include "uiSingleInstance.h"
+#include "uiStatusPanes.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QMenu>
+#include <QTimer>
+
+using namespace mainwindowtest;
+
+namespace {
+
+testsupport::IcyStream ToneStream(const std::string& name) {
+    testsupport::IcyStream stream;
+    stream.Name = name;
+    stream.Audio = testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3"));
+    stream.MetaInterval = 4096;
+    return stream;
+}
+
+class MainWindowPlaybackTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_FALSE(testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3")).empty());
+        for (const char* path : {"/a", "/b", "/c"})
+            FServer.RouteIcy(path, ToneStream(std::string("Radio ") + path));
+        ASSERT_TRUE(FServer.Start());
+    }
+
+    QString Url(const char* path) const { return QString::fromStdString(FServer.Url(path)); }
+
+    bool WaitForState(TRadioPlayerState state, int ms = 15000) {
+        return testsupport::WaitUntil([&] { return Form().RadioPlayer().State() == state; }, ms);
+    }
+
+    bool PlayAndWait(Cardinal uid) {
+        Form().PlayStationByUID(uid, true);
+        return testsupport::WaitUntil(
+            [&] {
+                TRadioSession* session = Form().RadioPlayer().CurrentSession();
+                return Form().RadioPlayer().State() == rpsPlaying && session &&
+                       session->Station().UID() == uid;
+            },
+            15000);
+    }
+
+    testsupport::LoopbackHttpServer FServer;
+};
+
+QStringList MenuTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+int CountFiles(const QString& folder) {
+    int count = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(MainWindowPlaybackTest, PlayAStoredStationEndToEnd) {
+    MakeCatalogue({{1, QStringLiteral("Loopback A"), {Url("/a")}}});
+    FServer.SetIcyTitle("/a", "Tone Artist - Tone Title");
+    TRadioMainForm& form = Form();
+    form.show();
+
+    form.PlayStationByUID(1, true);
+    ASSERT_TRUE(WaitForState(rpsPlaying));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvanel Radio [Playing: Loopback A]"));
+    EXPECT_EQ(form.PlayStopButton()->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(form.PlayTimer()->isActive());
+
+    // the stream title reaches the readout
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return NotifyText().contains(QStringLiteral("Tone Artist - Tone Title")); }, 10000))
+        << NotifyText().toStdString();
+    // the meters move: the tone is louder on the left
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return form.VUMeterLink().LeftLevel() > form.VUMeterLink().RightLevel(); }, 5000));
+    // the clock advances
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return form.TimerPane()->Text() >= QStringLiteral("00:00:02"); }, 6000))
+        << form.TimerPane()->Text().toStdString();
+
+    form.Actions().aStop->trigger();
+    ASSERT_TRUE(WaitForState(rpsStopped));
+    EXPECT_FALSE(form.PlayTimer()->isActive());
+    EXPECT_EQ(form.PlayStopButton()->text(), QStringLiteral("Play"));
+    EXPECT_EQ(form.VUMeterLink().LeftLevel(), 0);
+
+    // the history menu lists it, and the catalogue knows it was played last
+    EXPECT_TRUE(testsupport::WaitUntil([&] {
+        return MenuTexts(form.HistoryMenu()).filter(QStringLiteral("Loopback A")).size() == 1;
+    })) << MenuTexts(form.HistoryMenu()).join('|').toStdString();
+    auto db = OpenCatalogue();
+    EXPECT_EQ(db->Reader().Header().LastPlayedStationUID(), 1u);
+    std::unique_ptr<TStation> stored;
+    ASSERT_TRUE(db->Reader().Stations().StationComplete(1, false, stored));
+    EXPECT_EQ(stored->History().PlayCount(), 1);
+}
+
+TEST_F(MainWindowPlaybackTest, BackAndForwardFollowTheStationsPlayed) {
+    MakeCatalogue({{1, QStringLiteral("A"), {Url("/a")}},
+                   {2, QStringLiteral("B"), {Url("/b")}},
+                   {3, QStringLiteral("C"), {Url("/c")}}});
+    TRadioMainForm& form = Form();
+    const TMainActions& a = form.Actions();
+    EXPECT_FALSE(a.aPreviousStation->isEnabled());
+    EXPECT_FALSE(a.aNextStation->isEnabled());
+
+    ASSERT_TRUE(PlayAndWait(1));
+    EXPECT_FALSE(a.aPreviousStation->isEnabled()); // one station is no history yet
+    ASSERT_TRUE(PlayAndWait(2));
+    EXPECT_TRUE(a.aPreviousStation->isEnabled());
+    EXPECT_FALSE(a.aNextStation->isEnabled());
+
+    a.aPreviousStation->trigger(); // back to A
+    ASSERT_TRUE(WaitForState(rpsPlaying));
+    ASSERT_TRUE(testsupport::WaitUntil([&] {
+        return form.RadioPlayer().State() == rpsPlaying &&
+               form.RadioPlayer().CurrentSession()->Station().UID() == 1;
+    }));
+    EXPECT_FALSE(a.aPreviousStation->isEnabled());
+    EXPECT_TRUE(a.aNextStation->isEnabled());
+
+    ASSERT_TRUE(PlayAndWait(3)); // a new station drops the forward part
+    EXPECT_TRUE(a.aPreviousStation->isEnabled());
+    EXPECT_FALSE(a.aNextStation->isEnabled());
+}
+
+TEST(SingleInstanceTest, SecondStartHandsOverAndWritesNothing) {
+    testsupport::TempDir dir;
+    testsupport::EnvironmentScope env;
+    env.Set("XDG_RUNTIME_DIR", dir.Path() + QStringLiteral("run"));
+    QDir().mkpath(dir.Path() + QStringLiteral("run"));
+    TSingleInstance first;
+    ASSERT_TRUE(first.Listen());
+    int requests = 0;
+    QObject::connect(&first, &TSingleInstance::ActivateRequested, [&requests] { ++requests; });
+
+    const QString home = dir.Path() + QStringLiteral("home");
+    QDir().mkpath(home);
+    testsupport::ChildProcess second;
+    ASSERT_TRUE(second.Start({QUORVANEL_BINARY_DIR "/src/app/quorvanel-radio"},
+                             {{"HOME", home.toStdString()},
+                              {"XDG_CONFIG_HOME", (home + "/.config").toStdString()},
+                              {"XDG_DATA_HOME", (home + "/.local/share").toStdString()},
+                              {"XDG_RUNTIME_DIR", (dir.Path() + "run").toStdString()},
+                              {"QT_QPA_PLATFORM", "offscreen"},
+                              {"QUORVANEL_AUDIO_OUTPUT", "none"}}));
+    int status = -1;
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] {
+            if (second.Running())
+                return false;
+            status = second.Wait(0);
+            return true;
+        },
+        15000));
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return requests == 1; }, 3000));
+    EXPECT_EQ(CountFiles(home), 0);
+}
+
+TEST(SingleInstanceTest, StaleSocketDoesNotBlockTheNextStart) {
+    testsupport::TempDir dir;
+    const QString name = dir.File(QStringLiteral("instance"));
+    testsupport::WriteAll(name, "left behind by a process that crashed");
+    TSingleInstance next(name);
+    EXPECT_FALSE(next.ActivatePreviousInstance(500));
+    EXPECT_TRUE(next.Listen());
+    TSingleInstance another(name);
+    EXPECT_TRUE(another.ActivatePreviousInstance(2000));
+}

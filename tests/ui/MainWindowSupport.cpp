@@ -1,0 +1,120 @@
+#include "MainWindowSupport.h"
+
+#include "clsDatabaseGenerator.h"
+#include "clsOptions.h"
+#include "clsRadioDBWriter.h"
+
+#include <QApplication>
+
+namespace mainwindowtest {
+
+class LogCapture::Collector : public TLogReceiver {
+public:
+    QStringList Lines;
+
+protected:
+    void DoReceivePacket(const TLogMsgPacket& packet) override {
+        Lines << LogLevelName(packet.Level()) + QStringLiteral(": ") + packet.Text();
+    }
+};
+
+LogCapture::LogCapture() : FReceiver(AddLogReceiver(std::make_unique<Collector>())) {}
+
+LogCapture::~LogCapture() {
+    FreeLogDispatcher();
+}
+
+const QStringList& LogCapture::Lines() const {
+    return FReceiver->Lines;
+}
+
+void MainWindowTest::SetUp() {
+    FEnv.UseHome(FRoot + QStringLiteral("home/"));
+    testsupport::WriteAll(FProgram, "#!/bin/sh\n");
+    testsupport::WriteAll(FMountInfo, "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n");
+    RadioOptions().ResetAll();
+    RadioOptions().Display()->SetShowStationFavicons(false);
+    RadioOptions().Display()->SetShowExceptionDialogs(false);
+    FLog = std::make_unique<LogCapture>();
+}
+
+void MainWindowTest::TearDown() {
+    FForm.reset();
+    FConfig.reset();
+    FLog.reset();
+    RadioOptions().ResetAll();
+}
+
+TRadioConfig& MainWindowTest::Config() {
+    if (!FConfig) {
+        TAppEnvironment env;
+        env.Arguments = QStringList();
+        env.Folders.ExePath = FProgram;
+        env.Folders.MountInfoPath = FMountInfo;
+        env.Folders.SysfsRoot = FRoot + QStringLiteral("sys");
+        FConfig = std::make_unique<TRadioConfig>(env);
+        FConfig->Initialize();
+    }
+    return *FConfig;
+}
+
+void MainWindowTest::WriteMasterConfig(const QByteArray& text) {
+    testsupport::WriteAll(FExeDir + QStringLiteral("master.config"), text);
+}
+
+void MainWindowTest::MakeCatalogue(const std::vector<StationSpec>& stations) {
+    const QString filename = Config().DatabaseFilename();
+    TDatabaseGenerator(filename).CreateNewDatabase(false);
+    TRadioDB db;
+    db.DBOpen(filename, false);
+    auto* writer = db.Writer().AttachWriter<TDistribRadioDBStationWriter>();
+    for (const StationSpec& spec : stations) {
+        TStation station(spec.UID);
+        station.SetName(spec.Name);
+        Cardinal srcuid = spec.UID * 10;
+        for (const QString& location : spec.Locations)
+            station.Sources().DirectAdd(++srcuid, location, 128, 0);
+        writer->StationComplete(station);
+    }
+    db.Writer().DetachWriter(writer);
+    db.DBClose();
+}
+
+TMainFormDialogs MainWindowTest::Dialogs() {
+    DialogScript* script = &FScript;
+    TMainFormDialogs dialogs;
+    dialogs.FirstRunChoice = [script](QWidget*) { return script->FirstRun; };
+    dialogs.CreateDatabase = [script](QWidget*, const QString&, const QString& db, bool) {
+        script->CreateDatabaseCalled = true;
+        TDatabaseGenerator(db).CreateNewDatabase(false);
+    };
+    dialogs.PromptStreamUrl = [script](QWidget*, const QString& proposal, QString& answer) {
+        script->PromptProposals << proposal;
+        answer = script->PromptAnswer;
+        return script->PromptAnswersOk;
+    };
+    dialogs.ShowAbout = [script](QWidget*) { ++script->AboutShown; };
+    dialogs.ErrorBox = [script](QWidget*, const QString& title, const QString& text) {
+        script->ErrorBoxes << title + QLatin1Char('|') + text;
+    };
+    return dialogs;
+}
+
+TRadioMainForm& MainWindowTest::Form() {
+    if (!FForm)
+        FForm = std::make_unique<TRadioMainForm>(Config(), Dialogs());
+    return *FForm;
+}
+
+QString MainWindowTest::NotifyText() {
+    auto* label = Form().findChild<QLabel*>(QStringLiteral("lbNotify"));
+    return label ? label->text() : QStringLiteral("<no lbNotify>");
+}
+
+std::unique_ptr<TRadioDB> MainWindowTest::OpenCatalogue() const {
+    auto db = std::make_unique<TRadioDB>();
+    db->DBOpen(FConfig->DatabaseFilename(), true);
+    return db;
+}
+
+} // namespace mainwindowtest

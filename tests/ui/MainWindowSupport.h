@@ -1,0 +1,87 @@
+#pragma once
+// The main window in tests: a configuration in a temporary home (per-user layout, or portable
+// with a switch file), a generated catalogue with stations, dialogs answered by the test, the
+// no-sound output, and the log lines of the run.
+
+#include "EnvironmentScope.h"
+#include "FileUtil.h"
+#include "QStringPrinter.h"
+#include "TempDir.h"
+#include "clsConfig.h"
+#include "clsRadioDB.h"
+#include "clsStation.h"
+#include "frmRadioMain.h"
+#include "gfLogEx.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace mainwindowtest {
+
+// Collects the log lines of one test, as "level: text".
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const QStringList& Lines() const;
+
+private:
+    class Collector;
+    Collector* FReceiver;
+};
+
+// What the window's dialogs were asked and how the test answers them.
+struct DialogScript {
+    TFirstRunAnswer FirstRun = TFirstRunAnswer::Cancel;
+    bool CreateDatabaseCalled = false;
+    bool PromptAnswersOk = true;
+    QString PromptAnswer;
+    QStringList PromptProposals;
+    int AboutShown = 0;
+    QStringList ErrorBoxes; // "title|text"
+};
+
+struct StationSpec {
+    Cardinal UID;
+    QString Name;
+    QStringList Locations; // source UIDs 10 * UID + 1, + 2, ...
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The configuration of this test (created on first use, initialised).
+    TRadioConfig& Config();
+    // Writes the switch file beside the program (before Config() is first used).
+    void WriteMasterConfig(const QByteArray& text);
+    // A catalogue file at the configuration's place holding the stations.
+    void MakeCatalogue(const std::vector<StationSpec>& stations);
+    // The main window, created with the start-up run.
+    TRadioMainForm& Form();
+    TMainFormDialogs Dialogs();
+    // The readout's notification line.
+    QString NotifyText();
+    // A second connection to the catalogue for looking at what the window stored.
+    std::unique_ptr<TRadioDB> OpenCatalogue() const;
+
+    testsupport::TempDir FDir;
+    QString FRoot = FDir.Path();
+    testsupport::EnvironmentScope FEnv;
+    QString FExeDir = FRoot + QStringLiteral("opt/quorvanel/");
+    QString FProgram = FExeDir + QStringLiteral("quorvanel-radio");
+    QString FMountInfo = FRoot + QStringLiteral("mountinfo");
+    DialogScript FScript;
+    std::unique_ptr<LogCapture> FLog;
+    std::unique_ptr<TRadioConfig> FConfig;
+    std::unique_ptr<TRadioMainForm> FForm;
+};
+
+} // namespace mainwindowtest
