@@ -22,11 +22,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -149,10 +149,13 @@ void TRadioMainForm::BuildLayout() {
     readoutLayout->setContentsMargins(3, 3, 3, 3);
     readoutLayout->setSpacing(0);
 
-    auto* bar = new QStatusBar(this);
+    // The status bar: four panes from the left, at fixed widths.
+    FStatusBar = new QWidget(client);
+    QWidget* bar = FStatusBar;
     bar->setObjectName(QStringLiteral("RzStatusBar"));
-    bar->setSizeGripEnabled(false);
-    setStatusBar(bar);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 1, 0, 1);
+    barLayout->setSpacing(2);
     spRadio = new TStatusFieldPane(bar);
     spRadio->setObjectName(QStringLiteral("spRadio"));
     spTimer = new TStatusTextPane(bar);
@@ -164,10 +167,11 @@ void TRadioMainForm::BuildLayout() {
     spFavicon = new TStatusGlyphPane(bar);
     spFavicon->setObjectName(QStringLiteral("spFavicon"));
     spFavicon->setAccessibleName(tr("Station icon"));
-    bar->addWidget(spRadio);
-    bar->addWidget(spTimer);
-    bar->addWidget(spIsFavorite);
-    bar->addWidget(spFavicon);
+    barLayout->addWidget(spRadio);
+    barLayout->addWidget(spTimer);
+    barLayout->addWidget(spIsFavorite);
+    barLayout->addWidget(spFavicon);
+    barLayout->addStretch(1);
 
     FPlayTimer = new QTimer(this);
     FPlayTimer->setInterval(100);
@@ -193,7 +197,6 @@ void TRadioMainForm::FitToFont() {
 
     const QFontMetrics metrics(spRadio->font());
     const int statusHeight = std::max(StatusBarHeight, metrics.height() + 6);
-    statusBar()->setFixedHeight(statusHeight);
     const int paneHeight = statusHeight - 2;
     spRadio->setFixedSize(std::max(149, spRadio->sizeHint().width()), paneHeight);
     spTimer->setFixedSize(std::max(88, metrics.horizontalAdvance(QStringLiteral("000:00:00")) + 12),
@@ -202,11 +205,14 @@ void TRadioMainForm::FitToFont() {
     spFavicon->setFixedSize(24, paneHeight);
 
     const int panelHeight = ClientHeight - StatusBarHeight + grow;
-    centralWidget()->setFixedSize(ClientWidth, panelHeight);
+    centralWidget()->setFixedSize(ClientWidth, panelHeight + statusHeight);
     panelControls->setGeometry(0, 0, ControlsPanelWidth, panelHeight);
     panelReadout->setGeometry(ControlsPanelWidth, 0, ClientWidth - ControlsPanelWidth, panelHeight);
-    adjustSize();
-    setFixedSize(sizeHint());
+    FStatusBar->setGeometry(0, panelHeight, ClientWidth, statusHeight);
+    const int menuHeight = menuBar()->heightForWidth(ClientWidth) > 0
+                               ? menuBar()->heightForWidth(ClientWidth)
+                               : menuBar()->sizeHint().height();
+    setFixedSize(ClientWidth, menuHeight + panelHeight + statusHeight);
 }
 
 // ---- Creation steps ------------------------------------------------------------------------
@@ -393,7 +399,8 @@ void TRadioMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FFirstActivationDone) {
         FFirstActivationDone = true;
-        GuardedCall([this] { FirstActivation(); });
+        // after the activation has been delivered: the About box or the log window may open
+        QTimer::singleShot(0, this, [this] { GuardedCall([this] { FirstActivation(); }); });
     }
 }
 

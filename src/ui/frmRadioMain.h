@@ -275,6 +275,7 @@ private:
     QScrollBar* sbVolume = nullptr;
     TRzProgressBar* RzVUBarBarL = nullptr;
     TRzProgressBar* RzVUBarBarR = nullptr;
+    QWidget* FStatusBar = nullptr;
     TStatusFieldPane* spRadio = nullptr;
     TStatusTextPane* spTimer = nullptr;
     TStatusGlyphPane* spIsFavorite = nullptr;

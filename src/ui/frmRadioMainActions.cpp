@@ -308,8 +308,19 @@ void TRadioMainForm::MoveForward() {
 
 void TRadioMainForm::ToggleFavorite() {
     TRadioSession* session = nullptr;
-    if (FRadioPlayer->InSession(session) && session)
-        SetStationFavorite(session->Station(), !session->Station().UserInfo().IsFavorite());
+    if (!FRadioPlayer->InSession(session) || !session) {
+        FActions.aFavoriteStation->setChecked(false);
+        return;
+    }
+    TStation& station = session->Station();
+    try {
+        SetStationFavorite(station, !station.UserInfo().IsFavorite());
+    } catch (...) {
+        StationFieldsChanged(station);
+        throw;
+    }
+    // The check mark toggles itself when the action fires; it shows what is stored.
+    StationFieldsChanged(station);
 }
 
 void TRadioMainForm::PlayStationFromAuxMenu(QObject* item) {
