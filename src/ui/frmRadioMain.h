@@ -146,7 +146,7 @@ public:
     void MoveBack();
     void MoveForward();
     void ToggleFavorite();
-    void PlayStationFromAuxMenu(QObject* item);
+    void PlayStationFromAuxMenu(QAction* item);
 
     // Enabling and binding of the play commands for a player state: Space and the play button
     // go to Play or Stop.

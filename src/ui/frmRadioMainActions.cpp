@@ -5,6 +5,7 @@
 
 #include "frmRadioMain.h"
 
+#include "clsMenuBuilderVCL.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
 #include "clsSessionHistory.h"
@@ -80,8 +81,7 @@ void TRadioMainForm::CreateActions() {
     a.aStationEdit = make("aStationEdit", QStringLiteral("Edit Station..."), {Qt::Key_F2}, {});
     a.aStationAdd = make("aStationAdd", QStringLiteral("Add Station..."), {Qt::Key_Insert}, {});
     a.aPlayStationFromAuxMenu = make("aPlayStationFromAuxMenu", QString(), {}, [this] {
-        PlayStationFromAuxMenu(
-            FActions.aPlayStationFromAuxMenu->property("firedBy").value<QObject*>());
+        PlayStationFromAuxMenu(TVCLMenuBuilder::TriggeringItem(FActions.aPlayStationFromAuxMenu));
     });
     std::function<void()> search;
     if (SearchWindowAvailable)
@@ -323,15 +323,10 @@ void TRadioMainForm::ToggleFavorite() {
     StationFieldsChanged(station);
 }
 
-void TRadioMainForm::PlayStationFromAuxMenu(QObject* item) {
-    if (!item)
-        return;
-    bool ok = false;
-    Cardinal uid = 0;
-    if (auto* action = qobject_cast<QAction*>(item))
-        uid = action->data().toUInt(&ok);
-    if (ok)
-        PlayStationByUID(uid, true);
+void TRadioMainForm::PlayStationFromAuxMenu(QAction* item) {
+    // The station menus' items carry the station's UID; the item that fired is asked for it.
+    if (item)
+        PlayStationByUID(TVCLMenuBuilder::ItemUID(item), true);
 }
 
 void TRadioMainForm::ShowAbout() {

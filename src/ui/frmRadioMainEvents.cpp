@@ -80,7 +80,7 @@ void TRadioMainForm::PlayerStateChange() {
         FVUMeterLink->SetAudioStream(FRadioPlayer->AudioStreamHandle());
         TRadioSession* session = FRadioPlayer->CurrentSession();
         if (state == rpsPlaying && session) {
-            FSessionHistory->AddSession(session->Station());
+            FSessionHistory->AddSession(&session->Station());
             UpdateHistoryActions();
         }
         if (state == rpsPlaying && session)
