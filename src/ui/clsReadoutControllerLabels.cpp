@@ -44,8 +44,7 @@ void TReadoutControllerLabels::CreateView() {
 }
 
 void TReadoutControllerLabels::DestroyView() {
-    delete FFrame; // also takes it out of its parent's layout
-    FFrame = nullptr;
+    delete FFrame.data(); // also takes it out of its parent's layout
 }
 
 void TReadoutControllerLabels::DisplayStation(const TStation& station) {

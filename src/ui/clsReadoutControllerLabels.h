@@ -3,11 +3,11 @@
 // Threading: main thread only.
 
 #include "clsReadoutController.h"
+#include "frameReadoutControllerLabels.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <functional>
-
-class TFrameReadoutLabels;
 
 // The address a station's web site link opens: `website` as it is when it already starts with
 // "http://" or "https://" (any letter case), otherwise "http://" + `website`. Empty when the
@@ -37,6 +37,7 @@ protected:
 
 private:
     void OpenWebsite();
-    TFrameReadoutLabels* FFrame = nullptr;
+    // Owned by the host window: gone with it even when the controller outlives it.
+    QPointer<TFrameReadoutLabels> FFrame;
     TUrlOpener FUrlOpener;
 };

@@ -208,4 +208,14 @@ TEST_F(ReadoutTest, DestroyingTheControllerRemovesTheFrame) {
     EXPECT_EQ(panel->layout()->count(), 0);
 }
 
+TEST(ReadoutLifetime, HostWindowGoneBeforeTheController) {
+    auto host = std::make_unique<QWidget>();
+    auto* panel = new QWidget(host.get());
+    TReadoutControllerLabels readout(host.get(), panel);
+    host.reset();
+    EXPECT_EQ(readout.Frame(), nullptr);
+    readout.Notify(nsError, QStringLiteral("still safe"));
+    readout.ClearReadout();
+}
+
 } // namespace
