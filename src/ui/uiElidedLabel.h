@@ -25,6 +25,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The text takes the room it is given: a long text never asks for more height.
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -180,6 +180,7 @@ TEST_F(ReadoutTest, LongTextsAreShortenedNotClipped) {
     // The frame keeps the panel's size: nothing asks for more width.
     EXPECT_LE(Frame().minimumSizeHint().width(), panel->contentsRect().width());
     EXPECT_LE(Frame().minimumSizeHint().height(), panel->contentsRect().height());
+    EXPECT_LE(panel->layout()->totalHeightForWidth(panel->width()), panel->height());
 
     const QStringList name = Frame().lbStation->DisplayedLines();
     ASSERT_EQ(name.size(), 1);
