@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -44,6 +45,24 @@ QFont RowFont(bool bold, int pointSize) {
     font.setBold(bold);
     return font;
 }
+
+// Rows as high as their wrapped message: the list measures each cell at its column's width
+// (the tree view itself measures without a width, so nothing would wrap).
+class TWrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit TWrappingDelegate(QTreeView* view) : QStyledItemDelegate(view), FView(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem measured(option);
+        const int width = FView->header()->sectionSize(index.column());
+        if (width > 0) // a valid rectangle: the style wraps only within one
+            measured.rect = QRect(0, 0, width, QWIDGETSIZE_MAX);
+        return QStyledItemDelegate::sizeHint(measured, index);
+    }
+
+private:
+    QTreeView* FView;
+};
 
 } // namespace
 
@@ -174,6 +193,7 @@ TVisualLogForm::TVisualLogForm(QWidget* owner, TRadioOptions* options)
     FLogDisplay->setObjectName(QStringLiteral("LogDisplay"));
     FLogDisplay->setAccessibleName(QStringLiteral("Log messages"));
     FLogDisplay->setModel(FModel);
+    FLogDisplay->setItemDelegate(new TWrappingDelegate(FLogDisplay));
     FLogDisplay->setRootIsDecorated(false);
     FLogDisplay->setItemsExpandable(false);
     FLogDisplay->setUniformRowHeights(false);
@@ -273,8 +293,7 @@ TVisualLogForm::TVisualLogForm(QWidget* owner, TRadioOptions* options)
             [this] { UpdateCopyAction(); });
     connect(FModel, &QAbstractItemModel::modelReset, this, [this] { UpdateCopyAction(); });
 
-    // The selected row keeps the highlight colours when the list is not focused.
-    changeEvent(nullptr);
+    ApplyPalette();
     RefreshLevel();
     UpdateCopyAction();
     setTabOrder(FLogDisplay, FLevelButton);
@@ -404,10 +423,13 @@ void TVisualLogForm::CopyEntry() {
 }
 
 void TVisualLogForm::changeEvent(QEvent* event) {
-    if (event)
-        QWidget::changeEvent(event);
-    if (event && event->type() != QEvent::PaletteChange)
-        return;
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ApplyPalette();
+}
+
+void TVisualLogForm::ApplyPalette() {
+    // The selected row keeps the highlight colours when the list is not focused.
     QPalette listPalette = palette();
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
         listPalette.setColor(QPalette::Inactive, role, listPalette.color(QPalette::Active, role));

@@ -112,6 +112,7 @@ private:
     TRadioOptions& Options() const;
     void RefreshLevel();
     void UpdateCopyAction();
+    void ApplyPalette();
     QAction* MakeLevelItem(QMenu* menu, QActionGroup* group, TLogLevel level);
 
     TRadioOptions* FOptions;

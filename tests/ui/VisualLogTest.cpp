@@ -230,6 +230,26 @@ TEST_F(VisualLogTest, RowsAreStyledByLevel) {
               listPalette.color(QPalette::Active, QPalette::Highlight));
 }
 
+// A long message wraps onto more lines, and its row grows with it, also when the window is
+// made narrower.
+TEST_F(VisualLogTest, LongMessagesGetTallerRows) {
+    Open();
+    Log(QStringLiteral("short"), lvNotice);
+    Log(QStringLiteral("a long message ").repeated(12), lvWarning);
+    QTreeView* list = form->LogDisplay();
+    auto rowHeight = [&](int row) {
+        return list->visualRect(list->model()->index(row, 1)).height();
+    };
+    testsupport::PumpEvents(100);
+    const int shortRow = rowHeight(0);
+    const int longRow = rowHeight(1);
+    EXPECT_GE(longRow, shortRow * 2);
+    form->resize(form->width() - 200, form->height());
+    testsupport::PumpEvents(150);
+    EXPECT_EQ(rowHeight(0), shortRow);
+    EXPECT_GT(rowHeight(1), longRow);
+}
+
 // On a dark desktop the fixed colours become readable tints.
 TEST_F(VisualLogTest, DarkPaletteKeepsTheLevelsReadable) {
     Open();
