@@ -157,6 +157,7 @@ void TNewDatabaseForm::CreateDatabase() {
     FImportedStationsCount = 0;
     FClose->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool cursorRestored = false;
     try {
         SetStatus(QStringLiteral("Generating a new, empty database..."));
         TDatabaseGenerator generator(SQLiteFilename);
@@ -168,40 +169,43 @@ void TNewDatabaseForm::CreateDatabase() {
 
         if (ImportBuiltInStations) {
             SetStatus(QStringLiteral("Importing default radio stations..."));
-            TXmlDistributionDBImport import;
-            import.XMLFilename = XMLFilename;
-            import.SqliteFilename = SQLiteFilename;
-            import.OnProgress = [this](const void*, Integer current, Integer max) {
+            TXmlDistributionDBImport importer;
+            importer.XMLFilename = XMLFilename;
+            importer.SqliteFilename = SQLiteFilename;
+            importer.OnProgress = [this](const void*, Integer current, Integer max) {
                 ReportProgress(current, max);
-        };
-        import.Execute();
-        FImportedStationsCount = import.ImportedStationsCount();
-        SetStatus(QStringLiteral("Finished importing %1 radio stations. Click Close to "
-                                 "continue.")
-                      .arg(FImportedStationsCount));
+            };
+            importer.Execute();
+            FImportedStationsCount = importer.ImportedStationsCount();
+            SetStatus(QStringLiteral("Finished importing %1 radio stations. Click Close to "
+                                     "continue.")
+                          .arg(FImportedStationsCount));
+        }
+        FProgress->setValue(FProgress->maximum());
+    } catch (const std::exception& e) {
+        FFailed = true;
+        FCurTask->setText(ErrorText(e));
+        FCurTask->setAccessibleName(FCurTask->text());
+        // The handler may show an error box: not under the hourglass.
+        QApplication::restoreOverrideCursor();
+        cursorRestored = true;
+        try {
+            if (OnException)
+                OnException(e);
+            else
+                LogException(e);
+        } catch (...) {
+            // the handler's own failure must not keep the window working
+        }
     }
-    FProgress->setValue(FProgress->maximum());
-}
-catch (const std::exception& e) {
-    FFailed = true;
-    FCurTask->setText(ErrorText(e));
-    FCurTask->setAccessibleName(FCurTask->text());
-    try {
-        if (OnException)
-            OnException(e);
-        else
-            LogException(e);
-    } catch (...) {
-        // the handler's own failure must not keep the window working
-    }
-}
-FIsWorking = false;
-QApplication::restoreOverrideCursor();
-FClose->setEnabled(true);
-if (isVisible())
-    FClose->setFocus(Qt::OtherFocusReason);
-if (CloseWhenDone)
-    accept();
+    FIsWorking = false;
+    if (!cursorRestored)
+        QApplication::restoreOverrideCursor();
+    FClose->setEnabled(true);
+    if (isVisible())
+        FClose->setFocus(Qt::OtherFocusReason);
+    if (CloseWhenDone)
+        accept();
 }
 
 void TNewDatabaseForm::reject() {
