@@ -1,10 +1,59 @@
-#include "uiPending.h"
+// Program entry: one player per user; a second start hands over to the first and ends before
+// anything else is created.
 
-#include <QApplication>
+#include "clsConfig.h"
+#include "frmRadioMain.h"
+#include "frmRadioMainServices.h"
+#include "glbLogging.h"
+#include "uiApplication.h"
+#include "uiSingleInstance.h"
+#include "uiUserInput.h"
+
+#include <QGuiApplication>
+
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+bool HaveDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    std::fprintf(stderr, "%s\n", qPrintable(PendingUserInterfaceText()));
-    return 1;
+    if (!HaveDisplay()) {
+        std::fprintf(stderr, "Quorvanel Radio needs a graphical desktop: neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set.\n");
+        return 2;
+    }
+    TRadioApplication app(argc, argv);
+    TRadioApplication::setApplicationName(QStringLiteral("quorvanel-radio"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvanel-radio"));
+
+    // 1. A running player is brought to the front; this process ends at once.
+    TSingleInstance instance;
+    if (instance.ActivatePreviousInstance())
+        return 0;
+    instance.Listen();
+
+    // 2. The application and its main window.
+    TRadioApplication::setWindowIcon(mainform::ApplicationIcon());
+    TUserInputFilter userInput;
+    int result = 0;
+    {
+        auto form = std::make_unique<TRadioMainForm>(RadioConfig());
+        if (!form->AbortInitialization()) {
+            QObject::connect(&instance, &TSingleInstance::ActivateRequested, form.get(),
+                             &TRadioMainForm::BringToFront);
+            QObject::connect(form.get(), &TRadioMainForm::Closed, &app, &QCoreApplication::quit);
+            form->show();
+            result = TRadioApplication::exec();
+        }
+    }
+    ShutdownLogging();
+    return result;
 }

@@ -1,0 +1,86 @@
+#include "clsReadoutControllerLabels.h"
+
+#include "clsStationFieldAdapter.h"
+#include "frameReadoutControllerLabels.h"
+#include "uiElidedLabel.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+bool IsWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+} // namespace
+
+QUrl StationWebsiteAddress(const QString& website) {
+    const QString text = website.trimmed();
+    if (text.isEmpty())
+        return {};
+    const bool hasScheme = text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+                           text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    const QUrl url(hasScheme ? text : QStringLiteral("http://") + text);
+    return IsWebAddress(url) ? url : QUrl();
+}
+
+TReadoutControllerLabels::TReadoutControllerLabels(QWidget* host, QWidget* parent)
+    : TReadoutController(host, parent),
+      FUrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    CreateView();
+}
+
+TReadoutControllerLabels::~TReadoutControllerLabels() {
+    DestroyView();
+}
+
+void TReadoutControllerLabels::CreateView() {
+    FFrame = new TFrameReadoutLabels(HostForm());
+    QObject::connect(FFrame->lbWebsite, &TLinkLabel::Activated, FFrame, [this] { OpenWebsite(); });
+    EmbedFrame(FFrame);
+    ClearReadout();
+}
+
+void TReadoutControllerLabels::DestroyView() {
+    delete FFrame.data(); // also takes it out of its parent's layout
+}
+
+void TReadoutControllerLabels::DisplayStation(const TStation& station) {
+    if (FFrame == nullptr)
+        return;
+    const TStationFieldAdapter adapter(&station);
+    FFrame->lbStation->setText(adapter.FieldAsText(sfName));
+    FFrame->lbStationAux->setText(
+        adapter.FieldSet({sfGenre, sfNetwork, sfCountry}, QStringLiteral(" :: ")));
+
+    TLinkLabel* link = FFrame->lbWebsite;
+    const QString website = adapter.FieldAsText(sfWebsite);
+    const QUrl address = StationWebsiteAddress(website);
+    link->setText(website);
+    link->SetAddress(address);
+    link->setEnabled(!address.isEmpty());
+    link->setToolTip(address.isEmpty() ? QString() : address.toString());
+    link->setAccessibleDescription(address.toString());
+}
+
+void TReadoutControllerLabels::DisplayTrackInfo() {
+    Notify(nsInfo, TrackInfo() + QLatin1Char(' ') + Bitrate());
+}
+
+void TReadoutControllerLabels::Notify(TNotifyStatus, const QString& msg) {
+    if (FFrame == nullptr)
+        return;
+    FFrame->lbNotify->setText(msg);
+    FFrame->lbNotify->setToolTip(msg.trimmed().isEmpty() ? QString() : msg);
+}
+
+void TReadoutControllerLabels::OpenWebsite() {
+    const QUrl address = FFrame != nullptr ? FFrame->lbWebsite->Address() : QUrl();
+    // Only an address that passed the web site rule reaches the browser.
+    if (!IsWebAddress(address))
+        return;
+    if (FUrlOpener)
+        FUrlOpener(address);
+}
