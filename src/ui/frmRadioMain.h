@@ -133,6 +133,8 @@ public:
     void SetStationFavorite(TStation& station, bool value);
     void ShowAbout();
     void ShowSearchWindow();
+    // Whether this build has the search window (its command and the status pane open it).
+    static bool SearchWindowAvailable();
     void ShowLogWindow();
     void CloseLogWindow();
     // The clock: whole seconds since playback started.

@@ -21,13 +21,6 @@
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 
-namespace {
-
-// The search window arrives with its own change; until then its command stays disabled.
-constexpr bool SearchWindowAvailable = false;
-
-} // namespace
-
 void TRadioMainForm::CreateActions() {
     TMainActions& a = FActions;
     // A command of the list: caption, shortcut(s) and, when it has one, its handler. Actions
@@ -84,7 +77,7 @@ void TRadioMainForm::CreateActions() {
         PlayStationFromAuxMenu(TVCLMenuBuilder::TriggeringItem(FActions.aPlayStationFromAuxMenu));
     });
     std::function<void()> search;
-    if (SearchWindowAvailable)
+    if (SearchWindowAvailable())
         search = [this] { ShowSearchWindow(); };
     a.aStationSearch =
         make("aStationSearch", QStringLiteral("Find Station..."), {Qt::Key_Escape}, search);
@@ -334,9 +327,12 @@ void TRadioMainForm::ShowAbout() {
         FDialogs.ShowAbout(this);
 }
 
-void TRadioMainForm::ShowSearchWindow() {
-    // The search window arrives with its own change (see SearchWindowAvailable).
+// The search window arrives with its own change; until then its command stays disabled.
+bool TRadioMainForm::SearchWindowAvailable() {
+    return false;
 }
+
+void TRadioMainForm::ShowSearchWindow() {}
 
 // ---- Activity log window -------------------------------------------------------------------
 

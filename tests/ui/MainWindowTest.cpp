@@ -10,6 +10,7 @@
 #include "clsSessionSource.h"
 #include "clsStationStub.h"
 #include "uiStatusPanes.h"
+#include "uiUserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 using namespace mainwindowtest;
@@ -401,4 +403,42 @@ TEST_F(MainWindowTest, StationIconShowsOnlyPicturesThatDecode) {
             EXPECT_EQ(pixmap.width(), qRound(16 * pixmap.devicePixelRatio()));
         }
     }
+}
+
+TEST_F(MainWindowTest, FailingCommandGoesToTheOneExceptionHandler) {
+    MakeCatalogue({});
+    TRadioMainForm& form = Form();
+    form.RadioDB().DBClose(); // every catalogue access fails from now on
+    form.Actions().aRandomStation->trigger();
+    EXPECT_TRUE(NotifyText().startsWith(QStringLiteral("Error [ERadioDBError]: ")))
+        << NotifyText().toStdString();
+    EXPECT_EQ(FLog->Lines().filter(QStringLiteral("error: Exception [ERadioDBError]: ")).size(), 1);
+    EXPECT_TRUE(FScript.ErrorBoxes.isEmpty()); // ShowExceptionDialogs is off
+}
+
+TEST(UserInputFilterTest, SeesInputAndTheLeftButtonOfAnyWindow) {
+    QWidget window;
+    window.resize(100, 100);
+    TUserInputFilter filter;
+    EXPECT_EQ(&UserInputState(), &filter);
+    EXPECT_GT(filter.MillisecondsSinceLastInput(), 1000000u); // no input yet
+    const QPointF at(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, window.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    EXPECT_TRUE(filter.LeftButtonDown());
+    EXPECT_LT(filter.MillisecondsSinceLastInput(), 1000u);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, window.mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &release);
+    EXPECT_FALSE(filter.LeftButtonDown());
+}
+
+TEST(UserInputFilterTest, RemovesItselfFromThePlayer) {
+    {
+        TUserInputFilter filter;
+        EXPECT_EQ(&UserInputState(), &filter);
+    }
+    EXPECT_FALSE(UserInputState().LeftButtonDown());
+    EXPECT_GT(UserInputState().MillisecondsSinceLastInput(), 1000000u);
 }
