@@ -47,11 +47,10 @@ void MainWindowTest::TearDown() {
 
 TRadioConfig& MainWindowTest::Config() {
     if (!FConfig) {
-        TAppEnvironment env;
-        env.Arguments = QStringList();
-        env.Folders.ExePath = FProgram;
-        env.Folders.MountInfoPath = FMountInfo;
-        env.Folders.SysfsRoot = FRoot + QStringLiteral("sys");
+        // the arguments given (none), not the test program's
+        const TAppEnvironment env{
+            QStringList(), TSysFoldersSource{FProgram, FMountInfo, FRoot + QStringLiteral("sys")},
+            QString(), QString(), std::nullopt};
         FConfig = std::make_unique<TRadioConfig>(env);
         FConfig->Initialize();
     }

@@ -174,18 +174,32 @@ TEST_F(MainWindowTest, SpaceAndTheButtonFollowThePlayerState) {
 TEST_F(MainWindowTest, ShortcutsFireOnlyWhileTheMainWindowIsActive) {
     MakeCatalogue({});
     TRadioMainForm& form = Form();
-    int fired = 0;
-    QObject::connect(form.Actions().aRatingNone, &QAction::triggered, [&fired] { ++fired; });
-
+    form.UpdatePlaybackActions(rpsReady); // Space plays
+    struct Row {
+        const char* Name;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QAction* Action;
+    };
+    const Row rows[] = {{"Space", Qt::Key_Space, Qt::NoModifier, form.Actions().aPlay},
+                        {"R", Qt::Key_R, Qt::NoModifier, form.Actions().aRandomStation},
+                        {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, form.Actions().aRatingNone}};
     QWidget other(&form, Qt::Window); // another window of ours, like the log window
     other.resize(200, 100);
-    ASSERT_TRUE(ActivateWindow(&other));
-    PressKey(&other, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(fired, 0);
-
-    ASSERT_TRUE(ActivateWindow(&form));
-    PressKey(&form, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(fired, 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        ASSERT_TRUE(row.Action->isEnabled());
+        int fired = 0;
+        const auto connection =
+            QObject::connect(row.Action, &QAction::triggered, [&fired] { ++fired; });
+        ASSERT_TRUE(ActivateWindow(&other));
+        PressKey(&other, row.Key, row.Modifiers);
+        EXPECT_EQ(fired, 0);
+        ASSERT_TRUE(ActivateWindow(&form));
+        PressKey(&form, row.Key, row.Modifiers);
+        EXPECT_EQ(fired, 1);
+        QObject::disconnect(connection);
+    }
 }
 
 TEST_F(MainWindowTest, OpenUrlPlaysStoredOrCustomStations) {
