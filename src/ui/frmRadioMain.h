@@ -185,6 +185,8 @@ public:
     QMenu* TrayMenu() const { return FTrayMenu; }
     QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
     QWidget* LogWindow() const;
+    // The search window while it exists.
+    QWidget* SearchWindow() const { return FSearchWindow.data(); }
 
     // The application-wide exception handler (installed by the constructor).
     void HandleException(const std::exception& e);
