@@ -1,9 +1,13 @@
 #include "clsStationListModel.h"
 
 #include <QStringList>
+#include <QTimer>
 #include <iterator>
 
 namespace {
+
+// Long enough for the view to paint the new rows first.
+constexpr int ReleaseDelayMs = 40;
 
 constexpr TStationField ColumnFields[StationColumnCount] = {
     sfName, sfGenre, sfNetwork, sfCountry, sfRegion, sfCity, sfArea, sfLanguage, sfTagline};
@@ -75,8 +79,20 @@ void TStationListModel::Clear() {
     if (FRows.empty())
         return;
     beginResetModel();
-    FRows.clear();
+    if (FDiscarded.empty())
+        FDiscarded.swap(FRows);
+    else
+        FRows.clear(); // a second clear before the first one's rows went: release at once
     endResetModel();
+    if (!FDiscarded.empty() && !FReleaseScheduled) {
+        FReleaseScheduled = true;
+        QTimer::singleShot(ReleaseDelayMs, this, &TStationListModel::ReleaseDiscarded);
+    }
+}
+
+void TStationListModel::ReleaseDiscarded() {
+    FReleaseScheduled = false;
+    std::vector<TRow>().swap(FDiscarded);
 }
 
 void TStationListModel::Append(TRow&& row) {

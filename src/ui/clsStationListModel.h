@@ -54,7 +54,9 @@ public:
     const TRow& Row(int row) const { return FRows[size_t(row)]; }
     Cardinal UIDAt(int row) const;
 
-    // Removes every row, pending ones included.
+    // Removes every row, pending ones included. The old rows are released a moment later, once
+    // the view has shown the new ones: freeing tens of thousands of texts is work the next
+    // search need not wait for.
     void Clear();
     // Queues a row; it reaches the views with the next Flush (or when the batch is full).
     void Append(TRow&& row);
@@ -64,7 +66,12 @@ public:
     // Rows queued before they are handed on in one go.
     static constexpr size_t BatchSize = 8192;
 
+    // Releases rows dropped by Clear now (the model does it by itself shortly after a Clear).
+    void ReleaseDiscarded();
+
 private:
     std::vector<TRow> FRows;
     std::vector<TRow> FPending;
+    std::vector<TRow> FDiscarded;
+    bool FReleaseScheduled = false;
 };
