@@ -525,18 +525,19 @@ void TRadioSearchForm::EscapePressed() {
 }
 
 bool TRadioSearchForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edSearchBox) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::ShortcutOverride) {
-            // The window's own shortcuts come before the edit's (Ctrl+A is Advanced Search
-            // here, not Select All).
-            const QKeySequence pressed(key->keyCombination());
-            for (QAction* action : actions())
-                if (action->isEnabled() && !action->shortcut().isEmpty() &&
-                    action->shortcut() == pressed)
-                    return true;
-        } else if (event->type() == QEvent::KeyPress &&
-                   (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (watched != edSearchBox)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The window's own shortcuts come before the edit's (Ctrl+A is Advanced Search here,
+        // not Select All).
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (QAction* action : actions())
+            if (action->isEnabled() && !action->shortcut().isEmpty() &&
+                action->shortcut() == pressed)
+                return true;
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             switch (key->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:

@@ -217,6 +217,21 @@ TEST_F(SearchWindowTest, ClosingWithoutKeepSearchWindowDestroysItAndTellsTheOwne
     EXPECT_TRUE(stillConnected);
 }
 
+TEST_F(SearchWindowTest, TheWindowGoesWithItsOwnerWithOrWithoutATaskBarButtonOfItsOwn) {
+    for (bool onTaskbar : {false, true}) {
+        RadioOptions().Display()->SetSearchFormOnTaskbar(onTaskbar);
+        auto mainWindow = std::make_unique<QWidget>();
+        QPointer<TRadioSearchForm> other = new TRadioSearchForm(mainWindow.get(), &rdb.Reader());
+        EXPECT_EQ(other->parentWidget(), onTaskbar ? nullptr : mainWindow.get());
+        EXPECT_TRUE(other->isWindow());
+        int notices = 0;
+        other->OnDestroyEvent = [&](const void*) { ++notices; };
+        mainWindow.reset();
+        EXPECT_TRUE(other.isNull()) << "on task bar " << onTaskbar;
+        EXPECT_EQ(notices, 1);
+    }
+}
+
 TEST_F(SearchWindowTest, SelectAndPlayAndTheListReportTheFocusedStation) {
     EXPECT_FALSE(window->aSelectAndPlay->isEnabled());
     window->aSelectAndPlay->trigger();
