@@ -49,6 +49,12 @@ void BuildDatabase(TSQLiteDatabase& db, const void* sender, const TProgressEvent
     });
 }
 
+// Removes the temporary database and a rollback journal the engine may have left beside it.
+void RemoveTemporaryFiles(const QString& temporary) {
+    QFile::remove(temporary);
+    QFile::remove(temporary + QStringLiteral("-journal"));
+}
+
 } // namespace
 
 bool TDatabaseGenerator::DatabaseExists() const {
@@ -80,22 +86,29 @@ void TDatabaseGenerator::CreateNewDatabase(bool backupExisting) {
     }
 
     const QString temporary = TemporaryFilename(folder);
-    {
-        TSQLiteDatabase db(temporary, TSQLiteDatabase::omReadWriteCreate);
-        BuildDatabase(db, this, OnProgress);
-        db.Close();
-    }
-    SyncPath(temporary, false);
+    try {
+        {
+            TSQLiteDatabase db(temporary, TSQLiteDatabase::omReadWriteCreate);
+            BuildDatabase(db, this, OnProgress);
+            db.Close();
+        }
+        SyncPath(temporary, false);
 
-    // The rename replaces the old file in one step, so there is no moment without a catalogue.
-    if (::rename(QFile::encodeName(temporary).constData(),
-                 QFile::encodeName(FLocation).constData()) != 0) {
-        const int code = errno;
-        throw EFilesystemError(
-            QStringLiteral("Error %1. Could not rename temporary file to final database "
-                           "filename: %2")
-                .arg(code)
-                .arg(qt_error_string(code)));
+        // The rename replaces the old file in one step, so there is no moment without a
+        // catalogue.
+        if (::rename(QFile::encodeName(temporary).constData(),
+                     QFile::encodeName(FLocation).constData()) != 0) {
+            const int code = errno;
+            throw EFilesystemError(
+                QStringLiteral("Error %1. Could not rename temporary file to final database "
+                               "filename: %2")
+                    .arg(code)
+                    .arg(qt_error_string(code)));
+        }
+    } catch (...) {
+        // A half-built catalogue is of no use to anyone: leave the folder as it was.
+        RemoveTemporaryFiles(temporary);
+        throw;
     }
     SyncPath(folder, true);
 }

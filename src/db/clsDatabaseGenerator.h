@@ -18,7 +18,7 @@ public:
     TProgressEvent OnProgress;
 
     // Builds the database at Location; the file there is replaced in one step (it stays as it
-    // was when anything fails). Raises on failure.
+    // was when anything fails, and no temporary file is left behind). Raises on failure.
     void CreateNewDatabase(bool backupExisting);
 
     // A free name "$" + 7 random characters + ".$sql$" in `folder` (ending with a delimiter).

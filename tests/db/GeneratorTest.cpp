@@ -106,23 +106,58 @@ TEST(Generator, WithoutBackupTheOldFileIsSimplyReplaced) {
     EXPECT_EQ(FilesIn(dir.Path()), QStringList{QStringLiteral("catalogue.sqlite")});
 }
 
-TEST(Generator, FailingStatementLeavesTheOldFileAndTheTemporaryFile) {
-    testsupport::TempDir dir;
-    const QString name = dir.File(QStringLiteral("QuorvanelRadio.sqlite"));
-    WriteAll(name, "old catalogue");
-    TDatabaseGenerator gen(name);
-    // A progress handler that raises at the fifth statement stands for a failing statement.
-    gen.OnProgress = [&](const void*, Integer current, Integer) {
-        if (current == 5)
-            throw ERadioDBError(QStringLiteral("stopped"));
+// A failure at any point after the temporary file was created leaves the folder as it was:
+// the earlier file untouched and no half-built temporary catalogue beside it.
+TEST(Generator, FailureLeavesTheOldFileAndNoTemporaryFile) {
+    const struct {
+        const char* name;
+        bool targetIsFolder; // the final rename fails
+        int failAtStatement; // 0: the statements succeed
+    } cases[] = {
+        {"failing first statement", false, 1},
+        {"failing statement midway", false, 5},
+        {"failing last statement", false, 20},
+        {"failing rename", true, 0},
     };
-    EXPECT_THROW(gen.CreateNewDatabase(false), ERadioDBError);
-    EXPECT_EQ(ReadAll(name), QByteArray("old catalogue"));
-    const QStringList files = FilesIn(dir.Path());
-    ASSERT_EQ(files.size(), 2);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\$[$a-z_0-9]{7}\\.\\$sql\\$$"))
-                    .match(files[0].startsWith(QLatin1Char('$')) ? files[0] : files[1])
-                    .hasMatch());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const QString name = dir.File(QStringLiteral("QuorvanelRadio.sqlite"));
+        if (c.targetIsFolder) {
+            ASSERT_TRUE(QDir().mkpath(name));
+            WriteAll(name + QStringLiteral("/keep"), "kept");
+        } else {
+            WriteAll(name, "old catalogue");
+        }
+        TDatabaseGenerator gen(name);
+        int statements = 0;
+        // A progress handler that raises stands for a failing statement.
+        gen.OnProgress = [&](const void*, Integer current, Integer) {
+            statements = current;
+            if (current == c.failAtStatement)
+                throw ERadioDBError(QStringLiteral("stopped"));
+        };
+        try {
+            gen.CreateNewDatabase(false);
+            ADD_FAILURE() << "the generation must fail";
+        } catch (const ERadioDBError& e) {
+            EXPECT_FALSE(c.targetIsFolder) << e.what();
+            EXPECT_EQ(statements, c.failAtStatement);
+        } catch (const EFilesystemError& e) {
+            EXPECT_TRUE(c.targetIsFolder) << e.what();
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral(
+                "Error 21. Could not rename temporary file to final database filename: ")))
+                << e.what();
+            EXPECT_EQ(statements, SchemaStatementCount);
+        }
+        EXPECT_EQ(FilesIn(dir.Path()), c.targetIsFolder
+                                           ? QStringList{}
+                                           : QStringList{QStringLiteral("QuorvanelRadio.sqlite")});
+        if (c.targetIsFolder)
+            EXPECT_EQ(ReadAll(name + QStringLiteral("/keep")), QByteArray("kept"));
+        else
+            EXPECT_EQ(ReadAll(name), QByteArray("old catalogue"));
+    }
 }
 
 TEST(Generator, TemporaryNamesAreFreshAndShapedAsExpected) {
