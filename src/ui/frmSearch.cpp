@@ -2,8 +2,10 @@
 
 #include "clsOptions.h"
 #include "clsRadioDB.h"
+#include "dmMaster.h"
 #include "frmSearchPanels.h"
 #include "gfLogEx.h"
+#include "uiThemeTint.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -22,16 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TRadioSearchForm::TFormStateHandler& RestoreHandler() {
-    static TRadioSearchForm::TFormStateHandler handler;
-    return handler;
-}
-
-TRadioSearchForm::TFormStateHandler& SaveHandler() {
-    static TRadioSearchForm::TFormStateHandler handler;
-    return handler;
-}
 
 // The hourglass for the length of a search, also when it fails.
 class TWaitCursor {
@@ -105,8 +97,7 @@ TRadioSearchForm::TRadioSearchForm(QWidget* owner, TRadioDBReader* reader)
     spResults->SetText(QStringLiteral("0"));
 
     resize(837, 486);
-    if (RestoreHandler())
-        RestoreHandler()(this, FormStateSection());
+    TMasterDataModule::Instance().RestoreFormState(this, FormStateSection());
     edSearchBox->setFocus(Qt::OtherFocusReason);
 }
 
@@ -115,19 +106,8 @@ TRadioSearchForm::~TRadioSearchForm() {
     if (OnDestroyEvent)
         OnDestroyEvent(this);
     Q_EMIT AboutToBeDestroyed();
-    if (SaveHandler()) {
-        try {
-            SaveHandler()(this, FormStateSection());
-        } catch (const std::exception& e) {
-            LogException(e);
-        }
-    }
+    TMasterDataModule::Instance().SaveFormState(this, FormStateSection());
     FSearchListController.reset();
-}
-
-void TRadioSearchForm::SetFormStateHandlers(TFormStateHandler restore, TFormStateHandler save) {
-    RestoreHandler() = std::move(restore);
-    SaveHandler() = std::move(save);
 }
 
 void TRadioSearchForm::ShowSearchWindow() {
@@ -359,19 +339,12 @@ void TRadioSearchForm::RefreshOptions() {
     spWildcards->SetText(OptAutoWildcards() || !aAutoWildcardsToggle->isEnabled() ? tr("Auto")
                                                                                   : tr("Manual"));
 
+    // Advanced mode shows a pale yellow field (a tint of the base colour on a dark desktop).
     QPalette boxPalette = edSearchBox->palette();
     const QPalette formPalette = palette();
-    if (advanced) {
-        const bool light = formPalette.color(QPalette::Window).lightness() >= 128;
-        // A pale yellow field; on a dark desktop a faint warm tint of its own base colour.
-        const QColor base = formPalette.color(QPalette::Base);
-        boxPalette.setColor(QPalette::Base,
-                            light ? QColor(255, 255, 240)
-                                  : QColor::fromRgb(qMin(255, base.red() + 24),
-                                                    qMin(255, base.green() + 22), base.blue()));
-    } else {
-        boxPalette.setColor(QPalette::Base, formPalette.color(QPalette::Base));
-    }
+    boxPalette.setColor(QPalette::Base,
+                        advanced ? themetint::Background(QColor(255, 255, 240), formPalette)
+                                 : formPalette.color(QPalette::Base));
     edSearchBox->setPalette(boxPalette);
     if (advanced)
         aAdvancedSearch->setChecked(true);
@@ -410,17 +383,13 @@ QString TRadioSearchForm::HelpText() const {
 
 void TRadioSearchForm::ShowSearchMessage(bool isError, const QString& text) {
     const QPalette formPalette = palette();
-    const bool light = formPalette.color(QPalette::Window).lightness() >= 128;
     QColor color;
     if (isError) {
-        color = light ? QColor(210, 0, 0) : QColor(255, 120, 110);
+        color = themetint::Text(QColor(210, 0, 0), formPalette);
     } else {
         // The quiet colour of inactive captions: the text colour a little towards the window.
-        const QColor textColor = formPalette.color(QPalette::WindowText);
-        const QColor window = formPalette.color(QPalette::Window);
-        color = QColor::fromRgbF(float(textColor.redF() * 0.7 + window.redF() * 0.3),
-                                 float(textColor.greenF() * 0.7 + window.greenF() * 0.3),
-                                 float(textColor.blueF() * 0.7 + window.blueF() * 0.3));
+        color = themetint::Blend(formPalette.color(QPalette::WindowText),
+                                 formPalette.color(QPalette::Window), 0.3);
     }
     QPalette labelPalette = lbMsg->palette();
     labelPalette.setColor(QPalette::WindowText, color);

@@ -25,8 +25,6 @@ class TRadioSearchForm : public QWidget {
     Q_OBJECT
 public:
     using TNotifyEvent = std::function<void(const void* sender)>;
-    // Saves or restores a window's position under a section of the form-state store.
-    using TFormStateHandler = std::function<void(QWidget* form, const QString& section)>;
 
     // `owner` is the main window: the search window closes with it. With the display option
     // SearchFormOnTaskbar the window has no parent window and its own task bar button.
@@ -44,9 +42,8 @@ public:
     // Raised at the start of destruction, before the result list is freed.
     TNotifyEvent OnDestroyEvent;
 
-    // The store that keeps window positions, under the section "TRadioSearchForm". Every
-    // search window restores its position when created and saves it when destroyed.
-    static void SetFormStateHandlers(TFormStateHandler restore, TFormStateHandler save);
+    // The section of the data module's form-state store that keeps the window's position: it
+    // is restored when the window is created and saved when it is destroyed.
     static QString FormStateSection() { return QStringLiteral("TRadioSearchForm"); }
 
     // Shows the window, restoring it when minimised, and brings it to the front.

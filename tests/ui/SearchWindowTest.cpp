@@ -3,6 +3,7 @@
 
 #include "SearchTestSupport.h"
 #include "clsOptions.h"
+#include "dmMaster.h"
 #include "frmSearch.h"
 #include "frmSearchPanels.h"
 #include "gfLogEx.h"
@@ -230,6 +231,21 @@ TEST_F(SearchWindowTest, TheWindowGoesWithItsOwnerWithOrWithoutATaskBarButtonOfI
         EXPECT_TRUE(other.isNull()) << "on task bar " << onTaskbar;
         EXPECT_EQ(notices, 1);
     }
+}
+
+TEST_F(SearchWindowTest, TheWindowKeepsItsSizeInTheFormStateStoreUnderItsClassName) {
+    TMasterDataModule& dm = TMasterDataModule::Instance();
+    dm.SetFormStateFilename(dir.File(QStringLiteral("radio-formstate.ini")));
+    {
+        TRadioSearchForm saved(owner.get(), &rdb.Reader());
+        saved.resize(700, 400);
+    }
+    TRadioSearchForm restored(owner.get(), &rdb.Reader());
+    QWidget probe;
+    const bool stored = dm.RestoreFormState(&probe, QStringLiteral("TRadioSearchForm"));
+    dm.SetFormStateFilename({});
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(restored.size(), QSize(700, 400));
 }
 
 TEST_F(SearchWindowTest, SelectAndPlayAndTheListReportTheFocusedStation) {
