@@ -205,11 +205,11 @@ void TRadioSearchForm::BuildLayout() {
     boxFont.setPointSizeF(10);
     boxFont.setBold(true);
     edSearchBox->setFont(boxFont);
-    QAction* find = edSearchBox->addAction(FindIcon(palette().color(QPalette::Text)),
-                                           QLineEdit::TrailingPosition);
-    find->setObjectName(QStringLiteral("aFind"));
-    find->setToolTip(tr("Search"));
-    connect(find, &QAction::triggered, this, &TRadioSearchForm::RunSearch);
+    FFindAction = edSearchBox->addAction(FindIcon(palette().color(QPalette::Text)),
+                                         QLineEdit::TrailingPosition);
+    FFindAction->setObjectName(QStringLiteral("aFind"));
+    FFindAction->setToolTip(tr("Search"));
+    connect(FFindAction, &QAction::triggered, this, &TRadioSearchForm::RunSearch);
     connect(edSearchBox, &QLineEdit::textChanged, this, &TRadioSearchForm::SearchTextChanged);
     edSearchBox->installEventFilter(this);
     top->addWidget(edSearchBox, 1);
@@ -339,13 +339,7 @@ void TRadioSearchForm::RefreshOptions() {
     spWildcards->SetText(OptAutoWildcards() || !aAutoWildcardsToggle->isEnabled() ? tr("Auto")
                                                                                   : tr("Manual"));
 
-    // Advanced mode shows a pale yellow field (a tint of the base colour on a dark desktop).
-    QPalette boxPalette = edSearchBox->palette();
-    const QPalette formPalette = palette();
-    boxPalette.setColor(QPalette::Base,
-                        advanced ? themetint::Background(QColor(255, 255, 240), formPalette)
-                                 : formPalette.color(QPalette::Base));
-    edSearchBox->setPalette(boxPalette);
+    ApplyColors();
     if (advanced)
         aAdvancedSearch->setChecked(true);
     else
@@ -382,22 +376,31 @@ QString TRadioSearchForm::HelpText() const {
 }
 
 void TRadioSearchForm::ShowSearchMessage(bool isError, const QString& text) {
-    const QPalette formPalette = palette();
-    QColor color;
-    if (isError) {
-        color = themetint::Text(QColor(210, 0, 0), formPalette);
-    } else {
-        // The quiet colour of inactive captions: the text colour a little towards the window.
-        color = themetint::Blend(formPalette.color(QPalette::WindowText),
-                                 formPalette.color(QPalette::Window), 0.3);
-    }
-    QPalette labelPalette = lbMsg->palette();
-    labelPalette.setColor(QPalette::WindowText, color);
-    lbMsg->setPalette(labelPalette);
     lbMsg->setProperty("isError", isError);
+    ApplyColors();
     lbMsg->setText(text.isEmpty() ? HelpText() : text);
     QAccessibleEvent event(lbMsg, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void TRadioSearchForm::ApplyColors() {
+    const QPalette formPalette = palette();
+    // Advanced mode shows a pale yellow field (a tint of the base colour on a dark desktop).
+    QPalette boxPalette = edSearchBox->palette();
+    boxPalette.setColor(QPalette::Base,
+                        OptSearchMode() == smAdvanced
+                            ? themetint::Background(QColor(255, 255, 240), formPalette)
+                            : formPalette.color(QPalette::Base));
+    edSearchBox->setPalette(boxPalette);
+    FFindAction->setIcon(FindIcon(formPalette.color(QPalette::Text)));
+    // Errors in red; otherwise the quiet colour of inactive captions.
+    QPalette labelPalette = lbMsg->palette();
+    labelPalette.setColor(QPalette::WindowText,
+                          lbMsg->property("isError").toBool()
+                              ? themetint::Text(QColor(210, 0, 0), formPalette)
+                              : themetint::Blend(formPalette.color(QPalette::WindowText),
+                                                 formPalette.color(QPalette::Window), 0.3));
+    lbMsg->setPalette(labelPalette);
 }
 
 // ---- Searching --------------------------------------------------------------------------------
@@ -535,4 +538,6 @@ void TRadioSearchForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !edSearchBox->hasFocus())
         edSearchBox->setFocus(Qt::ActiveWindowFocusReason);
+    if (event->type() == QEvent::PaletteChange && lbMsg)
+        ApplyColors();
 }

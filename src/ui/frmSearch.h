@@ -115,6 +115,8 @@ private:
     void UpdateActions();
     void ReportStation(Cardinal uid);
     void FitButton(QPushButton* button, int width);
+    // The colours that follow the palette: search box per mode, find button, message line.
+    void ApplyColors();
     QString HelpText() const;
 
     TRadioDBReader* FDBReader;
@@ -123,6 +125,7 @@ private:
     int FSearchCount = 0;
 
     QLineEdit* edSearchBox = nullptr;
+    QAction* FFindAction = nullptr;
     QPushButton* btnSearchOptions = nullptr;
     QPushButton* btQualifier = nullptr;
     QWidget* FListHost = nullptr;

@@ -1,5 +1,7 @@
 #include "frmSearchPanels.h"
 
+#include "uiThemeTint.h"
+
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -26,13 +28,28 @@ TSearchStatusPane::TSearchStatusPane(const QString& caption, int width, QWidget*
     layout->setSpacing(4);
     layout->addWidget(FCaption);
     layout->addWidget(FValue, 1);
-    FCaption->setEnabled(false); // the caption is drawn as a field label, the value as text
+    ApplyCaptionColor();
     setMinimumWidth(width);
     QString name = caption;
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     setAccessibleName(name);
     FValue->setAccessibleName(name);
+}
+
+void TSearchStatusPane::ApplyCaptionColor() {
+    // The caption is drawn as a quiet field label, the value as ordinary text.
+    QPalette captionPalette = FCaption->palette();
+    captionPalette.setColor(QPalette::WindowText,
+                            themetint::Blend(palette().color(QPalette::WindowText),
+                                             palette().color(QPalette::Window), 0.45));
+    FCaption->setPalette(captionPalette);
+}
+
+void TSearchStatusPane::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ApplyCaptionColor();
 }
 
 void TSearchStatusPane::SetText(const QString& value) {

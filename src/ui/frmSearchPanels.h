@@ -28,7 +28,12 @@ public:
     void SetText(const QString& value);
     void SetTextBold(bool value);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ApplyCaptionColor();
+
     QLabel* FCaption;
     QLabel* FValue;
 };
