@@ -91,7 +91,11 @@ TRadioSearchForm::TRadioSearchForm(QWidget* owner, TRadioDBReader* reader)
     BuildQualifierMenu();
     FInstantSearchTimer.setSingleShot(true);
     FInstantSearchTimer.setInterval(0);
-    connect(&FInstantSearchTimer, &QTimer::timeout, this, &TRadioSearchForm::RunSearch);
+    connect(&FInstantSearchTimer, &QTimer::timeout, this, [this] {
+        // The text may have become too short again since the search was asked for.
+        if (InstantSearchWanted(edSearchBox->text()))
+            RunSearch();
+    });
     RefreshOptions();
     UpdateActions();
     spResults->SetText(QStringLiteral("0"));
@@ -416,8 +420,12 @@ void TRadioSearchForm::SetPattern(const QString& value) {
 void TRadioSearchForm::SearchTextChanged(const QString& text) {
     // Typing only schedules the search: keys that arrive while one runs are taken in first,
     // so a burst of typing costs one search, not one per key.
-    if (!OptWaitForEnter() && text.size() >= RadioOptions().Search()->MinCharsForInstantSearch())
+    if (InstantSearchWanted(text))
         FInstantSearchTimer.start();
+}
+
+bool TRadioSearchForm::InstantSearchWanted(const QString& text) const {
+    return !OptWaitForEnter() && text.size() >= RadioOptions().Search()->MinCharsForInstantSearch();
 }
 
 void TRadioSearchForm::RunSearch() {

@@ -110,6 +110,7 @@ private:
     void BuildActions();
     void BuildQualifierMenu();
     void SearchTextChanged(const QString& text);
+    bool InstantSearchWanted(const QString& text) const;
     void InsertQualifier(int tag);
     void EscapePressed();
     void UpdateActions();

@@ -94,6 +94,11 @@ TEST_F(SearchWindowTest, InstantSearchStartsAtTheThirdCharacterAndTakesABurstAsO
     Type(QStringLiteral("ja"));
     EXPECT_EQ(window->SearchCount(), 0);
     EXPECT_EQ(Rows(), 0);
+    // A third letter taken back before the window gets to it does not search either.
+    QTest::keyClick(Box(), Qt::Key_Z);
+    QTest::keyClick(Box(), Qt::Key_Backspace);
+    QTest::qWait(20);
+    EXPECT_EQ(window->SearchCount(), 0);
     Type(QStringLiteral("z"));
     EXPECT_EQ(window->SearchCount(), 1);
     EXPECT_EQ(Rows(), 3); // Jazz Cafe, Smooth Jazz Lounge, Jazzy Nights
