@@ -1,13 +1,9 @@
 #include "clsStationListModel.h"
 
 #include <QStringList>
-#include <QTimer>
-#include <iterator>
+#include <algorithm>
 
 namespace {
-
-// Long enough for the view to paint the new rows first.
-constexpr int ReleaseDelayMs = 40;
 
 constexpr TStationField ColumnFields[StationColumnCount] = {
     sfName, sfGenre, sfNetwork, sfCountry, sfRegion, sfCity, sfArea, sfLanguage, sfTagline};
@@ -35,23 +31,23 @@ int TStationListModel::columnCount(const QModelIndex& parent) const {
 QVariant TStationListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(FRows.size()))
         return {};
-    const TRow& row = FRows[size_t(index.row())];
+    const int row = index.row();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return row.Texts[size_t(index.column())];
+        return TextAt(row, index.column()).toString();
     case Qt::AccessibleTextRole:
         if (index.column() == colCountry) {
             // The location cell shows five fields; a screen reader hears all of them.
             QStringList parts;
             for (int c = colCountry; c <= colLanguage; ++c)
-                if (!row.Texts[size_t(c)].isEmpty())
-                    parts << row.Texts[size_t(c)];
+                if (!TextAt(row, c).isEmpty())
+                    parts << TextAt(row, c).toString();
             return parts.join(QStringLiteral(", "));
         }
-        return row.Texts[size_t(index.column())];
+        return TextAt(row, index.column()).toString();
     case StationUIDRole:
-        return QVariant::fromValue(row.UID);
+        return QVariant::fromValue(FRows[size_t(row)].UID);
     default:
         return {};
     }
@@ -74,31 +70,44 @@ Cardinal TStationListModel::UIDAt(int row) const {
     return row >= 0 && row < int(FRows.size()) ? FRows[size_t(row)].UID : 0;
 }
 
+QStringView TStationListModel::TextAt(int row, int column) const {
+    if (row < 0 || row >= int(FRows.size()) || column < 0 || column >= StationColumnCount)
+        return {};
+    const auto& bounds = FRows[size_t(row)].Bounds;
+    return QStringView(FText.data() + bounds[size_t(column)],
+                       qsizetype(bounds[size_t(column) + 1] - bounds[size_t(column)]));
+}
+
 void TStationListModel::Clear() {
     FPending.clear();
-    if (FRows.empty())
+    if (FRows.empty()) {
+        FText.clear();
         return;
-    beginResetModel();
-    if (FDiscarded.empty())
-        FDiscarded.swap(FRows);
-    else
-        FRows.clear(); // a second clear before the first one's rows went: release at once
-    endResetModel();
-    if (!FDiscarded.empty() && !FReleaseScheduled) {
-        FReleaseScheduled = true;
-        QTimer::singleShot(ReleaseDelayMs, this, &TStationListModel::ReleaseDiscarded);
     }
+    beginResetModel();
+    FRows.clear();
+    FText.clear();
+    endResetModel();
 }
 
-void TStationListModel::ReleaseDiscarded() {
-    FReleaseScheduled = false;
-    std::vector<TRow>().swap(FDiscarded);
-}
-
-void TStationListModel::Append(TRow&& row) {
+void TStationListModel::Append(Cardinal uid,
+                               const std::array<const QString*, StationColumnCount>& texts) {
     if (FPending.empty())
         FPending.reserve(BatchSize);
-    FPending.push_back(std::move(row));
+    TRowRef row;
+    row.UID = uid;
+    size_t length = 0;
+    for (const QString* text : texts)
+        length += size_t(text->size());
+    size_t at = FText.size();
+    FText.resize(at + length);
+    for (size_t c = 0; c < texts.size(); ++c) {
+        row.Bounds[c] = quint32(at);
+        std::copy(texts[c]->cbegin(), texts[c]->cend(), FText.begin() + qsizetype(at));
+        at += size_t(texts[c]->size());
+    }
+    row.Bounds[texts.size()] = quint32(at);
+    FPending.push_back(row);
     if (FPending.size() >= BatchSize)
         Flush();
 }
@@ -108,12 +117,10 @@ void TStationListModel::Flush() {
         return;
     const int first = int(FRows.size());
     beginInsertRows({}, first, first + int(FPending.size()) - 1);
-    if (FRows.empty()) {
+    if (FRows.empty())
         FRows.swap(FPending);
-    } else {
-        FRows.insert(FRows.end(), std::make_move_iterator(FPending.begin()),
-                     std::make_move_iterator(FPending.end()));
-    }
+    else
+        FRows.insert(FRows.end(), FPending.begin(), FPending.end());
     FPending.clear();
     endInsertRows();
 }

@@ -35,11 +35,6 @@ constexpr int StationUIDRole = Qt::UserRole + 1;
 class TStationListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    struct TRow {
-        Cardinal UID = 0;
-        std::array<QString, StationColumnCount> Texts;
-    };
-
     explicit TStationListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -51,27 +46,31 @@ public:
 
     // Rows in the model plus rows waiting in the current batch.
     int TotalRows() const { return int(FRows.size() + FPending.size()); }
-    const TRow& Row(int row) const { return FRows[size_t(row)]; }
     Cardinal UIDAt(int row) const;
+    // The text of a cell of a row in the model; valid until the model changes.
+    QStringView TextAt(int row, int column) const;
 
-    // Removes every row, pending ones included. The old rows are released a moment later, once
-    // the view has shown the new ones: freeing tens of thousands of texts is work the next
-    // search need not wait for.
+    // Removes every row, pending ones included.
     void Clear();
-    // Queues a row; it reaches the views with the next Flush (or when the batch is full).
-    void Append(TRow&& row);
+    // Queues a row: the station UID and the texts of the columns in column order. It reaches
+    // the views with the next Flush (or when the batch is full).
+    void Append(Cardinal uid, const std::array<const QString*, StationColumnCount>& texts);
     // Hands the queued rows to the views in one insertion.
     void Flush();
 
     // Rows queued before they are handed on in one go.
     static constexpr size_t BatchSize = 8192;
 
-    // Releases rows dropped by Clear now (the model does it by itself shortly after a Clear).
-    void ReleaseDiscarded();
-
 private:
-    std::vector<TRow> FRows;
-    std::vector<TRow> FPending;
-    std::vector<TRow> FDiscarded;
-    bool FReleaseScheduled = false;
+    // A row's texts lie one after the other in the shared text store: column c is
+    // [Bounds[c], Bounds[c + 1]). One store for all rows keeps a long list to a few large
+    // blocks of memory instead of nine small ones per row.
+    struct TRowRef {
+        Cardinal UID = 0;
+        std::array<quint32, StationColumnCount + 1> Bounds{};
+    };
+
+    std::vector<TRowRef> FRows;
+    std::vector<TRowRef> FPending;
+    std::vector<QChar> FText;
 };

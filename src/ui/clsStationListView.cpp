@@ -282,7 +282,7 @@ void TStationListView::keyboardSearch(const QString& search) {
     const int start = current.isValid() ? current.row() + (FSearchText.size() == 1 ? 1 : 0) : 0;
     for (int i = 0; i < rows; ++i) {
         const int row = (start + i) % rows;
-        if (FModel->Row(row).Texts[colName].startsWith(FSearchText, Qt::CaseInsensitive)) {
+        if (FModel->TextAt(row, colName).startsWith(FSearchText, Qt::CaseInsensitive)) {
             FocusRow(row);
             return;
         }

@@ -76,12 +76,14 @@ void TStationsFrameController::AddStation(const TStation& station) {
     if (!FTree)
         return;
     FAdapter.SetStation(&station);
-    TStationListModel::TRow row;
-    row.UID = station.UID();
-    for (int column = 0; column < StationColumnCount; ++column)
-        row.Texts[size_t(column)] = FAdapter.FieldAsText(StationColumnField(column));
+    std::array<QString, StationColumnCount> texts;
+    std::array<const QString*, StationColumnCount> refs;
+    for (int column = 0; column < StationColumnCount; ++column) {
+        texts[size_t(column)] = FAdapter.FieldAsText(StationColumnField(column));
+        refs[size_t(column)] = &texts[size_t(column)];
+    }
     FAdapter.SetStation(nullptr);
-    FTree->StationModel()->Append(std::move(row));
+    FTree->StationModel()->Append(station.UID(), refs);
 }
 
 void TStationsFrameController::EndList() {

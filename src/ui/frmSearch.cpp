@@ -380,8 +380,10 @@ QString TRadioSearchForm::HelpText() const {
 }
 
 void TRadioSearchForm::ShowSearchMessage(bool isError, const QString& text) {
-    lbMsg->setProperty("isError", isError);
-    ApplyColors();
+    if (lbMsg->property("isError").toBool() != isError) {
+        lbMsg->setProperty("isError", isError);
+        ApplyMessageColor();
+    }
     lbMsg->setText(text.isEmpty() ? HelpText() : text);
     QAccessibleEvent event(lbMsg, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
@@ -397,7 +399,12 @@ void TRadioSearchForm::ApplyColors() {
                             : formPalette.color(QPalette::Base));
     edSearchBox->setPalette(boxPalette);
     FFindAction->setIcon(FindIcon(formPalette.color(QPalette::Text)));
+    ApplyMessageColor();
+}
+
+void TRadioSearchForm::ApplyMessageColor() {
     // Errors in red; otherwise the quiet colour of inactive captions.
+    const QPalette formPalette = palette();
     QPalette labelPalette = lbMsg->palette();
     labelPalette.setColor(QPalette::WindowText,
                           lbMsg->property("isError").toBool()

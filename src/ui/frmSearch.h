@@ -118,6 +118,7 @@ private:
     void FitButton(QPushButton* button, int width);
     // The colours that follow the palette: search box per mode, find button, message line.
     void ApplyColors();
+    void ApplyMessageColor();
     QString HelpText() const;
 
     TRadioDBReader* FDBReader;
