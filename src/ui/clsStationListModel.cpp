@@ -1,0 +1,126 @@
+#include "clsStationListModel.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+constexpr TStationField ColumnFields[StationColumnCount] = {
+    sfName, sfGenre, sfNetwork, sfCountry, sfRegion, sfCity, sfArea, sfLanguage, sfTagline};
+
+} // namespace
+
+TStationField StationColumnField(int column) {
+    return ColumnFields[column];
+}
+
+QString StationColumnCaption(int column) {
+    return StationFieldDisplayName(ColumnFields[column]);
+}
+
+TStationListModel::TStationListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int TStationListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(FRows.size());
+}
+
+int TStationListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : StationColumnCount;
+}
+
+QVariant TStationListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(FRows.size()))
+        return {};
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return TextAt(row, index.column()).toString();
+    case Qt::AccessibleTextRole:
+        if (index.column() == colCountry) {
+            // The location cell shows five fields; a screen reader hears all of them.
+            QStringList parts;
+            for (int c = colCountry; c <= colLanguage; ++c)
+                if (!TextAt(row, c).isEmpty())
+                    parts << TextAt(row, c).toString();
+            return parts.join(QStringLiteral(", "));
+        }
+        return TextAt(row, index.column()).toString();
+    case StationUIDRole:
+        return QVariant::fromValue(FRows[size_t(row)].UID);
+    default:
+        return {};
+    }
+}
+
+QVariant TStationListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < StationColumnCount)
+        return StationColumnCaption(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags TStationListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+Cardinal TStationListModel::UIDAt(int row) const {
+    return row >= 0 && row < int(FRows.size()) ? FRows[size_t(row)].UID : 0;
+}
+
+QStringView TStationListModel::TextAt(int row, int column) const {
+    if (row < 0 || row >= int(FRows.size()) || column < 0 || column >= StationColumnCount)
+        return {};
+    const auto& bounds = FRows[size_t(row)].Bounds;
+    return QStringView(FText.data() + bounds[size_t(column)],
+                       qsizetype(bounds[size_t(column) + 1] - bounds[size_t(column)]));
+}
+
+void TStationListModel::Clear() {
+    FPending.clear();
+    if (FRows.empty()) {
+        FText.clear();
+        return;
+    }
+    beginResetModel();
+    FRows.clear();
+    FText.clear();
+    endResetModel();
+}
+
+void TStationListModel::Append(Cardinal uid,
+                               const std::array<const QString*, StationColumnCount>& texts) {
+    if (FPending.empty())
+        FPending.reserve(BatchSize);
+    TRowRef row;
+    row.UID = uid;
+    size_t length = 0;
+    for (const QString* text : texts)
+        length += size_t(text->size());
+    size_t at = FText.size();
+    FText.resize(at + length);
+    for (size_t c = 0; c < texts.size(); ++c) {
+        row.Bounds[c] = quint32(at);
+        std::copy(texts[c]->cbegin(), texts[c]->cend(), FText.begin() + qsizetype(at));
+        at += size_t(texts[c]->size());
+    }
+    row.Bounds[texts.size()] = quint32(at);
+    FPending.push_back(row);
+    if (FPending.size() >= BatchSize)
+        Flush();
+}
+
+void TStationListModel::Flush() {
+    if (FPending.empty())
+        return;
+    const int first = int(FRows.size());
+    beginInsertRows({}, first, first + int(FPending.size()) - 1);
+    if (FRows.empty())
+        FRows.swap(FPending);
+    else
+        FRows.insert(FRows.end(), FPending.begin(), FPending.end());
+    FPending.clear();
+    endInsertRows();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Fixtures of the search window's tests: a small catalogue in a temporary folder, the program's
+// options back at their defaults, and a stand-in for the main window that owns the windows.
+
+#include "QStringPrinter.h"
+#include "TempDir.h"
+#include "clsRadioDB.h"
+#include "clsStation.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace searchtest {
+
+struct TStationSpec {
+    Cardinal UID;
+    const char* Name;
+    const char* Genre;
+    const char* Country;
+    const char* City;
+};
+
+// A station with the given texts (and a few derived ones) and one source.
+std::unique_ptr<TStation> MakeStation(const TStationSpec& spec);
+
+// The stations of the test catalogue.
+const std::vector<TStationSpec>& SampleStations();
+
+class CatalogueFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stores stations with the import's writer.
+    void Store(const std::vector<TStationSpec>& specs);
+
+    testsupport::TempDir dir;
+    TRadioDB rdb;
+    std::unique_ptr<QWidget> owner; // stands in for the main window
+};
+
+} // namespace searchtest
