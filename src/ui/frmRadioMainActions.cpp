@@ -327,13 +327,6 @@ void TRadioMainForm::ShowAbout() {
         FDialogs.ShowAbout(this);
 }
 
-// The search window arrives with its own change; until then its command stays disabled.
-bool TRadioMainForm::SearchWindowAvailable() {
-    return false;
-}
-
-void TRadioMainForm::ShowSearchWindow() {}
-
 // ---- Activity log window -------------------------------------------------------------------
 
 QWidget* TRadioMainForm::LogWindow() const {

@@ -9,6 +9,7 @@
 #include "clsOptions.h"
 #include "clsSessionSource.h"
 #include "clsStationStub.h"
+#include "frmSearch.h"
 #include "uiStatusPanes.h"
 #include "uiUserInput.h"
 
@@ -81,15 +82,15 @@ TEST_F(MainWindowTest, StartUpRunsTheStagesInOrderAndEndsReady) {
     // the options file was created with its defaults; no first-run dialog for an existing file
     EXPECT_TRUE(QFile::exists(Config().EffectiveConfigFilename()));
     EXPECT_FALSE(FScript.CreateDatabaseCalled);
-    // stages 1 and 2 enabled their commands; the search window is not there yet
-    for (QAction* action : {form.Actions().aVolumeUp, form.Actions().aVolumeDown,
-                            form.Actions().aMute, form.Actions().aOpenURL,
-                            form.Actions().aRandomStation, form.Actions().aPlayStationFromAuxMenu})
+    // stages 1 and 2 enabled their commands; those without a handler stay disabled
+    for (QAction* action :
+         {form.Actions().aVolumeUp, form.Actions().aVolumeDown, form.Actions().aMute,
+          form.Actions().aOpenURL, form.Actions().aRandomStation,
+          form.Actions().aPlayStationFromAuxMenu, form.Actions().aStationSearch})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     for (QAction* action :
-         {form.Actions().aStationSearch, form.Actions().aStationAdd, form.Actions().aStationEdit,
-          form.Actions().aPause, form.Actions().aBrowseStations, form.Actions().aPlay,
-          form.Actions().aStop})
+         {form.Actions().aStationAdd, form.Actions().aStationEdit, form.Actions().aPause,
+          form.Actions().aBrowseStations, form.Actions().aPlay, form.Actions().aStop})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
 }
 
@@ -455,4 +456,34 @@ TEST(UserInputFilterTest, RemovesItselfFromThePlayer) {
     }
     EXPECT_FALSE(UserInputState().LeftButtonDown());
     EXPECT_GT(UserInputState().MillisecondsSinceLastInput(), 1000000u);
+}
+
+TEST_F(MainWindowTest, EscOpensTheSearchWindowWhichPlaysThePickedStation) {
+    MakeCatalogue({{1, QStringLiteral("Alpha"), {DeadAddress("/a")}}});
+    TRadioMainForm& form = Form();
+    ASSERT_TRUE(form.Actions().aStationSearch->isEnabled());
+    int fired = 0;
+    QObject::connect(form.Actions().aStationSearch, &QAction::triggered, [&fired] { ++fired; });
+    ASSERT_TRUE(ActivateWindow(&form));
+    PressKey(&form, Qt::Key_Escape);
+    EXPECT_EQ(fired, 1);
+    QWidget* search = form.SearchWindow();
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isVisible());
+
+    // Esc in the search window is the search window's own
+    ASSERT_TRUE(ActivateWindow(search));
+    PressKey(search, Qt::Key_Escape);
+    EXPECT_EQ(fired, 1);
+
+    // the status pane opens the same window, and a picked station plays
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5),
+                      form.RadioPane()->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.RadioPane(), &click);
+    ASSERT_NE(form.SearchWindow(), nullptr);
+    auto* picker = static_cast<TRadioSearchForm*>(form.SearchWindow());
+    picker->OnStationSelected(picker, 1);
+    ASSERT_TRUE(form.RadioPlayer().HaveCurrentSession());
+    EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().UID(), 1u);
 }

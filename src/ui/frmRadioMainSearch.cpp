@@ -1,0 +1,24 @@
+// The search window as the main window opens it: one at a time, created on first use, playing
+// the station the user picks.
+
+#include "clsRadioDB.h"
+#include "frmRadioMain.h"
+#include "frmSearch.h"
+#include "uiApplication.h"
+
+bool TRadioMainForm::SearchWindowAvailable() {
+    return true;
+}
+
+void TRadioMainForm::ShowSearchWindow() {
+    if (!FSearchWindow) {
+        auto* form = new TRadioSearchForm(this, &FRadioDB->Reader());
+        form->OnDestroyEvent = [this](const void*) { FSearchWindow = nullptr; };
+        form->OnStationSelected = [this](const void*, Cardinal uid) {
+            if (uid != 0)
+                GuardedCall([this, uid] { PlayStationByUID(uid, true); });
+        };
+        FSearchWindow = form;
+    }
+    static_cast<TRadioSearchForm*>(FSearchWindow.data())->ShowSearchWindow();
+}
