@@ -1,5 +1,9 @@
 #include "clsOptions.h"
 
+#include "IniFile.h"
+
+#include <QFile>
+
 #include <exception>
 #include <functional>
 
@@ -22,6 +26,7 @@ const std::array<TGroupFactory, OptionGroupCount>& GroupFactories() {
         Factory<TNetworkOptions>(),     Factory<TPlaybackOptions>(),
         Factory<TSearchOptions>(),      Factory<TStartupOptions>(),
         Factory<TStateMemory>(),        Factory<TVolumeOptions>(),
+        Factory<TExtraOptions>(),
     };
     return factories;
 }
@@ -71,7 +76,11 @@ void TRadioOptions::LoadFromFile(const QString& optFilename,
                 firstError = std::current_exception();
         };
     }
-    engine.IniLoad(this, optFilename, OptionsRootSection);
+    if (QFile::exists(optFilename)) {
+        TIniFile ini(optFilename);
+        engine.IniLoad(this, &ini, OptionsRootSection);
+        engine.IniLoad(Extras(), &ini, OptionsExtrasSection);
+    }
     if (firstError)
         std::rethrow_exception(firstError);
 }
@@ -79,7 +88,20 @@ void TRadioOptions::LoadFromFile(const QString& optFilename,
 void TRadioOptions::SaveToFile(const QString& optFilename) {
     TRTTIIniStoreEngine engine;
     engine.QuoteStrings = true;
-    engine.IniStore(this, optFilename, OptionsRootSection);
+    TIniFile ini(optFilename);
+    ini.BeginUpdate();
+    try {
+        engine.IniStore(this, &ini, OptionsRootSection);
+        engine.IniStore(Extras(), &ini, OptionsExtrasSection);
+    } catch (...) {
+        try {
+            ini.EndUpdate();
+        } catch (const EIniFileException&) {
+            // the store error is the one to report
+        }
+        throw;
+    }
+    ini.EndUpdate();
 }
 
 TRadioOptions& RadioOptions() {

@@ -1,9 +1,10 @@
 #pragma once
-// All user settings: the options object with its fourteen groups, loaded from and saved to the
-// options INI file by the settings engines. Readers go through RadioOptions(), e.g.
-// RadioOptions().Network()->TimeoutSec().
-// Threading: main thread; workers copy what they need when they are created.
+// All user settings: the options object with its fourteen classic groups and the extras, loaded
+// from and saved to the options INI file by the settings engines. Readers go through
+// RadioOptions(), e.g. RadioOptions().Network()->TimeoutSec(). Threading: main thread; workers copy
+// what they need when they are created.
 
+#include "clsExtraOptions.h"
 #include "clsOptionGroups.h"
 #include "gfRTTIEngine.h"
 
@@ -26,11 +27,14 @@ enum class TOptionGroup {
     ogStartup,
     ogStateMemory,
     ogVolume,
+    ogExtras, // the player's own settings, in a section after all the others
 };
-constexpr int OptionGroupCount = 14;
+constexpr int OptionGroupCount = 15;
 
 // The root section of the options file.
 inline const QString OptionsRootSection = QStringLiteral("QuorvanelRadio");
+// The section of the extras: not named in the root section, written after every other section.
+inline const QString OptionsExtrasSection = QStringLiteral("QuorvanelRadio.Extras");
 
 class TRadioOptions : public TPersistent {
     Q_OBJECT
@@ -91,6 +95,7 @@ public:
     TStartupOptions* Startup() const { return Get<TStartupOptions>(TOptionGroup::ogStartup); }
     TStateMemory* StateMemory() const { return Get<TStateMemory>(TOptionGroup::ogStateMemory); }
     TVolumeOptions* Volume() const { return Get<TVolumeOptions>(TOptionGroup::ogVolume); }
+    TExtraOptions* Extras() const { return Get<TExtraOptions>(TOptionGroup::ogExtras); }
 
     // Assigning a group copies its values into this object's group.
     void SetAutoUpdate(TAutoUpdateOptions* v) { AutoUpdate()->Assign(v); }
@@ -107,6 +112,7 @@ public:
     void SetStartup(TStartupOptions* v) { Startup()->Assign(v); }
     void SetStateMemory(TStateMemory* v) { StateMemory()->Assign(v); }
     void SetVolume(TVolumeOptions* v) { Volume()->Assign(v); }
+    void SetExtras(TExtraOptions* v) { Extras()->Assign(v); }
 
 private:
     template <class T>

@@ -100,6 +100,11 @@ void ChangeEverything(TRadioOptions& o) {
     o.Volume()->SetSetOnStartup(true);
     o.Volume()->SetStartupVolume(77);
     o.Volume()->SetStoreForStations(false);
+    o.Extras()->SetNotifications(false);
+    o.Extras()->SetSleepTimerMinutes(30);
+    o.Extras()->SetRecordingFolder(QStringLiteral("/music/radio"));
+    o.Extras()->SetRecordingDiskReserveMB(64);
+    o.Extras()->SetRecordingKeepPartial(false);
 }
 
 } // namespace
@@ -130,6 +135,22 @@ TEST_F(OptionsTest, LoadAndSaveReproduceEverySetting) {
     copy.ResetAll();
     EXPECT_EQ(SavedText(copy, QStringLiteral("d.ini")), GoldenDefaults());
     EXPECT_THROW(copy.Assign(copy.Network()), EConvertError);
+}
+
+TEST_F(OptionsTest, AFileFromBeforeTheExtrasLoadsAndKeepsItsSections) {
+    // the defaults as written before the extras existed: everything up to their section
+    QString old = GoldenDefaults();
+    old.truncate(old.indexOf(QStringLiteral("\n[") + OptionsExtrasSection) + 1);
+    ASSERT_FALSE(old.contains(QStringLiteral("Extras")));
+    WriteAll(FPath, old.toUtf8());
+
+    TRadioOptions loaded;
+    loaded.Extras()->SetSleepTimerMinutes(60);
+    loaded.LoadFromFile(FPath);
+    EXPECT_EQ(loaded.Extras()->SleepTimerMinutes(), 60); // missing keys keep their values
+    loaded.ResetAll();
+    // saving adds the extras after every other section and leaves the rest byte for byte
+    EXPECT_EQ(SavedText(loaded, QStringLiteral("quorvanel-radio-config.ini")), GoldenDefaults());
 }
 
 TEST_F(OptionsTest, SettersKeepTheLimits) {
@@ -172,6 +193,25 @@ TEST_F(OptionsTest, SettersKeepTheLimits) {
     for (const Case& c : cases) {
         WriteAll(FPath, QByteArray("[QuorvanelRadio]\nclass.") + c.section + "=QuorvanelRadio." +
                             c.section + "\n[QuorvanelRadio." + c.section + "]\n" + c.line + "\n");
+        TRadioOptions options;
+        options.LoadFromFile(FPath);
+        EXPECT_EQ(c.get(options), c.expected) << c.line;
+    }
+
+    // the extras' section is found by its own name
+    const auto sleep = [](const TRadioOptions& o) { return o.Extras()->SleepTimerMinutes(); };
+    const auto reserve = [](const TRadioOptions& o) {
+        return o.Extras()->RecordingDiskReserveMB();
+    };
+    const Case extras[] = {
+        {"Extras", "SleepTimerMinutes=90", sleep, 90},
+        {"Extras", "SleepTimerMinutes=45", sleep, 0},
+        {"Extras", "SleepTimerMinutes=-15", sleep, 0},
+        {"Extras", "RecordingDiskReserveMB=-1", reserve, 0},
+        {"Extras", "RecordingDiskReserveMB=2000000", reserve, 1048576},
+    };
+    for (const Case& c : extras) {
+        WriteAll(FPath, QByteArray("[QuorvanelRadio.") + c.section + "]\n" + c.line + "\n");
         TRadioOptions options;
         options.LoadFromFile(FPath);
         EXPECT_EQ(c.get(options), c.expected) << c.line;
