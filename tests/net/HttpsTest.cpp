@@ -14,7 +14,9 @@
 #include "clsFaviconDownloadThread.h"
 #include "clsPlaylistDownloadThread.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -189,4 +191,22 @@ TEST_F(HttpsTest, CertificatesThatMustBeRefusedFailWithAClearError) {
         // The host name is checked by the client after the handshake; the others fail in it.
         EXPECT_GE(front.HandshakesCompleted() + front.HandshakesFailed(), 2) << c.Case;
     }
+}
+
+// The extra trust is for the tests alone: no source of the program calls the setter.
+TEST(HttpsTrust, TheProgramNeverAddsATrustedAuthority) {
+    QStringList callers;
+    QDirIterator it(QStringLiteral(QUORVANEL_SOURCE_DIR "/src"), {"*.h", "*.cpp"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFileInfo(path).baseName() == QLatin1String("CurlTrust"))
+            continue;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        if (f.readAll().contains("SetExtraTrustedCaFile"))
+            callers << path;
+    }
+    EXPECT_TRUE(callers.isEmpty()) << callers.join(QLatin1String(", ")).toStdString();
+    EXPECT_TRUE(ExtraTrustedCaFile().isEmpty());
 }
