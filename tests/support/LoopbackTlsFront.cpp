@@ -138,7 +138,7 @@ void LoopbackTlsFront::Relay(int fd) {
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     int backend = -1;
     SSL* ssl = SSL_new(FContext);
-    auto close = [&] {
+    auto finish = [&] {
         if (ssl) {
             SSL_shutdown(ssl);
             SSL_free(ssl);
@@ -156,7 +156,7 @@ void LoopbackTlsFront::Relay(int fd) {
         ++FFailed;
         SSL_free(ssl);
         ssl = nullptr;
-        close();
+        finish();
         return;
     }
     ++FCompleted;
@@ -170,7 +170,7 @@ void LoopbackTlsFront::Relay(int fd) {
     const sockaddr_in addr = LoopbackAddress(FBackendPort);
     if (backend < 0 ||
         ::connect(backend, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
-        close();
+        finish();
         return;
     }
     int one = 1;
@@ -198,7 +198,7 @@ void LoopbackTlsFront::Relay(int fd) {
                 break;
         }
     }
-    close();
+    finish();
 }
 
 } // namespace testsupport
