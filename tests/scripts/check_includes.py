@@ -6,7 +6,8 @@
 Layers, highest first: app, ui, then playback and db side by side, net, log, config, model,
 platform. A file may include headers of its own layer and of every layer below it; playback and
 db may not include each other. An include is a project include when its file name is a header of
-one of the layer folders, whether written with quotes or angle brackets. Every offending line is
+one of the layer folders, whether written with quotes or angle brackets. Only ui and app may
+include the widget, SVG and D-Bus modules of Qt. Every offending line is
 printed as "<file>:<line>: ..." and the exit status is 1 when there is any.
 """
 
@@ -27,6 +28,9 @@ RANKS = {
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+# Qt modules only the user interface (and the program's main) may use.
+WIDGET_MODULES = ("QtWidgets", "QtSvg", "QtSvgWidgets", "QtDBus")
+WIDGET_LAYERS = ("ui", "app")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -68,6 +72,11 @@ def check(src):
                     for number, line in enumerate(f, 1):
                         m = INCLUDE.match(line)
                         if not m:
+                            continue
+                        module = m.group(2).split("/")[0]
+                        if module in WIDGET_MODULES and layer not in WIDGET_LAYERS:
+                            problems.append("%s:%d: %s must not use %s"
+                                            % (shown, number, layer, module))
                             continue
                         included = os.path.basename(m.group(2))
                         owners = headers.get(included)

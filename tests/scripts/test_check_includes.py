@@ -51,6 +51,10 @@ class IncludeCheckTest(unittest.TestCase):
             ("the user interface is not below the core",
              {"model/clsStation.cpp": '#include "uiMain.h"\n'},
              ["src/model/clsStation.cpp:1: model must not include uiMain.h, a header of ui"]),
+            ("widgets stay in the user interface",
+             {"net/clsX.cpp": "#include <QtWidgets/QWidget>\n#include <QtCore/QString>\n",
+              "ui/uiX.cpp": "#include <QtWidgets/QWidget>\n#include <QtSvg>\n"},
+             ["src/net/clsX.cpp:1: net must not use QtWidgets"]),
             ("one name in two layers",
              {"net/Base.h": "#pragma once\n"},
              ["src/model/glbDecl.h:1: Base.h is the name of a header in net and platform: "
