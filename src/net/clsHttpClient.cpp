@@ -1,6 +1,7 @@
 #include "clsHttpClient.h"
 
 #include "CurlGlobal.h"
+#include "CurlTrust.h"
 #include "MessageWindow.h"
 
 #include "glbHttpUtils.h"
@@ -191,8 +192,7 @@ bool THttpClient::Get(const QString& url) {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_PROXY, ""); // never a proxy from the environment
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    ApplyCurlTrust(h); // peer and host name verified against the trusted authorities
     curl_easy_setopt(h, CURLOPT_HTTP09_ALLOWED, 1L);
     if (!agent.isEmpty())
         curl_easy_setopt(h, CURLOPT_USERAGENT, agent.constData());

@@ -23,8 +23,13 @@ bool StartsWith(const QByteArray& bytes, std::initializer_list<unsigned char> pr
     return true;
 }
 
+// The byte-order mark is taken off by the caller: a second one that follows it is text
+// (U+FEFF) and must survive, so the decoders are told not to drop a leading mark themselves.
+constexpr QStringConverter::Flags DecoderFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
 QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes) {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(encoding, DecoderFlags);
     return decoder.decode(bytes);
 }
 
@@ -52,7 +57,7 @@ TDecodedText DecodeText(const QByteArray& bytes) {
                 TTextEncoding::Utf16BE};
     const bool bom = StartsWith(bytes, {0xEF, 0xBB, 0xBF});
     const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8, DecoderFlags);
     QString text = utf8.decode(body);
     if (!utf8.hasError())
         return {text, bom ? TTextEncoding::Utf8Bom : TTextEncoding::Utf8};

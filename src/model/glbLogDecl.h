@@ -1,5 +1,6 @@
 #pragma once
-// The log levels, with run-time names so that the options can store them by name.
+// The log levels, with run-time names so that the options can store them by name. Declared here,
+// below the options, so that the options need not reach up into the logging layer.
 
 #include <QObject>
 

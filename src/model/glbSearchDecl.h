@@ -1,6 +1,7 @@
 #pragma once
 // Operators of search expressions, with run-time names so that the options can store the
-// default operator by name.
+// default operator by name. Declared here, below the options, so that the options need not reach
+// up into the catalogue layer.
 
 #include <QObject>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The audio library add-ons that may be loaded at start-up, with run-time names so that the
-// options can store a set of them by name.
+// options can store a set of them by name. Declared here, below the options, so that the options
+// need not reach up into the audio layer.
 
 #include <QObject>
 
