@@ -1,6 +1,7 @@
 #include "bassHttpSource.h"
 
 #include "CurlGlobal.h"
+#include "bassCallback.h"
 
 #include <curl/curl.h>
 
@@ -76,20 +77,20 @@ void THttpSource::Wake() {
     FChanged.notify_all();
 }
 
-std::string THttpSource::WaitForAudio(std::size_t bytes, const std::atomic<bool>& abort) {
+std::string THttpSource::WaitForAudio(std::size_t bytes, const TAbortCheck& aborted) {
     std::unique_lock lock(FMutex);
-    while (!abort && !FEnded && !(FHeadersDone && FAudio.size() >= bytes))
-        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+    while (!aborted() && !FEnded && !(FHeadersDone && FAudio.size() >= bytes))
+        FChanged.wait_for(lock, std::chrono::milliseconds(5));
     return FAudio;
 }
 
-std::string THttpSource::WaitForEnd(std::size_t limit, const std::atomic<bool>& abort) {
+std::string THttpSource::WaitForEnd(std::size_t limit, const TAbortCheck& aborted) {
     std::unique_lock lock(FMutex);
     FBodyLimit = limit;
     if (FAudio.size() > limit && !FStop.exchange(true))
         FStopCode = BASS_ERROR_FILEFORM;
-    while (!abort && !FEnded)
-        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+    while (!aborted() && !FEnded)
+        FChanged.wait_for(lock, std::chrono::milliseconds(5));
     return FAudio.size() <= limit ? FAudio : std::string();
 }
 
@@ -211,6 +212,7 @@ void THttpSource::HeadersComplete() {
     }
     if (FPassStatus && FProc && !status.empty()) {
         std::string texts = JoinTagList(status);
+        TCallbackScope scope;
         FProc(texts.data(), 0, FUser);
     }
 }
@@ -230,8 +232,10 @@ std::size_t THttpSource::WriteCallback(char* data, std::size_t size, std::size_t
         s->HeadersComplete();
     if (s->FStop)
         return 0;
-    if (s->FProc)
+    if (s->FProc) {
+        TCallbackScope scope;
         s->FProc(data, static_cast<DWORD>(len), s->FUser);
+    }
     std::lock_guard lock(s->FMutex);
     s->FBodyReceived += len;
     std::vector<TIcyDemuxer::TMeta> metas;
@@ -350,8 +354,10 @@ void THttpSource::Run() {
     TEndSink end = FStop ? TEndSink() : FEndSink;
     bool stopped = FStop;
     lock.unlock();
-    if (FProc && !stopped)
+    if (FProc && !stopped) {
+        TCallbackScope scope;
         FProc(nullptr, 0, FUser);
+    }
     if (end)
         end(code);
 }

@@ -37,12 +37,13 @@ public:
     // Ends the download with `code` as its result (when it has none yet).
     void Abort(int code);
 
+    using TAbortCheck = std::function<bool()>;
     // Blocks until the headers and at least `bytes` bytes of audio arrived, the download ended,
-    // or `abort` became true (checked every 20 ms). Returns the audio received so far.
-    std::string WaitForAudio(std::size_t bytes, const std::atomic<bool>& abort);
-    // Blocks until the download ended or `abort` became true; returns the whole body when it
+    // or `aborted` returns true (asked every 5 ms). Returns the audio received so far.
+    std::string WaitForAudio(std::size_t bytes, const TAbortCheck& aborted);
+    // Blocks until the download ended or `aborted` returns true; returns the whole body when it
     // fits in `limit` bytes (the download is stopped past that).
-    std::string WaitForEnd(std::size_t limit, const std::atomic<bool>& abort);
+    std::string WaitForEnd(std::size_t limit, const TAbortCheck& aborted);
 
     // From now on audio goes to `audio` (starting with what was held back); metadata, before
     // and after, to `meta`; the end of the download to `end` (called at once when it ended).

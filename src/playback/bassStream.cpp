@@ -1,6 +1,8 @@
 #include "bassStream.h"
 
+#include "bassCallback.h"
 #include "bassPlaylist.h"
+#include "gfLogEx.h"
 
 #include <gst/app/gstappsrc.h>
 #include <gst/base/gstbasesink.h>
@@ -75,26 +77,62 @@ TBassStream::TBassStream() {
 }
 
 TBassStream::~TBassStream() {
-    FAborted = true;
-    FEndFired = true; // no sync fires from here on
+    Close();
+}
+
+void TBassStream::Close() {
     {
-        std::lock_guard lock(FSyncMutex);
-        FSyncs.clear();
+        std::lock_guard lock(FCloseMutex);
+        if (FClosed)
+            return;
+        FClosed = true;
     }
+    FAborted = true;
+    FPlaying = false;
+    FEndFired = true; // no end sync fires from here on
+    FChanged.notify_all();
+    {
+        // Syncs are removed, and a callback that is running is waited for.
+        std::unique_lock lock(FSyncMutex);
+        FSyncs.clear();
+        FSyncIdle.wait(lock, [&] { return FSyncsRunning == 0; });
+    }
+    { std::lock_guard wait(FStateMutex); } // a Play or Stop under way ends first
+    if (FSource)
+        FSource->Abort(BASS_ERROR_UNKNOWN);
     if (FPipeline)
         gst_element_set_state(FPipeline, GST_STATE_NULL);
-    FSource.reset();
+    FSource.reset(); // joins the download
+    {
+        // A state change the bus asked for may still be queued on GStreamer's pool.
+        std::unique_lock lock(FCloseMutex);
+        FStateCallsDone.wait(lock, [&] { return FStateCallsPending == 0; });
+    }
     if (FPipeline) {
         GstBus* bus = gst_element_get_bus(FPipeline);
         gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
         gst_object_unref(bus);
         gst_object_unref(FPipeline);
+        FPipeline = nullptr;
     }
+}
+
+bool TBassStream::Closed() {
+    std::lock_guard lock(FCloseMutex);
+    return FClosed;
 }
 
 void TBassStream::Abort() {
     FAborted = true;
     FChanged.notify_all();
+}
+
+bool TBassStream::Aborted() const {
+    return FAborted || (FAbortFlag != nullptr && FAbortFlag->load());
+}
+
+int TBassStream::AbortCode() const {
+    return FAborted ? BASS_ERROR_INIT : BASS_ERROR_ABORTED;
 }
 
 void TBassStream::Fail(int code) {
@@ -109,6 +147,9 @@ void TBassStream::Fail(int code) {
 int TBassStream::Open(const std::string& url, const TStreamSettings& settings,
                       std::vector<std::string>& entries) {
     FGain = settings.Gain;
+    FUrl = url;
+    if (Aborted())
+        return AbortCode();
     if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"))
         return OpenHttp(url, settings, entries);
     std::size_t colon = url.find("://");
@@ -125,9 +166,10 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     FSource = std::make_unique<THttpSource>(url, settings.TimeoutMs, settings.Proc, settings.User,
                                             settings.PassStatus);
     FSource->Start();
-    std::string head = FSource->WaitForAudio(kSniffBytes, FAborted);
-    if (FAborted)
-        return BASS_ERROR_INIT;
+    const auto aborted = [this] { return Aborted(); };
+    std::string head = FSource->WaitForAudio(kSniffBytes, aborted);
+    if (Aborted())
+        return AbortCode();
     if (head.empty() && FSource->Ended())
         return FSource->ErrorCode() ? FSource->ErrorCode() : BASS_ERROR_FILEFORM;
 
@@ -135,9 +177,9 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     case TDocumentKind::dkPlaylist: {
         if (!settings.FollowPlaylists)
             return BASS_ERROR_FILEFORM;
-        std::string document = FSource->WaitForEnd(kPlaylistLimit, FAborted);
-        if (FAborted)
-            return BASS_ERROR_INIT;
+        std::string document = FSource->WaitForEnd(kPlaylistLimit, aborted);
+        if (Aborted())
+            return AbortCode();
         entries = ReadPlaylistEntries(document, FSource->EffectiveUrl());
         return entries.empty() ? BASS_ERROR_FILEFORM : kOpenedPlaylist;
     }
@@ -155,6 +197,7 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     int kbps = AnnouncedKbps(headers);
     if (kbps <= 0 || kbps > 10000)
         kbps = kDefaultKbps;
+    FByteRate = std::uint64_t(kbps) * 1000 / 8;
     FBufferBytes =
         std::max<std::uint64_t>(16 * 1024, std::uint64_t(settings.NetBufferMs) * kbps / 8);
 
@@ -277,8 +320,8 @@ int TBassStream::WaitForPreroll(const TStreamSettings& settings) {
                     std::chrono::milliseconds(std::max(10000, 3 * settings.TimeoutMs));
     std::unique_lock lock(FMutex);
     for (;;) {
-        if (FAborted)
-            return BASS_ERROR_INIT;
+        if (Aborted())
+            return AbortCode();
         if (FPrerolled) {
             return 0;
         }
@@ -291,7 +334,7 @@ int TBassStream::WaitForPreroll(const TStreamSettings& settings) {
             return FFormatError ? FFormatError : BASS_ERROR_FILEFORM;
         if (std::chrono::steady_clock::now() > deadline)
             return BASS_ERROR_TIMEOUT;
-        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+        FChanged.wait_for(lock, std::chrono::milliseconds(5));
     }
 }
 
@@ -329,9 +372,74 @@ void TBassStream::OnUnknownType(GstElement*, GstPad*, GstCaps* caps, gpointer se
         s->FFormatError = ErrorForUndecodable(caps);
 }
 
+void TBassStream::ChangeStateLater(void (*change)(TBassStream* self)) {
+    {
+        std::lock_guard lock(FCloseMutex);
+        if (FClosed || !FPipeline)
+            return;
+        ++FStateCallsPending;
+    }
+    struct TCall {
+        TBassStream* Stream;
+        void (*Change)(TBassStream*);
+    };
+    gst_element_call_async(
+        FPipeline,
+        [](GstElement*, gpointer data) {
+            auto* call = static_cast<TCall*>(data);
+            TBassStream* s = call->Stream;
+            {
+                std::lock_guard lock(s->FStateMutex);
+                if (!s->Closed())
+                    call->Change(s);
+            }
+            std::lock_guard lock(s->FCloseMutex);
+            --s->FStateCallsPending;
+            s->FStateCallsDone.notify_all();
+        },
+        new TCall{this, change}, [](gpointer data) { delete static_cast<TCall*>(data); });
+}
+
+void TBassStream::LogBusMessage(GstMessage* msg) {
+    GError* error = nullptr;
+    gchar* debug = nullptr;
+    const char* kind = "Error";
+    if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_ERROR) {
+        gst_message_parse_error(msg, &error, &debug);
+    } else {
+        gst_message_parse_warning(msg, &error, &debug);
+        kind = "Warning";
+    }
+    Log(QStringLiteral("GStreamer %1 in stream %2 from %3: %4 (%5)")
+            .arg(QLatin1String(kind), QString::fromStdString(FUrl),
+                 QString::fromUtf8(GST_OBJECT_NAME(GST_MESSAGE_SRC(msg))),
+                 QString::fromUtf8(error ? error->message : ""),
+                 QString::fromUtf8(debug ? debug : "")),
+        lvDebug);
+    g_clear_error(&error);
+    g_free(debug);
+}
+
 GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer self) {
     auto* s = static_cast<TBassStream*>(self);
     switch (GST_MESSAGE_TYPE(msg)) {
+    case GST_MESSAGE_WARNING:
+        s->LogBusMessage(msg);
+        break;
+    case GST_MESSAGE_CLOCK_LOST:
+        // The clock went away (the sink that provided it was reset): a new one is chosen by
+        // going to PAUSED and back, as long as the stream is meant to play.
+        s->ChangeStateLater([](TBassStream* stream) {
+            if (!stream->FPlaying)
+                return;
+            gst_element_set_state(stream->FPipeline, GST_STATE_PAUSED);
+            gst_element_set_state(stream->FPipeline, GST_STATE_PLAYING);
+        });
+        break;
+    case GST_MESSAGE_LATENCY:
+        s->ChangeStateLater(
+            [](TBassStream* stream) { gst_bin_recalculate_latency(GST_BIN(stream->FPipeline)); });
+        break;
     case GST_MESSAGE_ASYNC_DONE:
         if (GST_MESSAGE_SRC(msg) == GST_OBJECT(s->FPipeline)) {
             {
@@ -342,6 +450,7 @@ GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer sel
         }
         break;
     case GST_MESSAGE_ERROR: {
+        s->LogBusMessage(msg);
         GError* error = nullptr;
         gst_message_parse_error(msg, &error, nullptr);
         int code = ErrorFromGst(error);
@@ -445,10 +554,29 @@ void TBassStream::ApplyMeta(const std::string& text) {
 }
 
 void TBassStream::FireSyncs(DWORD type, DWORD data) {
+    std::vector<std::pair<HSYNC, TSync>> due;
+    {
+        std::lock_guard lock(FSyncMutex);
+        for (const auto& [handle, sync] : FSyncs)
+            if (sync.Type == type && sync.Proc)
+                due.emplace_back(handle, sync);
+        if (due.empty())
+            return;
+        ++FSyncsRunning;
+    }
+    // Called from a copy, outside the lock: a callback may read tags or remove syncs.
+    TCallbackScope scope;
+    for (const auto& [handle, sync] : due) {
+        {
+            std::lock_guard lock(FSyncMutex);
+            if (!FSyncs.count(handle)) // removed meanwhile
+                continue;
+        }
+        sync.Proc(handle, FHandle, data, sync.User);
+    }
     std::lock_guard lock(FSyncMutex);
-    for (const auto& [handle, sync] : FSyncs)
-        if (sync.Type == type && sync.Proc)
-            sync.Proc(handle, FHandle, data, sync.User);
+    --FSyncsRunning;
+    FSyncIdle.notify_all();
 }
 
 GstPadProbeReturn TBassStream::OnSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer self) {
@@ -506,6 +634,9 @@ void TBassStream::MeasureLevels(GstBuffer* buffer) {
 }
 
 GstClockTime TBassStream::RunningTimeNow() {
+    std::lock_guard lock(FCloseMutex);
+    if (FClosed || !FPipeline)
+        return GST_CLOCK_TIME_NONE;
     GstClock* clock = gst_element_get_clock(FPipeline);
     if (!clock)
         return GST_CLOCK_TIME_NONE;
@@ -516,7 +647,8 @@ GstClockTime TBassStream::RunningTimeNow() {
 }
 
 bool TBassStream::Play() {
-    if (FEnded)
+    std::lock_guard lock(FStateMutex);
+    if (FEnded || Closed() || !FPipeline)
         return false;
     if (gst_element_set_state(FPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return false;
@@ -525,8 +657,10 @@ bool TBassStream::Play() {
 }
 
 void TBassStream::Stop() {
+    std::lock_guard lock(FStateMutex);
     FPlaying = false;
-    gst_element_set_state(FPipeline, GST_STATE_PAUSED);
+    if (!Closed() && FPipeline)
+        gst_element_set_state(FPipeline, GST_STATE_PAUSED);
 }
 
 DWORD TBassStream::IsActive() {
@@ -543,11 +677,25 @@ DWORD TBassStream::IsActive() {
 QWORD TBassStream::FilePosition(DWORD mode) {
     if (!FSource)
         return QWORD(-1);
+    const std::uint64_t downloaded = FSource->AudioBytesReceived();
     switch (mode) {
-    case BASS_FILEPOS_CURRENT:
-        return FConsumed.load();
+    case BASS_FILEPOS_CURRENT: {
+        // The point being heard: the audio played so far at the stream's byte rate. What was
+        // downloaded beyond the buffer's size is counted as heard, so the share stays in range.
+        std::uint64_t heard = 0;
+        gint64 played = 0;
+        {
+            std::lock_guard lock(FCloseMutex);
+            if (!FClosed && FPipeline &&
+                gst_element_query_position(FPipeline, GST_FORMAT_TIME, &played) && played > 0)
+                heard = gst_util_uint64_scale(std::uint64_t(played), FByteRate, GST_SECOND);
+        }
+        if (downloaded > FBufferBytes)
+            heard = std::max(heard, downloaded - FBufferBytes);
+        return std::min(heard, downloaded);
+    }
     case BASS_FILEPOS_DOWNLOAD:
-        return FSource->AudioBytesReceived();
+        return downloaded;
     case BASS_FILEPOS_END:
         return FBufferBytes;
     default:
@@ -555,33 +703,29 @@ QWORD TBassStream::FilePosition(DWORD mode) {
     }
 }
 
-const char* TBassStream::Tags(DWORD type) {
+bool TBassStream::Tags(DWORD type, std::string& text) {
     std::vector<std::string> texts;
-    std::string meta;
     if (type == BASS_TAG_META) {
         std::lock_guard lock(FMetaMutex);
         if (FMeta.empty())
-            return nullptr;
-        meta = FMeta;
-    } else if (type == BASS_TAG_HTTP || type == BASS_TAG_ICY) {
-        if (!FSource)
-            return nullptr;
-        THeaderList headers = FSource->Headers();
-        std::string status = FSource->StatusLine();
-        if (type == BASS_TAG_HTTP && !status.empty())
-            texts.push_back(status);
-        for (auto& h : HeaderTexts(headers, type == BASS_TAG_ICY))
-            texts.push_back(std::move(h));
-        if (texts.empty())
-            return nullptr;
-        meta = JoinTagList(texts);
-    } else {
-        return nullptr;
+            return false;
+        text = FMeta;
+        return true;
     }
-    std::lock_guard lock(FMetaMutex);
-    std::string& stored = FTagTexts[type];
-    stored = std::move(meta);
-    return stored.c_str();
+    if (type != BASS_TAG_HTTP && type != BASS_TAG_ICY)
+        return false;
+    if (!FSource)
+        return false;
+    THeaderList headers = FSource->Headers();
+    std::string status = FSource->StatusLine();
+    if (type == BASS_TAG_HTTP && !status.empty())
+        texts.push_back(status);
+    for (auto& h : HeaderTexts(headers, type == BASS_TAG_ICY))
+        texts.push_back(std::move(h));
+    if (texts.empty())
+        return false;
+    text = JoinTagList(texts);
+    return true;
 }
 
 void TBassStream::AddSync(HSYNC handle, DWORD type, SYNCPROC proc, void* user) {
@@ -590,8 +734,13 @@ void TBassStream::AddSync(HSYNC handle, DWORD type, SYNCPROC proc, void* user) {
 }
 
 bool TBassStream::RemoveSync(HSYNC handle) {
-    std::lock_guard lock(FSyncMutex);
-    return FSyncs.erase(handle) > 0;
+    std::unique_lock lock(FSyncMutex);
+    if (FSyncs.erase(handle) == 0)
+        return false;
+    // A callback that is running returns first; inside a callback that would wait for itself.
+    if (!InsideCallback())
+        FSyncIdle.wait(lock, [&] { return FSyncsRunning == 0; });
+    return true;
 }
 
 void TBassStream::SetVolume(float volume) {

@@ -4,6 +4,7 @@
 
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
+#include "EnvironmentScope.h"
 #include "FileUtil.h"
 #include "LoopbackHttpServer.h"
 
@@ -45,14 +46,15 @@ TEST(BassInitTest, OutputsAndRepeatedCalls) {
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);
 
     // No sound server and no sound card: the default output must fail, not fall back silently.
-    ::setenv("PULSE_SERVER", "unix:/nonexistent/quorvanel/native", 1);
-    ::setenv("QUORVANEL_AUDIO_OUTPUT", "pulse", 1);
+    EnvironmentScope environment;
+    environment.Set("PULSE_SERVER", QStringLiteral("unix:/nonexistent/quorvanel/native"));
+    environment.Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("pulse"));
     EXPECT_FALSE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DRIVER);
     EXPECT_FALSE(BASS_Init(BASS_DEVICE_PULSE, 44100, 0, 0, nullptr));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DRIVER);
 
-    ::setenv("QUORVANEL_AUDIO_OUTPUT", "none", 1);
+    environment.Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("none"));
     ASSERT_TRUE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
     EXPECT_FALSE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);

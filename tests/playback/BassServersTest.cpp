@@ -4,6 +4,7 @@
 
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
+#include "EnvironmentScope.h"
 #include "IcecastServer.h"
 #include "LoopbackHttpServer.h"
 #include "PulseServer.h"
@@ -27,9 +28,14 @@ protected:
         FPulse = new PulseServer;
         if (!FPulse->Start())
             FStartError = FPulse->Error();
-        FPulse->Export();
+        // Later tests of the same program go back to the no-sound output.
+        FEnvironment = new EnvironmentScope;
+        FEnvironment->Set("PULSE_SERVER", QString::fromStdString(FPulse->Address()));
+        FEnvironment->Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("pulse"));
     }
     static void TearDownTestSuite() {
+        delete FEnvironment;
+        FEnvironment = nullptr;
         delete FPulse;
         FPulse = nullptr;
     }
@@ -37,7 +43,6 @@ protected:
         if (!PulseServer::Available())
             GTEST_SKIP() << "pulseaudio, pactl or parec is not installed";
         ASSERT_TRUE(FStartError.empty()) << FStartError;
-        ::setenv("QUORVANEL_AUDIO_OUTPUT", "pulse", 1);
         ASSERT_TRUE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr)) << BASS_ErrorGetCode();
         ASSERT_TRUE(FServer.Start());
     }
@@ -46,11 +51,13 @@ protected:
         FServer.Stop();
     }
     static PulseServer* FPulse;
+    static EnvironmentScope* FEnvironment;
     static std::string FStartError;
     LoopbackHttpServer FServer;
 };
 
 PulseServer* PulseTest::FPulse = nullptr;
+EnvironmentScope* PulseTest::FEnvironment = nullptr;
 std::string PulseTest::FStartError;
 
 TEST_F(PulseTest, PlayedToneArrivesAtTheSoundServer) {
