@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -90,6 +91,43 @@ TEST_F(PulseTest, GlobalVolumeIsTheDefaultSinkVolume) {
     EXPECT_FLOAT_EQ(BASS_GetVolume(), 1.0f);
     ASSERT_TRUE(BASS_SetVolume(1.0f));
     EXPECT_EQ(FPulse->SinkVolumePercent(), 100);
+}
+
+TEST_F(PulseTest, ServerThatStopsAnsweringHoldsUpOnlyTheFirstVolumeCall) {
+    ASSERT_TRUE(BASS_SetVolume(0.4f));
+    ASSERT_NEAR(BASS_GetVolume(), 0.4f, 0.001f);
+    FPulse->Pause();
+    struct Resume {
+        ~Resume() { FPulse->Resume(); }
+    } resume;
+
+    // The volume poll keeps asking: the first call waits a moment for the frozen server, the
+    // others answer at once from what is known, and a new volume is taken without waiting.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(BASS_GetVolume(), 0.4f, 0.001f);
+    EXPECT_TRUE(BASS_SetVolume(0.7f));
+    EXPECT_NEAR(BASS_GetVolume(), 0.7f, 0.001f);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    // One read of the server's volume used to wait up to two seconds.
+    EXPECT_LT(waited.count(), 1500);
+
+    FPulse->Resume();
+    // The volume set while the server was frozen reaches it once it answers again.
+    int percent = -1;
+    for (int i = 0; i < 100 && percent != 70; ++i) {
+        percent = FPulse->SinkVolumePercent();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(percent, 70);
+    FPulse->SetSinkVolumePercent(55);
+    float volume = -1;
+    for (int i = 0; i < 100 && std::abs(volume - 0.55f) > 0.001f; ++i) {
+        volume = BASS_GetVolume();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_NEAR(volume, 0.55f, 0.001f);
 }
 
 TEST(IcecastTest, TitleSetThroughTheAdminInterfaceReachesTheMetadataSync) {
