@@ -2,6 +2,7 @@
 
 #include "CurlGlobal.h"
 #include "bassCallback.h"
+#include "bassTrace.h"
 
 #include <curl/curl.h>
 
@@ -11,6 +12,15 @@
 #include <cstring>
 
 namespace bassimpl {
+
+GstDebugCategory* TraceCategory() {
+    static GstDebugCategory* category = [] {
+        GstDebugCategory* c = nullptr;
+        GST_DEBUG_CATEGORY_INIT(c, "qvstream", 0, "Quorvanel audio streams");
+        return c;
+    }();
+    return category;
+}
 
 namespace {
 
@@ -159,6 +169,13 @@ std::size_t THttpSource::HeaderCallback(char* data, std::size_t size, std::size_
     if (s->FStop)
         return 0;
     s->FLastActivityMs = NowMs();
+    if (!s->FTracedResponse) {
+        s->FTracedResponse = true;
+        curl_off_t connect = 0;
+        curl_easy_getinfo(static_cast<CURL*>(s->FEasy), CURLINFO_CONNECT_TIME_T, &connect);
+        BASS_TRACE("first response byte (connected %" G_GINT64_FORMAT " us after start)",
+                   gint64(connect));
+    }
     s->HeaderLine(TrimLine(data, size * n));
     return s->FStop ? 0 : size * n;
 }
@@ -194,6 +211,7 @@ void THttpSource::HeaderLine(std::string line) {
 }
 
 void THttpSource::HeadersComplete() {
+    BASS_TRACE("headers complete");
     std::vector<std::string> status;
     {
         std::lock_guard lock(FMutex);
@@ -237,6 +255,8 @@ std::size_t THttpSource::WriteCallback(char* data, std::size_t size, std::size_t
         s->FProc(data, static_cast<DWORD>(len), s->FUser);
     }
     std::lock_guard lock(s->FMutex);
+    if (s->FBodyReceived == 0)
+        BASS_TRACE("first body byte (%zu bytes)", len);
     s->FBodyReceived += len;
     std::vector<TIcyDemuxer::TMeta> metas;
     s->FIcy.Feed(data, len, s->FAudio, metas);
@@ -285,6 +305,8 @@ void THttpSource::Run() {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &THttpSource::WriteCallback);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    FEasy = easy;
+    BASS_TRACE("request to %s", FUrl.c_str());
     curl_multi_add_handle(multi, easy);
     {
         std::lock_guard lock(FMutex);

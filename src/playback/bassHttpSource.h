@@ -107,6 +107,8 @@ private:
     std::atomic<std::uint64_t> FBodyReceived{0};
     std::atomic<bool> FWake{false};
     std::atomic<std::int64_t> FLastActivityMs{0}; // last data received or handed over
+    void* FEasy = nullptr;                        // CURL*, the download thread's
+    bool FTracedResponse = false;                 // download thread
 };
 
 } // namespace bassimpl

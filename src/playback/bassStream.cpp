@@ -2,6 +2,7 @@
 
 #include "bassCallback.h"
 #include "bassPlaylist.h"
+#include "bassTrace.h"
 #include "gfLogEx.h"
 
 #include <gst/app/gstappsrc.h>
@@ -148,6 +149,7 @@ int TBassStream::Open(const std::string& url, const TStreamSettings& settings,
                       std::vector<std::string>& entries) {
     FGain = settings.Gain;
     FUrl = url;
+    BASS_TRACE("open %s", url.c_str());
     if (Aborted())
         return AbortCode();
     if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"))
@@ -309,8 +311,10 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     gst_bus_set_sync_handler(bus, &TBassStream::OnBusMessage, this, nullptr);
     gst_object_unref(bus);
 
+    BASS_TRACE("pipeline built");
     if (gst_element_set_state(FPipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
         Fail(settings.Output == TOutputKind::okNone ? BASS_ERROR_UNKNOWN : BASS_ERROR_DRIVER);
+    BASS_TRACE("pipeline going to PAUSED");
     return true;
 }
 
@@ -345,6 +349,7 @@ void TBassStream::OnPadAdded(GstElement*, GstPad* pad, gpointer self) {
         caps = gst_pad_query_caps(pad, nullptr);
     const char* name = gst_structure_get_name(gst_caps_get_structure(caps, 0));
     bool audio = name && g_str_has_prefix(name, "audio/x-raw");
+    BASS_TRACE("decoded pad added: %" GST_PTR_FORMAT, static_cast<void*>(caps));
     gst_caps_unref(caps);
     if (!audio)
         return;
@@ -442,6 +447,7 @@ GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer sel
         break;
     case GST_MESSAGE_ASYNC_DONE:
         if (GST_MESSAGE_SRC(msg) == GST_OBJECT(s->FPipeline)) {
+            BASS_TRACE("prerolled");
             {
                 std::lock_guard lock(s->FMutex);
                 s->FPrerolled = true;
@@ -503,7 +509,9 @@ GstPadProbeReturn TBassStream::OnSourceData(GstPad*, GstPadProbeInfo* info, gpoi
     auto* s = static_cast<TBassStream*>(self);
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     std::uint64_t end = GST_BUFFER_OFFSET_END(buffer);
-    s->FConsumed = end;
+    if (s->FConsumed.exchange(end) == 0)
+        BASS_TRACE("first data to the decoder (%" G_GSIZE_FORMAT " bytes)",
+                   gst_buffer_get_size(buffer));
     // Metadata takes effect when the audio that followed it enters the decoder.
     std::vector<std::string> due;
     {
@@ -582,6 +590,8 @@ void TBassStream::FireSyncs(DWORD type, DWORD data) {
 GstPadProbeReturn TBassStream::OnSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer self) {
     auto* s = static_cast<TBassStream*>(self);
     if (info->type & GST_PAD_PROBE_TYPE_BUFFER) {
+        if (!s->FEverHeard)
+            BASS_TRACE("first decoded buffer at the sink");
         s->MeasureLevels(GST_PAD_PROBE_INFO_BUFFER(info));
         return GST_PAD_PROBE_OK;
     }
@@ -650,6 +660,7 @@ bool TBassStream::Play() {
     std::lock_guard lock(FStateMutex);
     if (FEnded || Closed() || !FPipeline)
         return false;
+    BASS_TRACE("play");
     if (gst_element_set_state(FPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return false;
     FPlaying = true;
