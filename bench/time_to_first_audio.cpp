@@ -236,16 +236,27 @@ int main(int argc, char** argv) {
     struct Figures {
         double Ours, Reference, FirstByte;
     };
+    // A server that hands data to new listeners on its own cadence (Icecast does so when its
+    // source delivers) makes the wait depend on when a run starts. Each run therefore starts
+    // right after a probe connection received its first body byte, so both engines connect at
+    // the same point of that cadence, and which engine goes first alternates.
     auto measure = [&](const std::string& streamUrl, std::uint16_t streamPort, const char* label) {
         std::vector<double> ours, reference, firstByte;
         OursOnce(streamUrl); // warm-up: plugin registry, decoders, connections
         PlaybinOnce(streamUrl);
         for (int i = 0; i < runs; ++i) {
-            firstByte.push_back(ServerFirstByteMs(streamPort, path));
-            ours.push_back(OursOnce(streamUrl));
-            reference.push_back(PlaybinOnce(streamUrl));
+            double o = -1, r = -1;
+            for (int side = 0; side < 2; ++side) {
+                firstByte.push_back(ServerFirstByteMs(streamPort, path));
+                if ((side + i) % 2 == 0)
+                    o = OursOnce(streamUrl);
+                else
+                    r = PlaybinOnce(streamUrl);
+            }
+            ours.push_back(o);
+            reference.push_back(r);
             std::printf("%s run %d: ours %.1f ms, playbin %.1f ms, server first byte %.1f ms\n",
-                        label, i + 1, ours.back(), reference.back(), firstByte.back());
+                        label, i + 1, o, r, firstByte.back());
         }
         Figures f{Median(ours), Median(reference), Median(firstByte)};
         std::printf("%s median time to first audio: ours %.1f ms, playbin %.1f ms; server first "

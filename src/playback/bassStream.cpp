@@ -21,6 +21,8 @@ constexpr std::size_t kSniffBytes = 1024;          // body looked at to spot pla
 constexpr std::size_t kPlaylistLimit = 128 * 1024; // largest playlist document read
 constexpr GstClockTime kLevelWindow = 20 * GST_MSECOND;
 constexpr int kDefaultKbps = 128;
+// Digital silence at the start of a stream that is skipped at most.
+constexpr GstClockTime kMaxLeadingSilence = 300 * GST_MSECOND;
 
 bool StartsWithNoCase(const std::string& s, const char* prefix) {
     return g_ascii_strncasecmp(s.c_str(), prefix, std::strlen(prefix)) == 0;
@@ -52,6 +54,76 @@ int ErrorForUndecodable(const GstCaps* caps) {
         return BASS_ERROR_CODEC;
     return BASS_ERROR_FILEFORM;
 }
+
+// Whether an MPEG audio frame header starts at `p` (`n` bytes available), and its length.
+std::size_t MpegFrameLength(const unsigned char* p, std::size_t n) {
+    if (n < 4 || p[0] != 0xFF || (p[1] & 0xE0) != 0xE0)
+        return 0;
+    const int version = (p[1] >> 3) & 3; // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const int layer = (p[1] >> 1) & 3;   // 1: layer III, 2: layer II
+    const int bitrateIndex = p[2] >> 4;
+    const int rateIndex = (p[2] >> 2) & 3;
+    if (version == 1 || (layer != 1 && layer != 2) || bitrateIndex == 0 || bitrateIndex == 15 ||
+        rateIndex == 3)
+        return 0;
+    static const int kbpsV1L3[] = {0,   32,  40,  48,  56,  64,  80, 96,
+                                   112, 128, 160, 192, 224, 256, 320};
+    static const int kbpsV1L2[] = {0,   32,  48,  56,  64,  80,  96, 112,
+                                   128, 160, 192, 224, 256, 320, 384};
+    static const int kbpsV2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const int rates[] = {44100, 48000, 32000};
+    const int kbps =
+        version == 3 ? (layer == 1 ? kbpsV1L3 : kbpsV1L2)[bitrateIndex] : kbpsV2[bitrateIndex];
+    int rate = rates[rateIndex];
+    if (version == 2)
+        rate /= 2;
+    else if (version == 0)
+        rate /= 4;
+    const int samples = (version != 3 && layer == 1) ? 576 : 1152;
+    const int padding = (p[2] >> 1) & 1;
+    return std::size_t(samples / 8 * kbps * 1000 / rate + padding);
+}
+
+// Whether an ADTS (AAC) frame header starts at `p`, and its length.
+std::size_t AdtsFrameLength(const unsigned char* p, std::size_t n) {
+    if (n < 7 || p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
+        return 0;
+    const std::size_t length =
+        (std::size_t(p[3] & 3) << 11) | (std::size_t(p[4]) << 3) | (p[5] >> 5);
+    return length >= 7 ? length : 0;
+}
+
+} // namespace
+
+// Caps for the format the content type names, when the first bytes hold two frames of it in a
+// row; null otherwise (the format is then found by looking at the data).
+GstCaps* CapsFromContentType(const std::string& contentType, const std::string& head) {
+    std::string type = contentType.substr(0, contentType.find(';'));
+    type.erase(type.find_last_not_of(" \t") + 1);
+    for (char& c : type)
+        c = char(g_ascii_tolower(c));
+    const bool mpeg = type == "audio/mpeg" || type == "audio/mp3" || type == "audio/x-mpeg" ||
+                      type == "audio/mpeg3" || type == "audio/x-mp3";
+    const bool aac = type == "audio/aac" || type == "audio/aacp" || type == "audio/x-aac";
+    if (!mpeg && !aac)
+        return nullptr;
+    const auto* data = reinterpret_cast<const unsigned char*>(head.data());
+    const std::size_t n = head.size();
+    const auto frameLength = mpeg ? &MpegFrameLength : &AdtsFrameLength;
+    for (std::size_t at = 0; at + 4 < n && at < 4096; ++at) {
+        const std::size_t length = frameLength(data + at, n - at);
+        if (length == 0 || at + length >= n)
+            continue;
+        if (frameLength(data + at + length, n - at - length) == 0)
+            continue;
+        return mpeg ? gst_caps_from_string("audio/mpeg, mpegversion=(int)1")
+                    : gst_caps_from_string("audio/mpeg, mpegversion=(int)4, "
+                                           "stream-format=(string)adts");
+    }
+    return nullptr;
+}
+
+namespace {
 
 int ErrorFromGst(const GError* error) {
     if (!error)
@@ -168,6 +240,23 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     FSource = std::make_unique<THttpSource>(url, settings.TimeoutMs, settings.Proc, settings.User,
                                             settings.PassStatus);
     FSource->Start();
+    // The decoding pipeline and the output are made ready while the connection is made; it
+    // waits for its first data.
+    FAppSrc = gst_element_factory_make("appsrc", nullptr);
+    g_object_set(FAppSrc, "format", GST_FORMAT_BYTES, "stream-type", GST_APP_STREAM_TYPE_STREAM,
+                 "block", FALSE, "is-live", FALSE, nullptr);
+    if (!BuildPipeline(FAppSrc, false, settings))
+        return BASS_ERROR_UNKNOWN;
+    GstPad* srcPad = gst_element_get_static_pad(FAppSrc, "src");
+    gst_pad_add_probe(srcPad, GST_PAD_PROBE_TYPE_BUFFER, &TBassStream::OnSourceData, this, nullptr);
+    gst_object_unref(srcPad);
+    g_signal_connect(FAppSrc, "need-data", G_CALLBACK(+[](GstElement*, guint, gpointer self) {
+                         auto* stream = static_cast<TBassStream*>(self);
+                         if (stream->FSource)
+                             stream->FSource->Wake();
+                     }),
+                     this);
+
     const auto aborted = [this] { return Aborted(); };
     std::string head = FSource->WaitForAudio(kSniffBytes, aborted);
     if (Aborted())
@@ -177,6 +266,7 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
 
     switch (ClassifyDocument(head)) {
     case TDocumentKind::dkPlaylist: {
+        DropPipeline();
         if (!settings.FollowPlaylists)
             return BASS_ERROR_FILEFORM;
         std::string document = FSource->WaitForEnd(kPlaylistLimit, aborted);
@@ -186,6 +276,7 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
         return entries.empty() ? BASS_ERROR_FILEFORM : kOpenedPlaylist;
     }
     case TDocumentKind::dkHls: {
+        DropPipeline();
         std::string location = FSource->EffectiveUrl();
         FSource.reset();
         return OpenNative(location, settings);
@@ -202,17 +293,13 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     FByteRate = std::uint64_t(kbps) * 1000 / 8;
     FBufferBytes =
         std::max<std::uint64_t>(16 * 1024, std::uint64_t(settings.NetBufferMs) * kbps / 8);
-
-    FAppSrc = gst_element_factory_make("appsrc", nullptr);
-    g_object_set(FAppSrc, "format", GST_FORMAT_BYTES, "stream-type", GST_APP_STREAM_TYPE_STREAM,
-                 "max-bytes", static_cast<guint64>(FBufferBytes), "block", FALSE, "is-live", FALSE,
-                 nullptr);
-    if (!BuildPipeline(FAppSrc, false, settings))
-        return BASS_ERROR_UNKNOWN;
-
-    GstPad* srcPad = gst_element_get_static_pad(FAppSrc, "src");
-    gst_pad_add_probe(srcPad, GST_PAD_PROBE_TYPE_BUFFER, &TBassStream::OnSourceData, this, nullptr);
-    gst_object_unref(srcPad);
+    g_object_set(FAppSrc, "max-bytes", static_cast<guint64>(FBufferBytes), nullptr);
+    // A format the response names, and its first bytes confirm, needs no search for it.
+    if (GstCaps* caps = CapsFromContentType(HeaderValue(headers, "Content-Type"), head)) {
+        BASS_TRACE("caps from the content type: %" GST_PTR_FORMAT, static_cast<void*>(caps));
+        g_object_set(FAppSrc, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+    }
 
     GstAppSrc* appsrc = GST_APP_SRC(FAppSrc);
     std::uint64_t capacity = FBufferBytes;
@@ -232,13 +319,25 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
         },
         // What arrived before a broken download still plays; the bus tells how it ended.
         [appsrc](int) { gst_app_src_end_of_stream(appsrc); });
-    g_signal_connect(FAppSrc, "need-data", G_CALLBACK(+[](GstElement*, guint, gpointer self) {
-                         auto* stream = static_cast<TBassStream*>(self);
-                         if (stream->FSource)
-                             stream->FSource->Wake();
-                     }),
-                     this);
     return WaitForPreroll(settings);
+}
+
+void TBassStream::DropPipeline() {
+    if (!FPipeline)
+        return;
+    gst_element_set_state(FPipeline, GST_STATE_NULL);
+    GstBus* bus = gst_element_get_bus(FPipeline);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
+    {
+        std::lock_guard lock(FCloseMutex);
+        gst_object_unref(FPipeline);
+        FPipeline = nullptr;
+    }
+    FAppSrc = FConvert = FVolumeElement = FSink = nullptr;
+    std::lock_guard lock(FMutex);
+    FPrerolled = FNoMorePads = FAudioLinked = false;
+    FError = FFormatError = 0;
 }
 
 int TBassStream::OpenNative(const std::string& url, const TStreamSettings& settings) {
@@ -301,6 +400,11 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     gst_pad_add_probe(convertPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &TBassStream::OnTagEvent,
                       this, nullptr);
     gst_object_unref(convertPad);
+    GstPad* volumePad = gst_element_get_static_pad(FVolumeElement, "sink");
+    gst_pad_add_probe(
+        volumePad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+        &TBassStream::OnDecodedData, this, nullptr);
+    gst_object_unref(volumePad);
     GstPad* sinkPad = gst_element_get_static_pad(FSink, "sink");
     gst_pad_add_probe(
         sinkPad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
@@ -585,6 +689,80 @@ void TBassStream::FireSyncs(DWORD type, DWORD data) {
     std::lock_guard lock(FSyncMutex);
     --FSyncsRunning;
     FSyncIdle.notify_all();
+}
+
+// A decoder that joins a stream mid-way (or an encoder's start-up delay) puts out digital
+// silence first. It is skipped, up to kMaxLeadingSilence, so that the station is heard as soon
+// as it has sound; every later buffer plays earlier by the same time, so nothing else changes.
+// Measured before the volume, so a muted stream is not mistaken for silence.
+GstPadProbeReturn TBassStream::OnDecodedData(GstPad*, GstPadProbeInfo* info, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    if (info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
+        GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+        if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+            GstCaps* caps = nullptr;
+            gst_event_parse_caps(event, &caps);
+            gint rate = 0;
+            if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &rate) && rate > 0)
+                s->FTrimRate = rate;
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    if (s->FTrimDone) {
+        if (s->FTrimShift > 0 && GST_BUFFER_PTS_IS_VALID(buffer) &&
+            GST_BUFFER_PTS(buffer) >= s->FTrimShift) {
+            buffer = gst_buffer_make_writable(buffer);
+            GST_BUFFER_PTS(buffer) -= s->FTrimShift;
+            GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    const GstClockTime pts = GST_BUFFER_PTS(buffer);
+    if (!GST_CLOCK_TIME_IS_VALID(pts)) {
+        s->FTrimDone = true;
+        return GST_PAD_PROBE_OK;
+    }
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        s->FTrimDone = true;
+        return GST_PAD_PROBE_OK;
+    }
+    const auto* samples = reinterpret_cast<const gint16*>(map.data);
+    const std::size_t frames = map.size / 4; // 16-bit stereo
+    std::size_t first = 0;
+    while (first < frames && samples[2 * first] == 0 && samples[2 * first + 1] == 0)
+        ++first;
+    gst_buffer_unmap(buffer, &map);
+    if (!GST_CLOCK_TIME_IS_VALID(s->FTrimFrom))
+        s->FTrimFrom = pts;
+    const GstClockTime silent = gst_util_uint64_scale(first, GST_SECOND, s->FTrimRate);
+    if (s->FTrimmed + silent > kMaxLeadingSilence) { // silence that goes on: played as it is
+        s->FTrimDone = true;
+        s->FTrimShift = pts > s->FTrimFrom ? pts - s->FTrimFrom : 0;
+        return OnDecodedData(nullptr, info, self);
+    }
+    if (first == frames) {
+        s->FTrimmed += silent;
+        return GST_PAD_PROBE_DROP;
+    }
+    s->FTrimDone = true;
+    const GstClockTime sound = pts + silent;
+    s->FTrimShift = sound > s->FTrimFrom ? sound - s->FTrimFrom : 0;
+    if (s->FTrimmed > 0 || first > 0)
+        BASS_TRACE("skipped %" GST_TIME_FORMAT " of leading silence",
+                   GST_TIME_ARGS(s->FTrimmed + silent));
+    if (first > 0 || s->FTrimShift > 0) {
+        buffer = gst_buffer_make_writable(buffer);
+        if (first > 0) {
+            gst_buffer_resize(buffer, gssize(first * 4), -1);
+            if (GST_BUFFER_DURATION_IS_VALID(buffer))
+                GST_BUFFER_DURATION(buffer) -= std::min(GST_BUFFER_DURATION(buffer), silent);
+        }
+        GST_BUFFER_PTS(buffer) = sound - s->FTrimShift;
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+    }
+    return GST_PAD_PROBE_OK;
 }
 
 GstPadProbeReturn TBassStream::OnSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer self) {

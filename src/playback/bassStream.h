@@ -39,6 +39,10 @@ struct TStreamSettings {
     const std::atomic<bool>* Abort = nullptr; // the caller's abort flag
 };
 
+// Caps for the audio format a response's content type names (MP3, AAC in ADTS), when the first
+// bytes of the body hold two frames of it in a row; null otherwise.
+GstCaps* CapsFromContentType(const std::string& contentType, const std::string& head);
+
 // Open's result when the address was a playlist; its entries are then in `entries`.
 constexpr int kOpenedPlaylist = 1000;
 
@@ -100,6 +104,8 @@ private:
                  std::vector<std::string>& entries);
     int OpenNative(const std::string& url, const TStreamSettings& settings);
     bool BuildPipeline(GstElement* source, bool decodes, const TStreamSettings& settings);
+    // Takes the pipeline down again (the address turned out to be a playlist).
+    void DropPipeline();
     int WaitForPreroll(const TStreamSettings& settings);
     void Fail(int code);
     void ApplyMeta(const std::string& text);
@@ -121,6 +127,7 @@ private:
     static GstPadProbeReturn OnSourceData(GstPad* pad, GstPadProbeInfo* info, gpointer self);
     static GstPadProbeReturn OnTagEvent(GstPad* pad, GstPadProbeInfo* info, gpointer self);
     static GstPadProbeReturn OnSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer self);
+    static GstPadProbeReturn OnDecodedData(GstPad* pad, GstPadProbeInfo* info, gpointer self);
     void MeasureLevels(GstBuffer* buffer);
 
     std::atomic<HSTREAM> FHandle{0};
@@ -170,6 +177,13 @@ private:
     std::condition_variable FSyncIdle;
     std::map<HSYNC, TSync> FSyncs;
     int FSyncsRunning = 0; // FireSyncs calls under way
+
+    // Leading silence (decoded audio before the volume; its streaming thread only).
+    int FTrimRate = 44100;
+    bool FTrimDone = false;
+    GstClockTime FTrimFrom = GST_CLOCK_TIME_NONE; // where the first skipped audio began
+    GstClockTime FTrimmed = 0;                    // audio skipped so far
+    GstClockTime FTrimShift = 0;                  // how much earlier later buffers play
 
     std::mutex FLevelMutex;
     int FRate = 44100;
