@@ -1,9 +1,11 @@
-// Splitting ICY bodies into audio and metadata, the tag texts, and recognising and reading
-// playlist documents.
+// Splitting ICY bodies into audio and metadata, the tag texts, recognising and reading
+// playlist documents, and taking the audio format a response names.
 
+#include "AudioFixtures.h"
 #include "bassIcy.h"
-#include "bassPlaylist.h"
 #include "bassLevels.h"
+#include "bassPlaylist.h"
+#include "bassStream.h"
 #include "glbVolume.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,54 @@ TEST(LevelTest, AFullScalePeakIsNeverMistakenForTheErrorValue) {
         EXPECT_TRUE(LevelsFromReading(reading, left, right)) << c.Left << "/" << c.Right;
         EXPECT_EQ(left, c.ShownLeft);
         EXPECT_EQ(right, c.ShownRight);
+    }
+}
+
+// The format a response names is taken only when two of its frames follow each other in the
+// first bytes; otherwise the decoder looks for the format itself.
+TEST(ContentTypeTest, NamedFormatIsTakenWhenTheDataConfirmsIt) {
+    ASSERT_TRUE(gst_init_check(nullptr, nullptr, nullptr));
+    using testsupport::FixturePath;
+    using testsupport::ReadFileBytes;
+    // Joined somewhere in the middle, as a radio stream is.
+    const std::string mp3 = ReadFileBytes(FixturePath("tone.mp3")).substr(20011, 4096);
+    const std::string aac = ReadFileBytes(FixturePath("tone.aac")).substr(20011, 4096);
+    const std::string ogg = ReadFileBytes(FixturePath("tone.ogg")).substr(0, 4096);
+    ASSERT_EQ(mp3.size(), 4096u);
+    ASSERT_EQ(aac.size(), 4096u);
+    const char* const mpegCaps = "audio/mpeg, mpegversion=(int)1";
+    const char* const adtsCaps = "audio/mpeg, mpegversion=(int)4, stream-format=(string)adts";
+    struct Case {
+        const char* Name;
+        std::string Type;
+        std::string Data;
+        const char* Caps; // null: none
+    };
+    const Case cases[] = {
+        {"MP3", "audio/mpeg", mp3, mpegCaps},
+        {"parameters and capitals", "Audio/MPEG ; charset=binary", mp3, mpegCaps},
+        {"AAC in ADTS frames", "audio/aacp", aac, adtsCaps},
+        {"a type that does not fit the data", "audio/mpeg", aac, nullptr},
+        {"the other way round", "audio/aac", mp3, nullptr},
+        {"not audio", "text/html", mp3, nullptr},
+        {"a page sent as audio", "audio/mpeg", "<html><body>" + std::string(3000, 'x'), nullptr},
+        {"less than two frames", "audio/mpeg", mp3.substr(0, 400), nullptr},
+        {"a format that is looked for", "application/ogg", ogg, nullptr},
+        {"no type", "", mp3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GstCaps* caps = CapsFromContentType(c.Type, c.Data);
+        if (!c.Caps) {
+            EXPECT_EQ(caps, nullptr);
+        } else {
+            ASSERT_NE(caps, nullptr);
+            GstCaps* expected = gst_caps_from_string(c.Caps);
+            EXPECT_TRUE(gst_caps_is_equal(caps, expected));
+            gst_caps_unref(expected);
+        }
+        if (caps)
+            gst_caps_unref(caps);
     }
 }
 
