@@ -210,7 +210,14 @@ int main(int argc, char** argv) {
     LoopbackHttpServer loopback;
     std::string url, path = "/bench.mp3";
     std::uint16_t port = 0;
-    if (IcecastServer::Available() && icecast.Start() &&
+    // On a busy machine the server may be slow to answer the first time.
+    const auto startIcecast = [&] {
+        if (icecast.Start())
+            return true;
+        icecast.Stop();
+        return icecast.Start();
+    };
+    if (IcecastServer::Available() && startIcecast() &&
         icecast.StartSource(path, FixturePath("tone.mp3"))) {
         url = icecast.Url(path);
         port = icecast.Port();
