@@ -21,8 +21,6 @@ constexpr std::size_t kSniffBytes = 1024;          // body looked at to spot pla
 constexpr std::size_t kPlaylistLimit = 128 * 1024; // largest playlist document read
 constexpr GstClockTime kLevelWindow = 20 * GST_MSECOND;
 constexpr int kDefaultKbps = 128;
-// Digital silence at the start of a stream that is skipped at most.
-constexpr GstClockTime kMaxLeadingSilence = 300 * GST_MSECOND;
 
 bool StartsWithNoCase(const std::string& s, const char* prefix) {
     return g_ascii_strncasecmp(s.c_str(), prefix, std::strlen(prefix)) == 0;
@@ -691,10 +689,8 @@ void TBassStream::FireSyncs(DWORD type, DWORD data) {
     FSyncIdle.notify_all();
 }
 
-// A decoder that joins a stream mid-way (or an encoder's start-up delay) puts out digital
-// silence first. It is skipped, up to kMaxLeadingSilence, so that the station is heard as soon
-// as it has sound; every later buffer plays earlier by the same time, so nothing else changes.
-// Measured before the volume, so a muted stream is not mistaken for silence.
+// Decoded audio before the volume (so that a muted stream is not taken for silence): the
+// silence at its start is skipped.
 GstPadProbeReturn TBassStream::OnDecodedData(GstPad*, GstPadProbeInfo* info, gpointer self) {
     auto* s = static_cast<TBassStream*>(self);
     if (info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
@@ -703,65 +699,19 @@ GstPadProbeReturn TBassStream::OnDecodedData(GstPad*, GstPadProbeInfo* info, gpo
             GstCaps* caps = nullptr;
             gst_event_parse_caps(event, &caps);
             gint rate = 0;
-            if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &rate) && rate > 0)
-                s->FTrimRate = rate;
+            if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &rate))
+                s->FSilence.SetRate(rate);
         }
         return GST_PAD_PROBE_OK;
     }
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
-    if (s->FTrimDone) {
-        if (s->FTrimShift > 0 && GST_BUFFER_PTS_IS_VALID(buffer) &&
-            GST_BUFFER_PTS(buffer) >= s->FTrimShift) {
-            buffer = gst_buffer_make_writable(buffer);
-            GST_BUFFER_PTS(buffer) -= s->FTrimShift;
-            GST_PAD_PROBE_INFO_DATA(info) = buffer;
-        }
-        return GST_PAD_PROBE_OK;
-    }
-    const GstClockTime pts = GST_BUFFER_PTS(buffer);
-    if (!GST_CLOCK_TIME_IS_VALID(pts)) {
-        s->FTrimDone = true;
-        return GST_PAD_PROBE_OK;
-    }
-    GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-        s->FTrimDone = true;
-        return GST_PAD_PROBE_OK;
-    }
-    const auto* samples = reinterpret_cast<const gint16*>(map.data);
-    const std::size_t frames = map.size / 4; // 16-bit stereo
-    std::size_t first = 0;
-    while (first < frames && samples[2 * first] == 0 && samples[2 * first + 1] == 0)
-        ++first;
-    gst_buffer_unmap(buffer, &map);
-    if (!GST_CLOCK_TIME_IS_VALID(s->FTrimFrom))
-        s->FTrimFrom = pts;
-    const GstClockTime silent = gst_util_uint64_scale(first, GST_SECOND, s->FTrimRate);
-    if (s->FTrimmed + silent > kMaxLeadingSilence) { // silence that goes on: played as it is
-        s->FTrimDone = true;
-        s->FTrimShift = pts > s->FTrimFrom ? pts - s->FTrimFrom : 0;
-        return OnDecodedData(nullptr, info, self);
-    }
-    if (first == frames) {
-        s->FTrimmed += silent;
+    const bool wasDone = s->FSilence.Done();
+    if (s->FSilence.Process(buffer) == TLeadingSilence::TAction::taDrop)
         return GST_PAD_PROBE_DROP;
-    }
-    s->FTrimDone = true;
-    const GstClockTime sound = pts + silent;
-    s->FTrimShift = sound > s->FTrimFrom ? sound - s->FTrimFrom : 0;
-    if (s->FTrimmed > 0 || first > 0)
+    GST_PAD_PROBE_INFO_DATA(info) = buffer;
+    if (!wasDone && s->FSilence.Skipped() > 0)
         BASS_TRACE("skipped %" GST_TIME_FORMAT " of leading silence",
-                   GST_TIME_ARGS(s->FTrimmed + silent));
-    if (first > 0 || s->FTrimShift > 0) {
-        buffer = gst_buffer_make_writable(buffer);
-        if (first > 0) {
-            gst_buffer_resize(buffer, gssize(first * 4), -1);
-            if (GST_BUFFER_DURATION_IS_VALID(buffer))
-                GST_BUFFER_DURATION(buffer) -= std::min(GST_BUFFER_DURATION(buffer), silent);
-        }
-        GST_BUFFER_PTS(buffer) = sound - s->FTrimShift;
-        GST_PAD_PROBE_INFO_DATA(info) = buffer;
-    }
+                   GST_TIME_ARGS(s->FSilence.Skipped()));
     return GST_PAD_PROBE_OK;
 }
 

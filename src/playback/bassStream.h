@@ -12,6 +12,7 @@
 #include "bassHttpSource.h"
 #include "bassLevels.h"
 #include "bassOutput.h"
+#include "bassSilence.h"
 
 #include <gst/gst.h>
 
@@ -178,12 +179,9 @@ private:
     std::map<HSYNC, TSync> FSyncs;
     int FSyncsRunning = 0; // FireSyncs calls under way
 
-    // Leading silence (decoded audio before the volume; its streaming thread only).
-    int FTrimRate = 44100;
-    bool FTrimDone = false;
-    GstClockTime FTrimFrom = GST_CLOCK_TIME_NONE; // where the first skipped audio began
-    GstClockTime FTrimmed = 0;                    // audio skipped so far
-    GstClockTime FTrimShift = 0;                  // how much earlier later buffers play
+    // The digital silence at the start is skipped, up to this much (decoded audio's thread).
+    static constexpr GstClockTime kMaxLeadingSilence = 300 * GST_MSECOND;
+    TLeadingSilence FSilence{kMaxLeadingSilence};
 
     std::mutex FLevelMutex;
     int FRate = 44100;
