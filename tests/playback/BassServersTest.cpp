@@ -1,6 +1,7 @@
 // The library against real servers started by the test: a private PulseAudio server (the tone
 // really reaches the sound server; the global volume is the default sink's volume) and an
-// Icecast 2 server fed by ffmpeg (a title set through the admin interface reaches the sync).
+// Icecast 2 server fed by ffmpeg (a title set through the admin interface reaches the sync, and
+// the server's burst to a new listener ends the buffering wait at once).
 
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
@@ -8,6 +9,7 @@
 #include "IcecastServer.h"
 #include "LoopbackHttpServer.h"
 #include "PulseServer.h"
+#include "clsBassConnectThread.h"
 
 #include <gtest/gtest.h>
 
@@ -130,12 +132,13 @@ TEST_F(PulseTest, ServerThatStopsAnsweringHoldsUpOnlyTheFirstVolumeCall) {
     EXPECT_NEAR(volume, 0.55f, 0.001f);
 }
 
-TEST(IcecastTest, TitleSetThroughTheAdminInterfaceReachesTheMetadataSync) {
+TEST(IcecastTest, TitlesReachTheMetadataSyncAndTheBurstEndsTheBufferingWait) {
     if (!IcecastServer::Available())
         GTEST_SKIP() << "icecast2 or ffmpeg is not installed";
     IcecastServer icecast;
     ASSERT_TRUE(icecast.Start()) << icecast.Error();
     ASSERT_TRUE(icecast.StartSource("/live.mp3", FixturePath("tone.mp3")));
+    const auto sourceStarted = std::chrono::steady_clock::now();
     ASSERT_TRUE(BASS_Init(BASS_DEVICE_NOSOUND, 44100, 0, 0, nullptr));
     EventLog log;
     HSTREAM h = OpenStream(icecast.Url("/live.mp3"), nullptr, &RecordDownload, &log);
@@ -152,6 +155,21 @@ TEST(IcecastTest, TitleSetThroughTheAdminInterfaceReachesTheMetadataSync) {
     EXPECT_TRUE(log.WaitFor(
         [&](const std::string& e) { return e.rfind("meta:StreamTitle='" + title + "';", 0) == 0; },
         15000));
+    BASS_StreamFree(h);
+
+    // Once the server holds its full burst (64 KB, over 4 s of the stream), a new listener gets
+    // it on connecting, which fills the network buffer: the connect worker's wait for the buffer
+    // ends at once.
+    std::this_thread::sleep_until(sourceStarted + std::chrono::milliseconds(4500));
+    h = OpenStream(icecast.Url("/live.mp3"));
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    std::vector<Cardinal> reports;
+    RunBufferingProgress([h](Cardinal mode) { return BASS_StreamGetFilePosition(h, mode); },
+                         [&](Cardinal percent) { reports.push_back(percent); },
+                         [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+    ASSERT_FALSE(reports.empty());
+    EXPECT_LE(reports.size(), 2u);
+    EXPECT_GT(reports.back(), 75u);
     BASS_StreamFree(h);
     BASS_Free();
 }
