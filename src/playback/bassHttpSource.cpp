@@ -59,6 +59,10 @@ THttpSource::THttpSource(std::string url, int timeoutMs, DOWNLOADPROC proc, void
       FPassStatus(passStatus), FEffectiveUrl(FUrl) {}
 
 THttpSource::~THttpSource() {
+    Stop();
+}
+
+void THttpSource::Stop() {
     Abort(BASS_ERROR_UNKNOWN);
     if (FThread.joinable())
         FThread.join();

@@ -3,9 +3,9 @@
 // "ICY 200 OK" and responses without a status line, asks for ICY metadata and separates it
 // from the audio, reports the final response's status texts, and applies the time-out both
 // to connecting and to every wait for data.
-// Threading: the object is created, started and destroyed by one owner thread; the download
-// runs on its own thread, which calls the download callback and the sinks set with SetSink.
-// Every other method may be called from any thread.
+// Threading: the object is created, started, stopped and destroyed by its owner (one thread at
+// a time); the download runs on its own thread, which calls the download callback and the sinks
+// set with SetSinks. Every other method may be called from any thread.
 
 #include "bassApi.h"
 #include "bassIcy.h"
@@ -29,11 +29,14 @@ public:
     using TEndSink = std::function<void(int code)>;
 
     THttpSource(std::string url, int timeoutMs, DOWNLOADPROC proc, void* user, bool passStatus);
-    ~THttpSource(); // stops the download and waits for its thread
+    ~THttpSource(); // Stop()
     THttpSource(const THttpSource&) = delete;
     THttpSource& operator=(const THttpSource&) = delete;
 
     void Start();
+    // Ends the download and waits for its thread (by the owner, or the thread closing the
+    // stream); the object's state stays readable.
+    void Stop();
     // Ends the download with `code` as its result (when it has none yet).
     void Abort(int code);
 

@@ -149,6 +149,10 @@ TBassStream::TBassStream() {
 
 TBassStream::~TBassStream() {
     Close();
+    // Stopped already; what is left are objects that readers on other threads may have used
+    // until the last reference went.
+    if (FPipeline)
+        gst_object_unref(FPipeline);
 }
 
 void TBassStream::Close() {
@@ -170,10 +174,9 @@ void TBassStream::Close() {
     }
     { std::lock_guard wait(FStateMutex); } // a Play or Stop under way ends first
     if (FSource)
-        FSource->Abort(BASS_ERROR_UNKNOWN);
+        FSource->Stop(); // ends the download and joins its thread
     if (FPipeline)
         gst_element_set_state(FPipeline, GST_STATE_NULL);
-    FSource.reset(); // joins the download
     {
         // A state change the bus asked for may still be queued on GStreamer's pool.
         std::unique_lock lock(FCloseMutex);
@@ -183,9 +186,9 @@ void TBassStream::Close() {
         GstBus* bus = gst_element_get_bus(FPipeline);
         gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
         gst_object_unref(bus);
-        gst_object_unref(FPipeline);
-        FPipeline = nullptr;
     }
+    // The pipeline (stopped, its threads gone) and the download object stay until the
+    // destructor, for calls on other threads that still hold the stream.
 }
 
 bool TBassStream::Closed() {

@@ -205,9 +205,10 @@ void ProbeCallback(HSYNC, DWORD channel, DWORD, void* user) {
         ++probe->Faults;
 }
 
-// Streams are freed from a second thread while their metadata and end callbacks fire: freeing
-// ends every callback first, nothing runs on a freed stream, calls from inside a callback fail
-// cleanly, and a tag text the caller holds outlives the stream.
+// Streams are freed from a second thread while their metadata and end callbacks fire and a third
+// thread keeps calling the library with the stream: freeing ends every callback first, nothing
+// runs on a freed stream, calls from inside a callback fail cleanly, and a tag text the caller
+// holds outlives the stream.
 TEST_F(LifecycleTest, FreeingFromAnotherThreadWhileCallbacksFire) {
     IcyStream icy;
     icy.Audio = ReadFileBytes(FixturePath("tone.mp3"));
@@ -220,6 +221,7 @@ TEST_F(LifecycleTest, FreeingFromAnotherThreadWhileCallbacksFire) {
     icy.DropAfterMs = 250;
     FServer.RouteIcy("/dropping", icy);
     std::atomic<bool> stop{false};
+    std::atomic<HSTREAM> current{0};
     std::thread titles([&] {
         for (int i = 0; !stop; ++i) {
             FServer.SetIcyTitle("/steady", "Song " + std::to_string(i));
@@ -227,6 +229,28 @@ TEST_F(LifecycleTest, FreeingFromAnotherThreadWhileCallbacksFire) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
+    // A third thread keeps using the stream while it is freed: its calls succeed or fail with
+    // an unknown handle, and touch nothing that is gone.
+    std::thread reader([&] {
+        while (!stop) {
+            const HSTREAM h = current;
+            BASS_ChannelSetAttribute(h, BASS_ATTRIB_VOL, 0.5f);
+            BASS_StreamGetFilePosition(h, BASS_FILEPOS_CURRENT);
+            BASS_ChannelGetTags(h, BASS_TAG_HTTP);
+            BASS_ChannelGetLevel(h);
+            BASS_ChannelIsActive(h);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    struct Join {
+        std::atomic<bool>& Stop;
+        std::thread &A, &B;
+        ~Join() {
+            Stop = true;
+            A.join();
+            B.join();
+        }
+    } join{stop, titles, reader};
 
     int rounds = 0, calls = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
@@ -237,6 +261,7 @@ TEST_F(LifecycleTest, FreeingFromAnotherThreadWhileCallbacksFire) {
         ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_META, 0, &ProbeCallback, probe.get()), 0u);
         ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_ENDSTALL, 0, &ProbeCallback, probe.get()), 0u);
         ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
+        current = h;
         const char* status = BASS_ChannelGetTags(h, BASS_TAG_HTTP);
         ASSERT_NE(status, nullptr);
         const std::string statusCopy = status;
@@ -256,8 +281,6 @@ TEST_F(LifecycleTest, FreeingFromAnotherThreadWhileCallbacksFire) {
         calls += probe->Calls;
         ++rounds;
     }
-    stop = true;
-    titles.join();
     EXPECT_GT(calls, rounds) << rounds << " rounds"; // the callbacks did fire meanwhile
     EXPECT_EQ(BASS_StreamCount(), 0u);
 }
