@@ -1,5 +1,6 @@
 #include "bassApi.h"
 
+#include "bassCallback.h"
 #include "bassOutput.h"
 #include "bassPulseVolume.h"
 #include "bassStream.h"
@@ -16,12 +17,15 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
 
 using namespace bassimpl;
 
 namespace {
 
 thread_local int tLastError = BASS_OK;
+// BASS_ChannelGetTags hands out this thread's own copy of each type's text.
+thread_local std::map<DWORD, std::string> tTagTexts;
 
 template <class T>
 T Fail(int code, T result) {
@@ -52,7 +56,12 @@ struct TLibrary {
     std::set<TBassStream*> Opening; // streams inside BASS_StreamCreateURL
     HSTREAM NextHandle = 0x10000000;
     HSYNC NextSync = 1;
-    std::unique_ptr<TPulseVolume> Pulse;
+    std::shared_ptr<TPulseVolume> Pulse;
+    // Streams freed with BASS_StreamFreeLater, closed one by one on the reaper thread.
+    std::vector<std::shared_ptr<TBassStream>> Doomed;
+    std::condition_variable DoomedChanged;
+    bool ReaperBusy = false;
+    bool ReaperStarted = false;
     float Gain = 1.0f;
     std::map<std::string, HPLUGIN> Plugins;
     HPLUGIN NextPlugin = 1;
@@ -64,6 +73,42 @@ struct TLibrary {
 TLibrary& Lib() {
     static auto* library = new TLibrary;
     return *library;
+}
+
+void ReaperLoop() {
+    TLibrary& lib = Lib();
+    std::unique_lock lock(lib.Mutex);
+    for (;;) {
+        lib.DoomedChanged.wait(lock, [&] { return !lib.Doomed.empty(); });
+        std::shared_ptr<TBassStream> stream = std::move(lib.Doomed.front());
+        lib.Doomed.erase(lib.Doomed.begin());
+        lib.ReaperBusy = true;
+        lock.unlock();
+        stream->Close();
+        stream.reset();
+        lock.lock();
+        lib.ReaperBusy = false;
+        lib.DoomedChanged.notify_all();
+    }
+}
+
+// Hands a stream to the reaper thread (lock held).
+void FreeLaterLocked(TLibrary& lib, std::shared_ptr<TBassStream> stream) {
+    if (!lib.ReaperStarted) {
+        // Lives as long as the process, like the library's state.
+        std::thread(&ReaperLoop).detach();
+        lib.ReaperStarted = true;
+    }
+    lib.Doomed.push_back(std::move(stream));
+    lib.DoomedChanged.notify_all();
+}
+
+// Calls that would wait for one of the library's threads refuse inside a callback.
+bool RefuseInCallback() {
+    if (!InsideCallback())
+        return false;
+    tLastError = BASS_ERROR_BUSY;
+    return true;
 }
 
 void EnsureGStreamer() {
@@ -111,7 +156,9 @@ public:
         if (!FRegistered)
             return;
         TBassStream* raw = FStream.get();
-        FStream.reset(); // a stream not handed over is destroyed before it leaves the list
+        if (FStream && !FHandedOver)
+            FStream->Close(); // a stream not handed over is closed before it leaves the list
+        FStream.reset();
         TLibrary& lib = Lib();
         std::lock_guard lock(lib.Mutex);
         lib.Opening.erase(raw);
@@ -121,6 +168,9 @@ public:
 private:
     std::shared_ptr<TBassStream>& FStream;
     bool FRegistered = false;
+
+public:
+    bool FHandedOver = false;
 };
 
 // Opens one address: 0 with the stream registered under `handle`, kOpenedPlaylist with the
@@ -128,6 +178,7 @@ private:
 int OpenOne(const std::string& url, const TStreamSettings& settings,
             std::vector<std::string>& entries, HSTREAM& handle) {
     auto stream = std::make_shared<TBassStream>();
+    stream->SetAbortFlag(settings.Abort);
     TOpening opening(stream);
     if (!opening.Register())
         return BASS_ERROR_INIT;
@@ -143,6 +194,7 @@ int OpenOne(const std::string& url, const TStreamSettings& settings,
     } while (handle == 0 || lib.Streams.count(handle));
     stream->SetHandle(handle);
     lib.Streams[handle] = stream;
+    opening.FHandedOver = true;
     return 0;
 }
 
@@ -160,7 +212,7 @@ int OpenUrl(const std::string& url, const TStreamSettings& settings, int depth, 
         if (encoded.empty())
             continue;
         last = OpenUrl(encoded, settings, depth + 1, handle);
-        if (last == 0 || last == BASS_ERROR_INIT)
+        if (last == 0 || last == BASS_ERROR_INIT || last == BASS_ERROR_ABORTED)
             return last;
     }
     return last;
@@ -200,6 +252,8 @@ DWORD BASS_GetVersion() {
 }
 
 BOOL BASS_Init(int device, DWORD, DWORD, HWND, const void*) {
+    if (RefuseInCallback())
+        return BASS_FALSE;
     EnsureGStreamer();
     TLibrary& lib = Lib();
     {
@@ -226,9 +280,11 @@ BOOL BASS_Init(int device, DWORD, DWORD, HWND, const void*) {
 }
 
 BOOL BASS_Free() {
+    if (RefuseInCallback())
+        return BASS_FALSE;
     TLibrary& lib = Lib();
     std::map<HSTREAM, std::shared_ptr<TBassStream>> streams;
-    std::unique_ptr<TPulseVolume> pulse;
+    std::shared_ptr<TPulseVolume> pulse;
     {
         std::lock_guard lock(lib.Mutex);
         if (!lib.Initialized)
@@ -239,12 +295,17 @@ BOOL BASS_Free() {
         for (TBassStream* s : lib.Opening)
             s->Abort();
     }
+    for (auto& [handle, stream] : streams)
+        stream->Close();
     streams.clear();
     pulse.reset();
-    // Workers still inside BASS_StreamCreateURL return promptly once aborted.
+    // Workers still inside BASS_StreamCreateURL return promptly once aborted, and the streams
+    // given to the reaper are closed.
     std::unique_lock lock(lib.Mutex);
     lib.OpeningChanged.wait_for(lock, std::chrono::seconds(10),
                                 [&] { return lib.Opening.empty(); });
+    lib.DoomedChanged.wait_for(lock, std::chrono::seconds(10),
+                               [&] { return lib.Doomed.empty() && !lib.ReaperBusy; });
     return Ok(BASS_TRUE);
 }
 
@@ -300,7 +361,10 @@ BOOL BASS_PluginFree(HPLUGIN handle) {
     return Fail(BASS_ERROR_HANDLE);
 }
 
-HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC proc, void* user) {
+HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD, DWORD flags, DOWNLOADPROC proc,
+                                      void* user, const std::atomic<bool>* abort) {
+    if (RefuseInCallback())
+        return 0;
     TLibrary& lib = Lib();
     TStreamSettings settings;
     {
@@ -316,6 +380,7 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC p
     settings.PassStatus = flags & BASS_STREAM_STATUS;
     settings.Proc = proc;
     settings.User = user;
+    settings.Abort = abort;
     std::string address = EncodeUrl(TextArgument(url, flags & BASS_UNICODE));
     if (address.empty())
         return Fail<HSTREAM>(BASS_ERROR_FILEOPEN, 0);
@@ -326,18 +391,48 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD, DWORD flags, DOWNLOADPROC p
     return Ok(handle);
 }
 
+HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,
+                             void* user) {
+    return BASS_StreamCreateURLAbortable(url, offset, flags, proc, user, nullptr);
+}
+
+namespace {
+
+std::shared_ptr<TBassStream> TakeStream(HSTREAM handle) {
+    TLibrary& lib = Lib();
+    std::lock_guard lock(lib.Mutex);
+    auto it = lib.Streams.find(handle);
+    if (it == lib.Streams.end())
+        return nullptr;
+    std::shared_ptr<TBassStream> stream = std::move(it->second);
+    lib.Streams.erase(it);
+    return stream;
+}
+
+} // namespace
+
 BOOL BASS_StreamFree(HSTREAM handle) {
-    std::shared_ptr<TBassStream> stream;
-    {
-        TLibrary& lib = Lib();
-        std::lock_guard lock(lib.Mutex);
-        auto it = lib.Streams.find(handle);
-        if (it == lib.Streams.end())
-            return Fail(BASS_ERROR_HANDLE);
-        stream = std::move(it->second);
-        lib.Streams.erase(it);
-    }
-    stream.reset(); // outside the lock: sync callbacks may still be asking for tags
+    if (RefuseInCallback())
+        return BASS_FALSE;
+    std::shared_ptr<TBassStream> stream = TakeStream(handle);
+    if (!stream)
+        return Fail(BASS_ERROR_HANDLE);
+    // Everything ends here, on the caller's thread; a callback that still holds the stream
+    // only drops memory when it lets go.
+    stream->Close();
+    stream.reset();
+    return Ok(BASS_TRUE);
+}
+
+BOOL BASS_StreamFreeLater(HSTREAM handle) {
+    TLibrary& lib = Lib();
+    std::lock_guard lock(lib.Mutex);
+    auto it = lib.Streams.find(handle);
+    if (it == lib.Streams.end())
+        return Fail(BASS_ERROR_HANDLE);
+    std::shared_ptr<TBassStream> stream = std::move(it->second);
+    lib.Streams.erase(it);
+    FreeLaterLocked(lib, std::move(stream));
     return Ok(BASS_TRUE);
 }
 
@@ -383,6 +478,8 @@ BOOL BASS_ChannelRemoveSync(DWORD handle, HSYNC sync) {
 }
 
 BOOL BASS_ChannelPlay(DWORD handle, BOOL) {
+    if (RefuseInCallback())
+        return BASS_FALSE;
     auto stream = FindStream(handle);
     if (!stream)
         return Fail(BASS_ERROR_HANDLE);
@@ -392,6 +489,8 @@ BOOL BASS_ChannelPlay(DWORD handle, BOOL) {
 }
 
 BOOL BASS_ChannelStop(DWORD handle) {
+    if (RefuseInCallback())
+        return BASS_FALSE;
     auto stream = FindStream(handle);
     if (!stream)
         return Fail(BASS_ERROR_HANDLE);
@@ -410,10 +509,12 @@ const char* BASS_ChannelGetTags(DWORD handle, DWORD tags) {
     auto stream = FindStream(handle);
     if (!stream)
         return Fail<const char*>(BASS_ERROR_HANDLE, nullptr);
-    const char* text = stream->Tags(tags);
-    if (!text)
+    std::string text;
+    if (!stream->Tags(tags, text))
         return Fail<const char*>(BASS_ERROR_NOTAVAIL, nullptr);
-    return Ok(text);
+    std::string& stored = tTagTexts[tags];
+    stored = std::move(text);
+    return Ok(stored.c_str());
 }
 
 BOOL BASS_ChannelSetAttribute(DWORD handle, DWORD attrib, float value) {
@@ -447,34 +548,48 @@ DWORD BASS_ChannelGetLevel(DWORD handle) {
 }
 
 BOOL BASS_SetVolume(float volume) {
+    if (RefuseInCallback())
+        return BASS_FALSE;
     if (!(volume >= 0.0f && volume <= 1.0f))
         return Fail(BASS_ERROR_ILLPARAM);
     TLibrary& lib = Lib();
     std::vector<std::shared_ptr<TBassStream>> streams;
+    std::shared_ptr<TPulseVolume> pulse;
     {
         std::lock_guard lock(lib.Mutex);
         if (!lib.Initialized)
             return Fail(BASS_ERROR_INIT);
-        if (lib.Pulse)
-            return lib.Pulse->Set(volume) ? Ok(BASS_TRUE) : Fail(BASS_ERROR_UNKNOWN);
-        lib.Gain = volume;
-        for (auto& [handle, stream] : lib.Streams)
-            streams.push_back(stream);
+        pulse = lib.Pulse;
+        if (!pulse) {
+            lib.Gain = volume;
+            for (auto& [handle, stream] : lib.Streams)
+                streams.push_back(stream);
+        }
     }
+    // The sound server is asked outside the library's lock, so a slow server holds up no
+    // other call.
+    if (pulse)
+        return pulse->Set(volume) ? Ok(BASS_TRUE) : Fail(BASS_ERROR_UNKNOWN);
     for (auto& stream : streams)
         stream->SetGain(volume);
     return Ok(BASS_TRUE);
 }
 
 float BASS_GetVolume() {
+    if (RefuseInCallback())
+        return -1.0f;
     TLibrary& lib = Lib();
-    std::lock_guard lock(lib.Mutex);
-    if (!lib.Initialized)
-        return Fail(BASS_ERROR_INIT, -1.0f);
-    if (!lib.Pulse)
-        return Ok(lib.Gain);
+    std::shared_ptr<TPulseVolume> pulse;
+    {
+        std::lock_guard lock(lib.Mutex);
+        if (!lib.Initialized)
+            return Fail(BASS_ERROR_INIT, -1.0f);
+        if (!lib.Pulse)
+            return Ok(lib.Gain);
+        pulse = lib.Pulse;
+    }
     float volume = 0;
-    if (!lib.Pulse->Get(volume))
+    if (!pulse->Get(volume))
         return Fail(BASS_ERROR_UNKNOWN, -1.0f);
     return Ok(std::min(volume, 1.0f));
 }

@@ -5,11 +5,14 @@
 // the code of the last failure is kept per thread (BASS_ErrorGetCode).
 // Threading: every function may be called from any thread. BASS_StreamCreateURL blocks its
 // caller until the stream is ready to play or has failed, so call it on a worker thread. The
-// download and sync callbacks run on the library's own threads and must only post messages
-// (they may call BASS_ChannelGetTags).
+// download and sync callbacks run on the library's own threads and should only post messages;
+// they may read (tags, positions, levels, activity) and remove syncs, while the calls that would
+// wait for a library thread (creating, playing, stopping or freeing a stream, the global volume,
+// BASS_Init, BASS_Free) fail there with BASS_ERROR_BUSY.
 
 #include "MessageWindow.h"
 
+#include <atomic>
 #include <cstdint>
 
 using BOOL = int;
@@ -44,6 +47,9 @@ constexpr int BASS_ERROR_TIMEOUT = 40;  // no connection or no data within the t
 constexpr int BASS_ERROR_FILEFORM = 41; // the content is not audio
 constexpr int BASS_ERROR_CODEC = 44;    // audio in a format no decoder is installed for
 constexpr int BASS_ERROR_ENDED = 45;
+constexpr int BASS_ERROR_BUSY = 46; // a call that would wait, made from inside a callback
+// Our own: stream creation gave up because the caller's abort flag was set.
+constexpr int BASS_ERROR_ABORTED = 1000;
 constexpr int BASS_ERROR_UNKNOWN = -1;
 
 // Configuration options (BASS_SetConfig / BASS_GetConfig).
@@ -126,7 +132,16 @@ BOOL BASS_PluginFree(HPLUGIN handle); // 0 = all
 // played through GStreamer's own sources.
 HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,
                              void* user);
+// Our own: the same, ending with BASS_ERROR_ABORTED at its next step (within a few
+// milliseconds) once `*abort` reads true. `abort` must stay valid until the call returns.
+HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,
+                                      void* user, const std::atomic<bool>* abort);
+// Removes the stream's syncs (waiting for a running callback to return), stops it and waits for
+// its threads, all on the calling thread.
 BOOL BASS_StreamFree(HSTREAM handle);
+// Our own: the handle is invalid at once, and the stream is stopped and freed on a thread of
+// the library, so that the caller does not wait for it. BASS_Free waits for such frees.
+BOOL BASS_StreamFreeLater(HSTREAM handle);
 // Our own, for leak checks: the number of streams created and not yet freed.
 DWORD BASS_StreamCount();
 // -1 (all bits set) when there is nothing to measure.
@@ -138,8 +153,9 @@ BOOL BASS_ChannelRemoveSync(DWORD handle, HSYNC sync);
 BOOL BASS_ChannelPlay(DWORD handle, BOOL restart);
 BOOL BASS_ChannelStop(DWORD handle);
 DWORD BASS_ChannelIsActive(DWORD handle);
-// The text stays valid until the next BASS_ChannelGetTags call of the same type on the stream,
-// or until the stream is freed. Null (BASS_ERROR_NOTAVAIL) when the stream has no such tags.
+// The text is the calling thread's own copy: it stays valid until the same thread asks for tags
+// of the same type again (of any stream), whatever other threads do and also after the stream
+// is freed. Null (BASS_ERROR_NOTAVAIL) when the stream has no such tags.
 const char* BASS_ChannelGetTags(DWORD handle, DWORD tags);
 BOOL BASS_ChannelSetAttribute(DWORD handle, DWORD attrib, float value);
 BOOL BASS_ChannelGetAttribute(DWORD handle, DWORD attrib, float* value);
@@ -148,6 +164,8 @@ BOOL BASS_ChannelGetAttribute(DWORD handle, DWORD attrib, float* value);
 DWORD BASS_ChannelGetLevel(DWORD handle);
 
 // The output volume: the default PulseAudio sink's volume (0.5 = 50 % as the desktop shows it)
-// or, without a PulseAudio server, a gain applied to every stream of this process.
+// or, without a PulseAudio server, a gain applied to every stream of this process. Neither call
+// waits long for a sound server that does not answer: the first read or write waits a moment,
+// later ones return the last known volume at once until the server answers again.
 BOOL BASS_SetVolume(float volume);
 float BASS_GetVolume(); // -1 with an error code on failure

@@ -1,6 +1,8 @@
 #include "bassHttpSource.h"
 
 #include "CurlGlobal.h"
+#include "bassCallback.h"
+#include "bassTrace.h"
 
 #include <curl/curl.h>
 
@@ -10,6 +12,15 @@
 #include <cstring>
 
 namespace bassimpl {
+
+GstDebugCategory* TraceCategory() {
+    static GstDebugCategory* category = [] {
+        GstDebugCategory* c = nullptr;
+        GST_DEBUG_CATEGORY_INIT(c, "qvstream", 0, "Quorvanel audio streams");
+        return c;
+    }();
+    return category;
+}
 
 namespace {
 
@@ -48,6 +59,10 @@ THttpSource::THttpSource(std::string url, int timeoutMs, DOWNLOADPROC proc, void
       FPassStatus(passStatus), FEffectiveUrl(FUrl) {}
 
 THttpSource::~THttpSource() {
+    Stop();
+}
+
+void THttpSource::Stop() {
     Abort(BASS_ERROR_UNKNOWN);
     if (FThread.joinable())
         FThread.join();
@@ -76,20 +91,20 @@ void THttpSource::Wake() {
     FChanged.notify_all();
 }
 
-std::string THttpSource::WaitForAudio(std::size_t bytes, const std::atomic<bool>& abort) {
+std::string THttpSource::WaitForAudio(std::size_t bytes, const TAbortCheck& aborted) {
     std::unique_lock lock(FMutex);
-    while (!abort && !FEnded && !(FHeadersDone && FAudio.size() >= bytes))
-        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+    while (!aborted() && !FEnded && !(FHeadersDone && FAudio.size() >= bytes))
+        FChanged.wait_for(lock, std::chrono::milliseconds(5));
     return FAudio;
 }
 
-std::string THttpSource::WaitForEnd(std::size_t limit, const std::atomic<bool>& abort) {
+std::string THttpSource::WaitForEnd(std::size_t limit, const TAbortCheck& aborted) {
     std::unique_lock lock(FMutex);
     FBodyLimit = limit;
     if (FAudio.size() > limit && !FStop.exchange(true))
         FStopCode = BASS_ERROR_FILEFORM;
-    while (!abort && !FEnded)
-        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+    while (!aborted() && !FEnded)
+        FChanged.wait_for(lock, std::chrono::milliseconds(5));
     return FAudio.size() <= limit ? FAudio : std::string();
 }
 
@@ -158,6 +173,13 @@ std::size_t THttpSource::HeaderCallback(char* data, std::size_t size, std::size_
     if (s->FStop)
         return 0;
     s->FLastActivityMs = NowMs();
+    if (!s->FTracedResponse) {
+        s->FTracedResponse = true;
+        curl_off_t connect = 0;
+        curl_easy_getinfo(static_cast<CURL*>(s->FEasy), CURLINFO_CONNECT_TIME_T, &connect);
+        BASS_TRACE("first response byte (connected %" G_GINT64_FORMAT " us after start)",
+                   gint64(connect));
+    }
     s->HeaderLine(TrimLine(data, size * n));
     return s->FStop ? 0 : size * n;
 }
@@ -193,6 +215,7 @@ void THttpSource::HeaderLine(std::string line) {
 }
 
 void THttpSource::HeadersComplete() {
+    BASS_TRACE("headers complete");
     std::vector<std::string> status;
     {
         std::lock_guard lock(FMutex);
@@ -211,6 +234,7 @@ void THttpSource::HeadersComplete() {
     }
     if (FPassStatus && FProc && !status.empty()) {
         std::string texts = JoinTagList(status);
+        TCallbackScope scope;
         FProc(texts.data(), 0, FUser);
     }
 }
@@ -230,9 +254,13 @@ std::size_t THttpSource::WriteCallback(char* data, std::size_t size, std::size_t
         s->HeadersComplete();
     if (s->FStop)
         return 0;
-    if (s->FProc)
+    if (s->FProc) {
+        TCallbackScope scope;
         s->FProc(data, static_cast<DWORD>(len), s->FUser);
+    }
     std::lock_guard lock(s->FMutex);
+    if (s->FBodyReceived == 0)
+        BASS_TRACE("first body byte (%zu bytes)", len);
     s->FBodyReceived += len;
     std::vector<TIcyDemuxer::TMeta> metas;
     s->FIcy.Feed(data, len, s->FAudio, metas);
@@ -281,6 +309,8 @@ void THttpSource::Run() {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &THttpSource::WriteCallback);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    FEasy = easy;
+    BASS_TRACE("request to %s", FUrl.c_str());
     curl_multi_add_handle(multi, easy);
     {
         std::lock_guard lock(FMutex);
@@ -350,8 +380,10 @@ void THttpSource::Run() {
     TEndSink end = FStop ? TEndSink() : FEndSink;
     bool stopped = FStop;
     lock.unlock();
-    if (FProc && !stopped)
+    if (FProc && !stopped) {
+        TCallbackScope scope;
         FProc(nullptr, 0, FUser);
+    }
     if (end)
         end(code);
 }

@@ -3,9 +3,9 @@
 // "ICY 200 OK" and responses without a status line, asks for ICY metadata and separates it
 // from the audio, reports the final response's status texts, and applies the time-out both
 // to connecting and to every wait for data.
-// Threading: the object is created, started and destroyed by one owner thread; the download
-// runs on its own thread, which calls the download callback and the sinks set with SetSink.
-// Every other method may be called from any thread.
+// Threading: the object is created, started, stopped and destroyed by its owner (one thread at
+// a time); the download runs on its own thread, which calls the download callback and the sinks
+// set with SetSinks. Every other method may be called from any thread.
 
 #include "bassApi.h"
 #include "bassIcy.h"
@@ -29,20 +29,24 @@ public:
     using TEndSink = std::function<void(int code)>;
 
     THttpSource(std::string url, int timeoutMs, DOWNLOADPROC proc, void* user, bool passStatus);
-    ~THttpSource(); // stops the download and waits for its thread
+    ~THttpSource(); // Stop()
     THttpSource(const THttpSource&) = delete;
     THttpSource& operator=(const THttpSource&) = delete;
 
     void Start();
+    // Ends the download and waits for its thread (by the owner, or the thread closing the
+    // stream); the object's state stays readable.
+    void Stop();
     // Ends the download with `code` as its result (when it has none yet).
     void Abort(int code);
 
+    using TAbortCheck = std::function<bool()>;
     // Blocks until the headers and at least `bytes` bytes of audio arrived, the download ended,
-    // or `abort` became true (checked every 20 ms). Returns the audio received so far.
-    std::string WaitForAudio(std::size_t bytes, const std::atomic<bool>& abort);
-    // Blocks until the download ended or `abort` became true; returns the whole body when it
+    // or `aborted` returns true (asked every 5 ms). Returns the audio received so far.
+    std::string WaitForAudio(std::size_t bytes, const TAbortCheck& aborted);
+    // Blocks until the download ended or `aborted` returns true; returns the whole body when it
     // fits in `limit` bytes (the download is stopped past that).
-    std::string WaitForEnd(std::size_t limit, const std::atomic<bool>& abort);
+    std::string WaitForEnd(std::size_t limit, const TAbortCheck& aborted);
 
     // From now on audio goes to `audio` (starting with what was held back); metadata, before
     // and after, to `meta`; the end of the download to `end` (called at once when it ended).
@@ -106,6 +110,8 @@ private:
     std::atomic<std::uint64_t> FBodyReceived{0};
     std::atomic<bool> FWake{false};
     std::atomic<std::int64_t> FLastActivityMs{0}; // last data received or handed over
+    void* FEasy = nullptr;                        // CURL*, the download thread's
+    bool FTracedResponse = false;                 // download thread
 };
 
 } // namespace bassimpl

@@ -8,13 +8,30 @@
 
 namespace bassimpl {
 
+namespace {
+
+// The server resolves this name to its current default sink.
+constexpr const char* kDefaultSink = "@DEFAULT_SINK@";
+
+} // namespace
+
 struct TPulseVolume::TImpl {
     pa_threaded_mainloop* Loop = nullptr;
     pa_context* Context = nullptr;
 
+    // Under the main loop's lock. The last answer of the server; requests still unanswered.
+    bool Known = false;
+    pa_cvolume Volume{};
+    pa_operation* PendingRead = nullptr;
+    pa_operation* PendingWrite = nullptr;
+
     ~TImpl() {
         if (Loop)
             pa_threaded_mainloop_stop(Loop);
+        if (PendingRead)
+            pa_operation_unref(PendingRead);
+        if (PendingWrite)
+            pa_operation_unref(PendingWrite);
         if (Context) {
             pa_context_disconnect(Context);
             pa_context_unref(Context);
@@ -23,54 +40,53 @@ struct TPulseVolume::TImpl {
             pa_threaded_mainloop_free(Loop);
     }
 
-    // Waits (lock held) for `op` to finish, at most `timeoutMs`.
-    bool Await(pa_operation* op, int timeoutMs = 2000) {
-        if (!op)
-            return false;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING &&
-               std::chrono::steady_clock::now() < deadline) {
-            pa_threaded_mainloop_unlock(Loop);
-            struct timespec ts {
-                0, 2'000'000
-            };
-            nanosleep(&ts, nullptr);
-            pa_threaded_mainloop_lock(Loop);
+    // Forgets a request the server has answered (lock held).
+    static void Settle(pa_operation*& op) {
+        if (op && pa_operation_get_state(op) != PA_OPERATION_RUNNING) {
+            pa_operation_unref(op);
+            op = nullptr;
         }
-        bool done = pa_operation_get_state(op) == PA_OPERATION_DONE;
-        if (!done)
-            pa_operation_cancel(op);
-        pa_operation_unref(op);
-        return done;
     }
 
-    std::string DefaultSink() {
-        std::string name;
-        auto cb = [](pa_context*, const pa_server_info* info, void* user) {
-            if (info && info->default_sink_name)
-                *static_cast<std::string*>(user) = info->default_sink_name;
-        };
-        Await(pa_context_get_server_info(Context, cb, &name));
-        return name;
+    bool ServerSilent() {
+        Settle(PendingRead);
+        Settle(PendingWrite);
+        return PendingRead != nullptr || PendingWrite != nullptr;
     }
 
-    bool SinkVolume(const std::string& sink, pa_cvolume& volume) {
-        struct TResult {
-            pa_cvolume Volume{};
-            bool Found = false;
-        } result;
-        auto cb = [](pa_context*, const pa_sink_info* info, int eol, void* user) {
-            auto* r = static_cast<TResult*>(user);
-            if (eol == 0 && info) {
-                r->Volume = info->volume;
-                r->Found = true;
-            }
-        };
-        if (!Await(pa_context_get_sink_info_by_name(Context, sink.c_str(), cb, &result)) ||
-            !result.Found)
-            return false;
-        volume = result.Volume;
-        return true;
+    // Waits (lock held) until `op` is answered or `timeoutMs` passed, on the main loop's signal;
+    // a timer of the loop wakes the wait when the server stays silent.
+    void Await(pa_operation* op, int timeoutMs) {
+        struct TTimer {
+            TImpl* Self;
+            bool Expired;
+        } t{this, false};
+        pa_time_event* timer = pa_context_rttime_new(
+            Context, pa_rtclock_now() + pa_usec_t(timeoutMs) * PA_USEC_PER_MSEC,
+            [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* user) {
+                auto* timer = static_cast<TTimer*>(user);
+                timer->Expired = true;
+                pa_threaded_mainloop_signal(timer->Self->Loop, 0);
+            },
+            &t);
+        if (!timer)
+            return;
+        while (pa_operation_get_state(op) == PA_OPERATION_RUNNING && !t.Expired)
+            pa_threaded_mainloop_wait(Loop);
+        pa_threaded_mainloop_get_api(Loop)->time_free(timer);
+    }
+
+    static void SinkInfo(pa_context*, const pa_sink_info* info, int eol, void* user) {
+        auto* self = static_cast<TImpl*>(user);
+        if (eol == 0 && info) {
+            self->Volume = info->volume;
+            self->Known = true;
+        }
+        pa_threaded_mainloop_signal(self->Loop, 0);
+    }
+
+    static void Done(pa_context*, int, void* user) {
+        pa_threaded_mainloop_signal(static_cast<TImpl*>(user)->Loop, 0);
     }
 };
 
@@ -91,6 +107,12 @@ std::unique_ptr<TPulseVolume> TPulseVolume::Connect(int timeoutMs) {
         return nullptr;
     pa_threaded_mainloop_lock(impl->Loop);
     bool ready = false;
+    pa_context_set_state_callback(
+        impl->Context,
+        [](pa_context*, void* loop) {
+            pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+        },
+        impl->Loop);
     if (pa_context_connect(impl->Context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
@@ -101,14 +123,17 @@ std::unique_ptr<TPulseVolume> TPulseVolume::Connect(int timeoutMs) {
             }
             if (!PA_CONTEXT_IS_GOOD(state) || std::chrono::steady_clock::now() >= deadline)
                 break;
+            // Woken by the state callback; the short time-out bounds a server that never
+            // answers.
             pa_threaded_mainloop_unlock(impl->Loop);
             struct timespec ts {
-                0, 5'000'000
+                0, 1'000'000
             };
             nanosleep(&ts, nullptr);
             pa_threaded_mainloop_lock(impl->Loop);
         }
     }
+    pa_context_set_state_callback(impl->Context, nullptr, nullptr);
     pa_threaded_mainloop_unlock(impl->Loop);
     if (!ready)
         return nullptr;
@@ -117,25 +142,54 @@ std::unique_ptr<TPulseVolume> TPulseVolume::Connect(int timeoutMs) {
 
 bool TPulseVolume::Get(float& fraction) {
     pa_threaded_mainloop_lock(d->Loop);
-    pa_cvolume volume;
-    std::string sink = d->DefaultSink();
-    bool ok = !sink.empty() && d->SinkVolume(sink, volume);
+    if (!d->ServerSilent()) {
+        pa_operation* op =
+            pa_context_get_sink_info_by_name(d->Context, kDefaultSink, &TImpl::SinkInfo, d.get());
+        if (op) {
+            d->Await(op, AnswerWaitMs);
+            d->PendingRead = op;
+            TImpl::Settle(d->PendingRead);
+        }
+    }
+    const bool ok = d->Known;
+    const pa_volume_t loudest = ok ? pa_cvolume_max(&d->Volume) : 0;
     pa_threaded_mainloop_unlock(d->Loop);
     if (ok)
-        fraction = static_cast<float>(pa_cvolume_max(&volume)) / static_cast<float>(PA_VOLUME_NORM);
+        fraction = static_cast<float>(loudest) / static_cast<float>(PA_VOLUME_NORM);
     return ok;
 }
 
 bool TPulseVolume::Set(float fraction) {
     pa_threaded_mainloop_lock(d->Loop);
-    pa_cvolume volume;
-    std::string sink = d->DefaultSink();
-    bool ok = !sink.empty() && d->SinkVolume(sink, volume);
-    if (ok) {
-        auto value = static_cast<pa_volume_t>(std::lround(fraction * PA_VOLUME_NORM));
-        pa_cvolume_set(&volume, volume.channels, value);
-        ok = d->Await(pa_context_set_sink_volume_by_name(d->Context, sink.c_str(), &volume, nullptr,
-                                                         nullptr));
+    const bool silent = d->ServerSilent();
+    if (!d->Known && !silent) { // the channel count comes from the sink
+        pa_operation* op =
+            pa_context_get_sink_info_by_name(d->Context, kDefaultSink, &TImpl::SinkInfo, d.get());
+        if (op) {
+            d->Await(op, AnswerWaitMs);
+            d->PendingRead = op;
+            TImpl::Settle(d->PendingRead);
+        }
+    }
+    pa_cvolume volume = d->Volume;
+    if (!d->Known || volume.channels == 0) {
+        pa_cvolume_init(&volume);
+        volume.channels = 2;
+    }
+    const auto value = static_cast<pa_volume_t>(std::lround(fraction * PA_VOLUME_NORM));
+    pa_cvolume_set(&volume, volume.channels, value);
+    pa_operation* op = pa_context_set_sink_volume_by_name(d->Context, kDefaultSink, &volume,
+                                                          &TImpl::Done, d.get());
+    bool ok = op != nullptr;
+    if (op) {
+        d->Volume = volume; // what a read shows while the server does not answer
+        d->Known = true;
+        if (!silent)
+            d->Await(op, AnswerWaitMs);
+        if (d->PendingWrite)
+            pa_operation_unref(d->PendingWrite);
+        d->PendingWrite = op;
+        TImpl::Settle(d->PendingWrite);
     }
     pa_threaded_mainloop_unlock(d->Loop);
     return ok;

@@ -2,7 +2,12 @@
 // The volume of the PulseAudio server's default sink (PipeWire's PulseAudio service too),
 // through libpulse with a threaded main loop. A fraction f is f * PA_VOLUME_NORM on every
 // channel, which the desktop's volume control shows as f * 100 %.
-// Threading: any thread; calls are serialised by the main loop's lock.
+// A server that stops answering never holds up the caller for long: a read or write waits at
+// most a moment for the answer (on the main loop's own signal), and while an earlier request is
+// still unanswered, reads return the last known volume at once and writes are sent without
+// waiting.
+// Threading: any thread; calls are serialised by the main loop's lock, which is never held
+// while waiting.
 
 #include <memory>
 
@@ -17,7 +22,11 @@ public:
     TPulseVolume(const TPulseVolume&) = delete;
     TPulseVolume& operator=(const TPulseVolume&) = delete;
 
-    // The default sink's volume (its loudest channel) as a fraction; false when unreadable.
+    // How long a read or write waits for the server's answer.
+    static constexpr int AnswerWaitMs = 250;
+
+    // The default sink's volume (its loudest channel) as a fraction; false when unreadable
+    // and never read before.
     bool Get(float& fraction);
     // Sets every channel of the default sink to `fraction`.
     bool Set(float fraction);

@@ -1,6 +1,9 @@
 #include "bassStream.h"
 
+#include "bassCallback.h"
 #include "bassPlaylist.h"
+#include "bassTrace.h"
+#include "gfLogEx.h"
 
 #include <gst/app/gstappsrc.h>
 #include <gst/base/gstbasesink.h>
@@ -50,6 +53,76 @@ int ErrorForUndecodable(const GstCaps* caps) {
     return BASS_ERROR_FILEFORM;
 }
 
+// Whether an MPEG audio frame header starts at `p` (`n` bytes available), and its length.
+std::size_t MpegFrameLength(const unsigned char* p, std::size_t n) {
+    if (n < 4 || p[0] != 0xFF || (p[1] & 0xE0) != 0xE0)
+        return 0;
+    const int version = (p[1] >> 3) & 3; // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const int layer = (p[1] >> 1) & 3;   // 1: layer III, 2: layer II
+    const int bitrateIndex = p[2] >> 4;
+    const int rateIndex = (p[2] >> 2) & 3;
+    if (version == 1 || (layer != 1 && layer != 2) || bitrateIndex == 0 || bitrateIndex == 15 ||
+        rateIndex == 3)
+        return 0;
+    static const int kbpsV1L3[] = {0,   32,  40,  48,  56,  64,  80, 96,
+                                   112, 128, 160, 192, 224, 256, 320};
+    static const int kbpsV1L2[] = {0,   32,  48,  56,  64,  80,  96, 112,
+                                   128, 160, 192, 224, 256, 320, 384};
+    static const int kbpsV2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const int rates[] = {44100, 48000, 32000};
+    const int kbps =
+        version == 3 ? (layer == 1 ? kbpsV1L3 : kbpsV1L2)[bitrateIndex] : kbpsV2[bitrateIndex];
+    int rate = rates[rateIndex];
+    if (version == 2)
+        rate /= 2;
+    else if (version == 0)
+        rate /= 4;
+    const int samples = (version != 3 && layer == 1) ? 576 : 1152;
+    const int padding = (p[2] >> 1) & 1;
+    return std::size_t(samples / 8 * kbps * 1000 / rate + padding);
+}
+
+// Whether an ADTS (AAC) frame header starts at `p`, and its length.
+std::size_t AdtsFrameLength(const unsigned char* p, std::size_t n) {
+    if (n < 7 || p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
+        return 0;
+    const std::size_t length =
+        (std::size_t(p[3] & 3) << 11) | (std::size_t(p[4]) << 3) | (p[5] >> 5);
+    return length >= 7 ? length : 0;
+}
+
+} // namespace
+
+// Caps for the format the content type names, when the first bytes hold two frames of it in a
+// row; null otherwise (the format is then found by looking at the data).
+GstCaps* CapsFromContentType(const std::string& contentType, const std::string& head) {
+    std::string type = contentType.substr(0, contentType.find(';'));
+    type.erase(type.find_last_not_of(" \t") + 1);
+    for (char& c : type)
+        c = char(g_ascii_tolower(c));
+    const bool mpeg = type == "audio/mpeg" || type == "audio/mp3" || type == "audio/x-mpeg" ||
+                      type == "audio/mpeg3" || type == "audio/x-mp3";
+    const bool aac = type == "audio/aac" || type == "audio/aacp" || type == "audio/x-aac";
+    if (!mpeg && !aac)
+        return nullptr;
+    const auto* data = reinterpret_cast<const unsigned char*>(head.data());
+    const std::size_t n = head.size();
+    const auto frameLength = mpeg ? &MpegFrameLength : &AdtsFrameLength;
+    for (std::size_t at = 0; at + 4 < n && at < 4096; ++at) {
+        const std::size_t length = frameLength(data + at, n - at);
+        if (length == 0 || at + length >= n)
+            continue;
+        if (frameLength(data + at + length, n - at - length) == 0)
+            continue;
+        return mpeg ? gst_caps_from_string("audio/mpeg, mpegversion=(int)1")
+                    : gst_caps_from_string("audio/mpeg, mpegversion=(int)4, "
+                                           "stream-format=(string)adts");
+    }
+    return nullptr;
+}
+
+namespace {
+
 int ErrorFromGst(const GError* error) {
     if (!error)
         return BASS_ERROR_UNKNOWN;
@@ -75,26 +148,65 @@ TBassStream::TBassStream() {
 }
 
 TBassStream::~TBassStream() {
-    FAborted = true;
-    FEndFired = true; // no sync fires from here on
+    Close();
+    // Stopped already; what is left are objects that readers on other threads may have used
+    // until the last reference went.
+    if (FPipeline)
+        gst_object_unref(FPipeline);
+}
+
+void TBassStream::Close() {
     {
-        std::lock_guard lock(FSyncMutex);
-        FSyncs.clear();
+        std::lock_guard lock(FCloseMutex);
+        if (FClosed)
+            return;
+        FClosed = true;
     }
+    FAborted = true;
+    FPlaying = false;
+    FEndFired = true; // no end sync fires from here on
+    FChanged.notify_all();
+    {
+        // Syncs are removed, and a callback that is running is waited for.
+        std::unique_lock lock(FSyncMutex);
+        FSyncs.clear();
+        FSyncIdle.wait(lock, [&] { return FSyncsRunning == 0; });
+    }
+    { std::lock_guard wait(FStateMutex); } // a Play or Stop under way ends first
+    if (FSource)
+        FSource->Stop(); // ends the download and joins its thread
     if (FPipeline)
         gst_element_set_state(FPipeline, GST_STATE_NULL);
-    FSource.reset();
+    {
+        // A state change the bus asked for may still be queued on GStreamer's pool.
+        std::unique_lock lock(FCloseMutex);
+        FStateCallsDone.wait(lock, [&] { return FStateCallsPending == 0; });
+    }
     if (FPipeline) {
         GstBus* bus = gst_element_get_bus(FPipeline);
         gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
         gst_object_unref(bus);
-        gst_object_unref(FPipeline);
     }
+    // The pipeline (stopped, its threads gone) and the download object stay until the
+    // destructor, for calls on other threads that still hold the stream.
+}
+
+bool TBassStream::Closed() {
+    std::lock_guard lock(FCloseMutex);
+    return FClosed;
 }
 
 void TBassStream::Abort() {
     FAborted = true;
     FChanged.notify_all();
+}
+
+bool TBassStream::Aborted() const {
+    return FAborted || (FAbortFlag != nullptr && FAbortFlag->load());
+}
+
+int TBassStream::AbortCode() const {
+    return FAborted ? BASS_ERROR_INIT : BASS_ERROR_ABORTED;
 }
 
 void TBassStream::Fail(int code) {
@@ -109,6 +221,10 @@ void TBassStream::Fail(int code) {
 int TBassStream::Open(const std::string& url, const TStreamSettings& settings,
                       std::vector<std::string>& entries) {
     FGain = settings.Gain;
+    FUrl = url;
+    BASS_TRACE("open %s", url.c_str());
+    if (Aborted())
+        return AbortCode();
     if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"))
         return OpenHttp(url, settings, entries);
     std::size_t colon = url.find("://");
@@ -125,23 +241,43 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     FSource = std::make_unique<THttpSource>(url, settings.TimeoutMs, settings.Proc, settings.User,
                                             settings.PassStatus);
     FSource->Start();
-    std::string head = FSource->WaitForAudio(kSniffBytes, FAborted);
-    if (FAborted)
-        return BASS_ERROR_INIT;
+    // The decoding pipeline and the output are made ready while the connection is made; it
+    // waits for its first data.
+    FAppSrc = gst_element_factory_make("appsrc", nullptr);
+    g_object_set(FAppSrc, "format", GST_FORMAT_BYTES, "stream-type", GST_APP_STREAM_TYPE_STREAM,
+                 "block", FALSE, "is-live", FALSE, nullptr);
+    if (!BuildPipeline(FAppSrc, false, settings))
+        return BASS_ERROR_UNKNOWN;
+    GstPad* srcPad = gst_element_get_static_pad(FAppSrc, "src");
+    gst_pad_add_probe(srcPad, GST_PAD_PROBE_TYPE_BUFFER, &TBassStream::OnSourceData, this, nullptr);
+    gst_object_unref(srcPad);
+    g_signal_connect(FAppSrc, "need-data", G_CALLBACK(+[](GstElement*, guint, gpointer self) {
+                         auto* stream = static_cast<TBassStream*>(self);
+                         if (stream->FSource)
+                             stream->FSource->Wake();
+                     }),
+                     this);
+
+    const auto aborted = [this] { return Aborted(); };
+    std::string head = FSource->WaitForAudio(kSniffBytes, aborted);
+    if (Aborted())
+        return AbortCode();
     if (head.empty() && FSource->Ended())
         return FSource->ErrorCode() ? FSource->ErrorCode() : BASS_ERROR_FILEFORM;
 
     switch (ClassifyDocument(head)) {
     case TDocumentKind::dkPlaylist: {
+        DropPipeline();
         if (!settings.FollowPlaylists)
             return BASS_ERROR_FILEFORM;
-        std::string document = FSource->WaitForEnd(kPlaylistLimit, FAborted);
-        if (FAborted)
-            return BASS_ERROR_INIT;
+        std::string document = FSource->WaitForEnd(kPlaylistLimit, aborted);
+        if (Aborted())
+            return AbortCode();
         entries = ReadPlaylistEntries(document, FSource->EffectiveUrl());
         return entries.empty() ? BASS_ERROR_FILEFORM : kOpenedPlaylist;
     }
     case TDocumentKind::dkHls: {
+        DropPipeline();
         std::string location = FSource->EffectiveUrl();
         FSource.reset();
         return OpenNative(location, settings);
@@ -155,19 +291,16 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     int kbps = AnnouncedKbps(headers);
     if (kbps <= 0 || kbps > 10000)
         kbps = kDefaultKbps;
+    FByteRate = std::uint64_t(kbps) * 1000 / 8;
     FBufferBytes =
         std::max<std::uint64_t>(16 * 1024, std::uint64_t(settings.NetBufferMs) * kbps / 8);
-
-    FAppSrc = gst_element_factory_make("appsrc", nullptr);
-    g_object_set(FAppSrc, "format", GST_FORMAT_BYTES, "stream-type", GST_APP_STREAM_TYPE_STREAM,
-                 "max-bytes", static_cast<guint64>(FBufferBytes), "block", FALSE, "is-live", FALSE,
-                 nullptr);
-    if (!BuildPipeline(FAppSrc, false, settings))
-        return BASS_ERROR_UNKNOWN;
-
-    GstPad* srcPad = gst_element_get_static_pad(FAppSrc, "src");
-    gst_pad_add_probe(srcPad, GST_PAD_PROBE_TYPE_BUFFER, &TBassStream::OnSourceData, this, nullptr);
-    gst_object_unref(srcPad);
+    g_object_set(FAppSrc, "max-bytes", static_cast<guint64>(FBufferBytes), nullptr);
+    // A format the response names, and its first bytes confirm, needs no search for it.
+    if (GstCaps* caps = CapsFromContentType(HeaderValue(headers, "Content-Type"), head)) {
+        BASS_TRACE("caps from the content type: %" GST_PTR_FORMAT, static_cast<void*>(caps));
+        g_object_set(FAppSrc, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+    }
 
     GstAppSrc* appsrc = GST_APP_SRC(FAppSrc);
     std::uint64_t capacity = FBufferBytes;
@@ -187,13 +320,25 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
         },
         // What arrived before a broken download still plays; the bus tells how it ended.
         [appsrc](int) { gst_app_src_end_of_stream(appsrc); });
-    g_signal_connect(FAppSrc, "need-data", G_CALLBACK(+[](GstElement*, guint, gpointer self) {
-                         auto* stream = static_cast<TBassStream*>(self);
-                         if (stream->FSource)
-                             stream->FSource->Wake();
-                     }),
-                     this);
     return WaitForPreroll(settings);
+}
+
+void TBassStream::DropPipeline() {
+    if (!FPipeline)
+        return;
+    gst_element_set_state(FPipeline, GST_STATE_NULL);
+    GstBus* bus = gst_element_get_bus(FPipeline);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
+    {
+        std::lock_guard lock(FCloseMutex);
+        gst_object_unref(FPipeline);
+        FPipeline = nullptr;
+    }
+    FAppSrc = FConvert = FVolumeElement = FSink = nullptr;
+    std::lock_guard lock(FMutex);
+    FPrerolled = FNoMorePads = FAudioLinked = false;
+    FError = FFormatError = 0;
 }
 
 int TBassStream::OpenNative(const std::string& url, const TStreamSettings& settings) {
@@ -256,6 +401,11 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     gst_pad_add_probe(convertPad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &TBassStream::OnTagEvent,
                       this, nullptr);
     gst_object_unref(convertPad);
+    GstPad* volumePad = gst_element_get_static_pad(FVolumeElement, "sink");
+    gst_pad_add_probe(
+        volumePad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+        &TBassStream::OnDecodedData, this, nullptr);
+    gst_object_unref(volumePad);
     GstPad* sinkPad = gst_element_get_static_pad(FSink, "sink");
     gst_pad_add_probe(
         sinkPad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
@@ -266,8 +416,10 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     gst_bus_set_sync_handler(bus, &TBassStream::OnBusMessage, this, nullptr);
     gst_object_unref(bus);
 
+    BASS_TRACE("pipeline built");
     if (gst_element_set_state(FPipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
         Fail(settings.Output == TOutputKind::okNone ? BASS_ERROR_UNKNOWN : BASS_ERROR_DRIVER);
+    BASS_TRACE("pipeline going to PAUSED");
     return true;
 }
 
@@ -277,8 +429,8 @@ int TBassStream::WaitForPreroll(const TStreamSettings& settings) {
                     std::chrono::milliseconds(std::max(10000, 3 * settings.TimeoutMs));
     std::unique_lock lock(FMutex);
     for (;;) {
-        if (FAborted)
-            return BASS_ERROR_INIT;
+        if (Aborted())
+            return AbortCode();
         if (FPrerolled) {
             return 0;
         }
@@ -291,7 +443,7 @@ int TBassStream::WaitForPreroll(const TStreamSettings& settings) {
             return FFormatError ? FFormatError : BASS_ERROR_FILEFORM;
         if (std::chrono::steady_clock::now() > deadline)
             return BASS_ERROR_TIMEOUT;
-        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+        FChanged.wait_for(lock, std::chrono::milliseconds(5));
     }
 }
 
@@ -302,6 +454,7 @@ void TBassStream::OnPadAdded(GstElement*, GstPad* pad, gpointer self) {
         caps = gst_pad_query_caps(pad, nullptr);
     const char* name = gst_structure_get_name(gst_caps_get_structure(caps, 0));
     bool audio = name && g_str_has_prefix(name, "audio/x-raw");
+    BASS_TRACE("decoded pad added: %" GST_PTR_FORMAT, static_cast<void*>(caps));
     gst_caps_unref(caps);
     if (!audio)
         return;
@@ -329,11 +482,77 @@ void TBassStream::OnUnknownType(GstElement*, GstPad*, GstCaps* caps, gpointer se
         s->FFormatError = ErrorForUndecodable(caps);
 }
 
+void TBassStream::ChangeStateLater(void (*change)(TBassStream* self)) {
+    {
+        std::lock_guard lock(FCloseMutex);
+        if (FClosed || !FPipeline)
+            return;
+        ++FStateCallsPending;
+    }
+    struct TCall {
+        TBassStream* Stream;
+        void (*Change)(TBassStream*);
+    };
+    gst_element_call_async(
+        FPipeline,
+        [](GstElement*, gpointer data) {
+            auto* call = static_cast<TCall*>(data);
+            TBassStream* s = call->Stream;
+            {
+                std::lock_guard lock(s->FStateMutex);
+                if (!s->Closed())
+                    call->Change(s);
+            }
+            std::lock_guard lock(s->FCloseMutex);
+            --s->FStateCallsPending;
+            s->FStateCallsDone.notify_all();
+        },
+        new TCall{this, change}, [](gpointer data) { delete static_cast<TCall*>(data); });
+}
+
+void TBassStream::LogBusMessage(GstMessage* msg) {
+    GError* error = nullptr;
+    gchar* debug = nullptr;
+    const char* kind = "Error";
+    if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_ERROR) {
+        gst_message_parse_error(msg, &error, &debug);
+    } else {
+        gst_message_parse_warning(msg, &error, &debug);
+        kind = "Warning";
+    }
+    Log(QStringLiteral("GStreamer %1 in stream %2 from %3: %4 (%5)")
+            .arg(QLatin1String(kind), QString::fromStdString(FUrl),
+                 QString::fromUtf8(GST_OBJECT_NAME(GST_MESSAGE_SRC(msg))),
+                 QString::fromUtf8(error ? error->message : ""),
+                 QString::fromUtf8(debug ? debug : "")),
+        lvDebug);
+    g_clear_error(&error);
+    g_free(debug);
+}
+
 GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer self) {
     auto* s = static_cast<TBassStream*>(self);
     switch (GST_MESSAGE_TYPE(msg)) {
+    case GST_MESSAGE_WARNING:
+        s->LogBusMessage(msg);
+        break;
+    case GST_MESSAGE_CLOCK_LOST:
+        // The clock went away (the sink that provided it was reset): a new one is chosen by
+        // going to PAUSED and back, as long as the stream is meant to play.
+        s->ChangeStateLater([](TBassStream* stream) {
+            if (!stream->FPlaying)
+                return;
+            gst_element_set_state(stream->FPipeline, GST_STATE_PAUSED);
+            gst_element_set_state(stream->FPipeline, GST_STATE_PLAYING);
+        });
+        break;
+    case GST_MESSAGE_LATENCY:
+        s->ChangeStateLater(
+            [](TBassStream* stream) { gst_bin_recalculate_latency(GST_BIN(stream->FPipeline)); });
+        break;
     case GST_MESSAGE_ASYNC_DONE:
         if (GST_MESSAGE_SRC(msg) == GST_OBJECT(s->FPipeline)) {
+            BASS_TRACE("prerolled");
             {
                 std::lock_guard lock(s->FMutex);
                 s->FPrerolled = true;
@@ -342,6 +561,7 @@ GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer sel
         }
         break;
     case GST_MESSAGE_ERROR: {
+        s->LogBusMessage(msg);
         GError* error = nullptr;
         gst_message_parse_error(msg, &error, nullptr);
         int code = ErrorFromGst(error);
@@ -394,7 +614,9 @@ GstPadProbeReturn TBassStream::OnSourceData(GstPad*, GstPadProbeInfo* info, gpoi
     auto* s = static_cast<TBassStream*>(self);
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     std::uint64_t end = GST_BUFFER_OFFSET_END(buffer);
-    s->FConsumed = end;
+    if (s->FConsumed.exchange(end) == 0)
+        BASS_TRACE("first data to the decoder (%" G_GSIZE_FORMAT " bytes)",
+                   gst_buffer_get_size(buffer));
     // Metadata takes effect when the audio that followed it enters the decoder.
     std::vector<std::string> due;
     {
@@ -445,15 +667,62 @@ void TBassStream::ApplyMeta(const std::string& text) {
 }
 
 void TBassStream::FireSyncs(DWORD type, DWORD data) {
+    std::vector<std::pair<HSYNC, TSync>> due;
+    {
+        std::lock_guard lock(FSyncMutex);
+        for (const auto& [handle, sync] : FSyncs)
+            if (sync.Type == type && sync.Proc)
+                due.emplace_back(handle, sync);
+        if (due.empty())
+            return;
+        ++FSyncsRunning;
+    }
+    // Called from a copy, outside the lock: a callback may read tags or remove syncs.
+    TCallbackScope scope;
+    for (const auto& [handle, sync] : due) {
+        {
+            std::lock_guard lock(FSyncMutex);
+            if (!FSyncs.count(handle)) // removed meanwhile
+                continue;
+        }
+        sync.Proc(handle, FHandle, data, sync.User);
+    }
     std::lock_guard lock(FSyncMutex);
-    for (const auto& [handle, sync] : FSyncs)
-        if (sync.Type == type && sync.Proc)
-            sync.Proc(handle, FHandle, data, sync.User);
+    --FSyncsRunning;
+    FSyncIdle.notify_all();
+}
+
+// Decoded audio before the volume (so that a muted stream is not taken for silence): the
+// silence at its start is skipped.
+GstPadProbeReturn TBassStream::OnDecodedData(GstPad*, GstPadProbeInfo* info, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    if (info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
+        GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+        if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
+            GstCaps* caps = nullptr;
+            gst_event_parse_caps(event, &caps);
+            gint rate = 0;
+            if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &rate))
+                s->FSilence.SetRate(rate);
+        }
+        return GST_PAD_PROBE_OK;
+    }
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    const bool wasDone = s->FSilence.Done();
+    if (s->FSilence.Process(buffer) == TLeadingSilence::TAction::taDrop)
+        return GST_PAD_PROBE_DROP;
+    GST_PAD_PROBE_INFO_DATA(info) = buffer;
+    if (!wasDone && s->FSilence.Skipped() > 0)
+        BASS_TRACE("skipped %" GST_TIME_FORMAT " of leading silence",
+                   GST_TIME_ARGS(s->FSilence.Skipped()));
+    return GST_PAD_PROBE_OK;
 }
 
 GstPadProbeReturn TBassStream::OnSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer self) {
     auto* s = static_cast<TBassStream*>(self);
     if (info->type & GST_PAD_PROBE_TYPE_BUFFER) {
+        if (!s->FEverHeard)
+            BASS_TRACE("first decoded buffer at the sink");
         s->MeasureLevels(GST_PAD_PROBE_INFO_BUFFER(info));
         return GST_PAD_PROBE_OK;
     }
@@ -506,6 +775,9 @@ void TBassStream::MeasureLevels(GstBuffer* buffer) {
 }
 
 GstClockTime TBassStream::RunningTimeNow() {
+    std::lock_guard lock(FCloseMutex);
+    if (FClosed || !FPipeline)
+        return GST_CLOCK_TIME_NONE;
     GstClock* clock = gst_element_get_clock(FPipeline);
     if (!clock)
         return GST_CLOCK_TIME_NONE;
@@ -516,8 +788,10 @@ GstClockTime TBassStream::RunningTimeNow() {
 }
 
 bool TBassStream::Play() {
-    if (FEnded)
+    std::lock_guard lock(FStateMutex);
+    if (FEnded || Closed() || !FPipeline)
         return false;
+    BASS_TRACE("play");
     if (gst_element_set_state(FPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return false;
     FPlaying = true;
@@ -525,8 +799,10 @@ bool TBassStream::Play() {
 }
 
 void TBassStream::Stop() {
+    std::lock_guard lock(FStateMutex);
     FPlaying = false;
-    gst_element_set_state(FPipeline, GST_STATE_PAUSED);
+    if (!Closed() && FPipeline)
+        gst_element_set_state(FPipeline, GST_STATE_PAUSED);
 }
 
 DWORD TBassStream::IsActive() {
@@ -543,11 +819,25 @@ DWORD TBassStream::IsActive() {
 QWORD TBassStream::FilePosition(DWORD mode) {
     if (!FSource)
         return QWORD(-1);
+    const std::uint64_t downloaded = FSource->AudioBytesReceived();
     switch (mode) {
-    case BASS_FILEPOS_CURRENT:
-        return FConsumed.load();
+    case BASS_FILEPOS_CURRENT: {
+        // The point being heard: the audio played so far at the stream's byte rate. What was
+        // downloaded beyond the buffer's size is counted as heard, so the share stays in range.
+        std::uint64_t heard = 0;
+        gint64 played = 0;
+        {
+            std::lock_guard lock(FCloseMutex);
+            if (!FClosed && FPipeline &&
+                gst_element_query_position(FPipeline, GST_FORMAT_TIME, &played) && played > 0)
+                heard = gst_util_uint64_scale(std::uint64_t(played), FByteRate, GST_SECOND);
+        }
+        if (downloaded > FBufferBytes)
+            heard = std::max(heard, downloaded - FBufferBytes);
+        return std::min(heard, downloaded);
+    }
     case BASS_FILEPOS_DOWNLOAD:
-        return FSource->AudioBytesReceived();
+        return downloaded;
     case BASS_FILEPOS_END:
         return FBufferBytes;
     default:
@@ -555,33 +845,29 @@ QWORD TBassStream::FilePosition(DWORD mode) {
     }
 }
 
-const char* TBassStream::Tags(DWORD type) {
+bool TBassStream::Tags(DWORD type, std::string& text) {
     std::vector<std::string> texts;
-    std::string meta;
     if (type == BASS_TAG_META) {
         std::lock_guard lock(FMetaMutex);
         if (FMeta.empty())
-            return nullptr;
-        meta = FMeta;
-    } else if (type == BASS_TAG_HTTP || type == BASS_TAG_ICY) {
-        if (!FSource)
-            return nullptr;
-        THeaderList headers = FSource->Headers();
-        std::string status = FSource->StatusLine();
-        if (type == BASS_TAG_HTTP && !status.empty())
-            texts.push_back(status);
-        for (auto& h : HeaderTexts(headers, type == BASS_TAG_ICY))
-            texts.push_back(std::move(h));
-        if (texts.empty())
-            return nullptr;
-        meta = JoinTagList(texts);
-    } else {
-        return nullptr;
+            return false;
+        text = FMeta;
+        return true;
     }
-    std::lock_guard lock(FMetaMutex);
-    std::string& stored = FTagTexts[type];
-    stored = std::move(meta);
-    return stored.c_str();
+    if (type != BASS_TAG_HTTP && type != BASS_TAG_ICY)
+        return false;
+    if (!FSource)
+        return false;
+    THeaderList headers = FSource->Headers();
+    std::string status = FSource->StatusLine();
+    if (type == BASS_TAG_HTTP && !status.empty())
+        texts.push_back(status);
+    for (auto& h : HeaderTexts(headers, type == BASS_TAG_ICY))
+        texts.push_back(std::move(h));
+    if (texts.empty())
+        return false;
+    text = JoinTagList(texts);
+    return true;
 }
 
 void TBassStream::AddSync(HSYNC handle, DWORD type, SYNCPROC proc, void* user) {
@@ -590,8 +876,13 @@ void TBassStream::AddSync(HSYNC handle, DWORD type, SYNCPROC proc, void* user) {
 }
 
 bool TBassStream::RemoveSync(HSYNC handle) {
-    std::lock_guard lock(FSyncMutex);
-    return FSyncs.erase(handle) > 0;
+    std::unique_lock lock(FSyncMutex);
+    if (FSyncs.erase(handle) == 0)
+        return false;
+    // A callback that is running returns first; inside a callback that would wait for itself.
+    if (!InsideCallback())
+        FSyncIdle.wait(lock, [&] { return FSyncsRunning == 0; });
+    return true;
 }
 
 void TBassStream::SetVolume(float volume) {

@@ -12,7 +12,7 @@
 
 TBassMsgPacket::~TBassMsgPacket() {
     if (FStreamHandle != 0)
-        BASS_StreamFree(FStreamHandle);
+        BASS_StreamFreeLater(FStreamHandle);
 }
 
 Cardinal TBassMsgPacket::TakeStreamHandle() {
@@ -36,9 +36,12 @@ void BassDownloadProc(const void* buffer, std::uint32_t length, void* user) {
 
 void RunBufferingProgress(const std::function<std::uint64_t(Cardinal mode)>& position,
                           const std::function<void(Cardinal percent)>& report,
-                          const std::function<void()>& sleep10ms) {
+                          const std::function<void()>& sleep10ms,
+                          const std::function<bool()>& aborted) {
     int n = 0;
     for (;;) {
+        if (aborted && aborted())
+            return;
         const auto end = std::uint32_t(position(BASS_FILEPOS_END));
         if (end == 0xFFFFFFFFu || end == 0) // nothing to measure
             return;
@@ -57,23 +60,30 @@ void RunBufferingProgress(const std::function<std::uint64_t(Cardinal mode)>& pos
 // ---- TBassConnectThread -------------------------------------------------------------------
 
 TBassConnectThread::TBassConnectThread(HWND aPostHandle, Cardinal aSessionID, Cardinal aAttemptID,
-                                       const QString& aLocation, bool indicateProgress)
+                                       const QString& aLocation, bool indicateProgress,
+                                       TAttemptAbort abort)
     : TMiniThread(aPostHandle, aSessionID, aAttemptID, aLocation),
-      FBassOptions(std::make_unique<TBassOptions>()), FShowProgress(indicateProgress) {
+      FBassOptions(std::make_unique<TBassOptions>()), FShowProgress(indicateProgress),
+      FAbort(std::move(abort)) {
     FBassOptions->Assign(RadioOptions().BassOptions());
 }
 
 TBassConnectThread::~TBassConnectThread() {
     if (FStreamHandle != 0) // no packet took it
-        BASS_StreamFree(FStreamHandle);
+        BASS_StreamFreeLater(FStreamHandle);
 }
 
 void TBassConnectThread::ExecuteTask(TResultInfo& result) {
     FBassErrorCode = 0;
+    const auto aborted = [abort = FAbort] { return abort && abort->load(); };
+    if (aborted()) { // superseded before it began: no connection at all
+        result.SetAs(trBassError, BASS_ERROR_ABORTED, QString(), QString());
+        return;
+    }
     const QString location = Location();
-    FStreamHandle =
-        BASS_StreamCreateURL(location.utf16(), 0, BassStreamFlags(*FBassOptions), &BassDownloadProc,
-                             reinterpret_cast<void*>(std::uintptr_t(PostHandle())));
+    FStreamHandle = BASS_StreamCreateURLAbortable(
+        location.utf16(), 0, BassStreamFlags(*FBassOptions), &BassDownloadProc,
+        reinterpret_cast<void*>(std::uintptr_t(PostHandle())), FAbort.get());
     if (FStreamHandle == 0) {
         result.SetAs(trBassError, BASS_ErrorGetCode(), QString(), QString());
         return;
@@ -88,7 +98,12 @@ void TBassConnectThread::ExecuteTask(TResultInfo& result) {
         [window](Cardinal percent) {
             PostMessage(window, WM_THREAD_BASSCONNECT, BassConnectProgressWParam, LPARAM(percent));
         },
-        [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+        [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }, aborted);
+    if (aborted()) { // superseded while waiting: the stream goes, off this attempt's owner
+        BASS_StreamFreeLater(FStreamHandle);
+        FStreamHandle = 0;
+        result.SetAs(trBassError, BASS_ERROR_ABORTED, QString(), QString());
+    }
 }
 
 std::unique_ptr<TThreadMsgPacket> TBassConnectThread::CreateMsgPacket() {

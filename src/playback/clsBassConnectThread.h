@@ -7,10 +7,16 @@
 
 #include "clsMiniThread.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
 class TBassOptions;
+
+// Ends a connect attempt early: the session that asked for the attempt sets it, without
+// waiting, once the attempt is superseded (Stop, another address, another station); the worker
+// then stops at its next step, frees what it opened and posts a packet without a stream.
+using TAttemptAbort = std::shared_ptr<std::atomic<bool>>;
 
 // wParam values of WM_THREAD_BASSCONNECT besides the packet (1).
 constexpr WPARAM BassConnectProgressWParam = 2; // lParam: buffering progress in percent
@@ -18,8 +24,9 @@ constexpr WPARAM BassConnectStatusWParam = 3;   // lParam: a TStatusCallback (ow
 constexpr WPARAM BassStreamEndedWParam = 4;     // lParam: a TStreamEndNotice (owned)
 
 // The packet of a stream connection. It owns the stream it carries until somebody takes it:
-// a packet that is dropped, ignored or never delivered frees its stream, so no stream is left
-// downloading without an owner.
+// a packet that is dropped, ignored or never delivered frees its stream (on a thread of the
+// audio library, so the main thread does not wait for it), so no stream is left downloading
+// without an owner.
 class TBassMsgPacket : public TThreadMsgPacket {
 public:
     // A packet that already carries a stream (which it then owns) is for tests and replays.
@@ -57,9 +64,11 @@ struct TStreamEndNotice {
 
 class TBassConnectThread : public TMiniThread {
 public:
-    // Takes a private copy of the program's current audio options.
+    // Takes a private copy of the program's current audio options. `abort` (may be null) ends
+    // the attempt early when set.
     TBassConnectThread(HWND aPostHandle, Cardinal aSessionID, Cardinal aAttemptID,
-                       const QString& aLocation, bool indicateProgress);
+                       const QString& aLocation, bool indicateProgress,
+                       TAttemptAbort abort = nullptr);
     ~TBassConnectThread() override;
 
     QString ClassName() const override { return QStringLiteral("TBassConnectThread"); }
@@ -75,15 +84,17 @@ private:
     Integer FBassErrorCode = 0;
     std::unique_ptr<TBassOptions> FBassOptions;
     bool FShowProgress;
+    TAttemptAbort FAbort;
 };
 
 // The worker's own wait for the buffer: reads the end (mode 2), downloaded (1) and current (0)
 // positions through `position`, reports the filled share in percent through `report` every
 // 10 ms (`sleep10ms`), and ends when the share exceeds 75, after 101 reports, when the end reads
-// -1, or when it reads 0.
+// -1, when it reads 0, or (before a round) when `aborted` says so.
 void RunBufferingProgress(const std::function<std::uint64_t(Cardinal mode)>& position,
                           const std::function<void(Cardinal percent)>& report,
-                          const std::function<void()>& sleep10ms);
+                          const std::function<void()>& sleep10ms,
+                          const std::function<bool()>& aborted = {});
 
 // The library's download callback: posts the first status text to the window in `user`.
 void BassDownloadProc(const void* buffer, std::uint32_t length, void* user);

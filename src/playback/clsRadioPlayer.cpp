@@ -252,11 +252,14 @@ void TRadioPlayer::StartTaskThread(TThreadType taskType, TRadioSession& session,
         worker = std::make_unique<TPlaylistDownloadThread>(WindowHandle(), session.SessionID(),
                                                            attemptID, location);
         break;
-    case ttBassConnect:
+    case ttBassConnect: {
+        auto abort = std::make_shared<std::atomic<bool>>(false);
+        session.SetAttemptAbort(abort);
         worker = std::make_unique<TBassConnectThread>(
             WindowHandle(), session.SessionID(), attemptID, location,
-            RadioOptions().Network()->ShowBufferingProgress());
+            RadioOptions().Network()->ShowBufferingProgress(), std::move(abort));
         break;
+    }
     case ttFavIcon:
         worker =
             std::make_unique<TFaviconDownloadThread>(WindowHandle(), session.SessionID(), location);

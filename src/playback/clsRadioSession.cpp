@@ -119,6 +119,16 @@ void TRadioSession::Notify(const TSessionNotifyEvent& event) {
         event(*this);
 }
 
+void TRadioSession::SetAttemptAbort(std::shared_ptr<std::atomic<bool>> abort) {
+    FAttemptAbort = std::move(abort);
+}
+
+void TRadioSession::AbortPendingAttempt() {
+    if (FAttemptAbort)
+        FAttemptAbort->store(true);
+    FAttemptAbort.reset();
+}
+
 // ---- Play sequence ------------------------------------------------------------------------
 
 void TRadioSession::ResetPlaySequence() {
@@ -169,6 +179,7 @@ void TRadioSession::GoToNextNode() {
 }
 
 void TRadioSession::TryCurrentNode() {
+    AbortPendingAttempt();
     ReleaseStream();
     TSessionSource& node = *CurrentSource();
     node.ResultInfo().Reset();
@@ -200,6 +211,7 @@ void TRadioSession::ThreadResponse(TThreadMsgPacket& packet) {
         current->AttemptID() != packet.AttemptID())
         return;
     TSessionSource& node = *current;
+    FAttemptAbort.reset(); // the attempt is over
     node.ResultInfo().Assign(packet.ResultInfo());
 
     std::exception_ptr failure;
@@ -417,6 +429,7 @@ void TRadioSession::Stop(bool releaseStream) {
     } else if (TSessionSource* node = CurrentSource()) {
         node->SetAttemptID(0); // the pending worker's packet will not be accepted
     }
+    AbortPendingAttempt(); // and the worker stops at its next step
     Notify(OnStop);
 }
 

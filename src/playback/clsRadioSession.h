@@ -10,6 +10,7 @@
 #include "clsSessionSource.h"
 #include "glbDateTime.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -63,6 +64,9 @@ public:
     // A worker's packet. Accepted only for this session's current node and attempt; the caller
     // keeps the packet and frees it. A connect packet's stream is taken only when it is played.
     void ThreadResponse(TThreadMsgPacket& packet);
+    // The abort flag of the worker started for the current attempt: the session sets it, without
+    // waiting, as soon as the attempt is superseded (Stop, the next attempt, Abandon).
+    void SetAttemptAbort(std::shared_ptr<std::atomic<bool>> abort);
     // The library reports that `streamHandle` stopped for good (`reason`: BASS_ENDSTALL_*).
     // When it is this session's playing stream: the outcome is recorded on the node, playback
     // stops (history updated) and the same address is opened again after a pause, up to
@@ -116,6 +120,7 @@ private:
     void ReconnectTimerFired();
     void CancelReconnect();
     void Notify(const TSessionNotifyEvent& event);
+    void AbortPendingAttempt();
 
     HWND FWindowHandle;
     bool FAbandoned = false;
@@ -134,4 +139,5 @@ private:
     Integer FReconnectCount = 0; // reconnects of the current node so far
     Cardinal FPlayStartTick = 0; // when the current stream started playing
     std::unique_ptr<QTimer> FReconnectTimer;
+    std::shared_ptr<std::atomic<bool>> FAttemptAbort; // of the pending attempt's worker
 };

@@ -4,6 +4,7 @@
 
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
+#include "EnvironmentScope.h"
 #include "FileUtil.h"
 #include "LoopbackHttpServer.h"
 
@@ -45,14 +46,15 @@ TEST(BassInitTest, OutputsAndRepeatedCalls) {
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DEVICE);
 
     // No sound server and no sound card: the default output must fail, not fall back silently.
-    ::setenv("PULSE_SERVER", "unix:/nonexistent/quorvanel/native", 1);
-    ::setenv("QUORVANEL_AUDIO_OUTPUT", "pulse", 1);
+    EnvironmentScope environment;
+    environment.Set("PULSE_SERVER", QStringLiteral("unix:/nonexistent/quorvanel/native"));
+    environment.Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("pulse"));
     EXPECT_FALSE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DRIVER);
     EXPECT_FALSE(BASS_Init(BASS_DEVICE_PULSE, 44100, 0, 0, nullptr));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_DRIVER);
 
-    ::setenv("QUORVANEL_AUDIO_OUTPUT", "none", 1);
+    environment.Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("none"));
     ASSERT_TRUE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
     EXPECT_FALSE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
@@ -177,6 +179,110 @@ TEST_F(LifecycleTest, HundredStreamsLeaveNoThreadsDescriptorsOrMemoryBehind) {
 #else
     (void)rss;
 #endif
+}
+
+// What the callbacks of one stream saw; they run on the library's threads.
+struct CallbackProbe {
+    std::atomic<bool> Freed{false}; // BASS_StreamFree has returned
+    std::atomic<int> Calls{0};
+    std::atomic<int> LateCalls{0}; // callbacks that began after the stream was freed
+    std::atomic<int> Faults{0};    // wrong answers inside a callback
+};
+
+// Reads the metadata as the player does, and tries the calls that would wait for this very
+// thread: they must fail at once.
+void ProbeCallback(HSYNC, DWORD channel, DWORD, void* user) {
+    auto* probe = static_cast<CallbackProbe*>(user);
+    if (probe->Freed)
+        ++probe->LateCalls;
+    ++probe->Calls;
+    const char* meta = BASS_ChannelGetTags(channel, BASS_TAG_META);
+    if (meta && std::string(meta).rfind("StreamTitle='", 0) != 0)
+        ++probe->Faults;
+    if (BASS_StreamFree(channel) || BASS_ErrorGetCode() != BASS_ERROR_BUSY)
+        ++probe->Faults;
+    if (BASS_ChannelStop(channel) || BASS_ErrorGetCode() != BASS_ERROR_BUSY)
+        ++probe->Faults;
+}
+
+// Streams are freed from a second thread while their metadata and end callbacks fire and a third
+// thread keeps calling the library with the stream: freeing ends every callback first, nothing
+// runs on a freed stream, calls from inside a callback fail cleanly, and a tag text the caller
+// holds outlives the stream.
+TEST_F(LifecycleTest, FreeingFromAnotherThreadWhileCallbacksFire) {
+    IcyStream icy;
+    icy.Audio = ReadFileBytes(FixturePath("tone.mp3"));
+    icy.MetaInterval = 512;
+    icy.BurstBytes = 4096;
+    icy.BytesPerSecond = 32000;
+    FServer.RouteIcy("/steady", icy);
+    // Titles reach the callback about 0.4 s after playing starts; the dropped connection's end
+    // callback fires about when the stream is freed.
+    icy.DropAfterMs = 250;
+    FServer.RouteIcy("/dropping", icy);
+    std::atomic<bool> stop{false};
+    std::atomic<HSTREAM> current{0};
+    std::thread titles([&] {
+        for (int i = 0; !stop; ++i) {
+            FServer.SetIcyTitle("/steady", "Song " + std::to_string(i));
+            FServer.SetIcyTitle("/dropping", "Song " + std::to_string(i));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    // A third thread keeps using the stream while it is freed: its calls succeed or fail with
+    // an unknown handle, and touch nothing that is gone.
+    std::thread reader([&] {
+        while (!stop) {
+            const HSTREAM h = current;
+            BASS_ChannelSetAttribute(h, BASS_ATTRIB_VOL, 0.5f);
+            BASS_StreamGetFilePosition(h, BASS_FILEPOS_CURRENT);
+            BASS_ChannelGetTags(h, BASS_TAG_HTTP);
+            BASS_ChannelGetLevel(h);
+            BASS_ChannelIsActive(h);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    struct Join {
+        std::atomic<bool>& Stop;
+        std::thread &A, &B;
+        ~Join() {
+            Stop = true;
+            A.join();
+            B.join();
+        }
+    } join{stop, titles, reader};
+
+    int rounds = 0, calls = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    while (std::chrono::steady_clock::now() < until && !HasFailure()) {
+        HSTREAM h = OpenStream(FServer.Url(rounds % 2 ? "/dropping" : "/steady"));
+        ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+        auto probe = std::make_unique<CallbackProbe>();
+        ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_META, 0, &ProbeCallback, probe.get()), 0u);
+        ASSERT_NE(BASS_ChannelSetSync(h, BASS_SYNC_ENDSTALL, 0, &ProbeCallback, probe.get()), 0u);
+        ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
+        current = h;
+        const char* status = BASS_ChannelGetTags(h, BASS_TAG_HTTP);
+        ASSERT_NE(status, nullptr);
+        const std::string statusCopy = status;
+
+        bool freed = false;
+        std::thread freer([&, delayMs = 350 + (rounds * 53) % 300] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            freed = BASS_StreamFree(h);
+            probe->Freed = true;
+        });
+        freer.join();
+        EXPECT_TRUE(freed);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // room for a late callback
+        EXPECT_EQ(probe->LateCalls.load(), 0);
+        EXPECT_EQ(probe->Faults.load(), 0);
+        EXPECT_EQ(std::string(status), statusCopy);
+        calls += probe->Calls;
+        ++rounds;
+    }
+    EXPECT_GT(calls, rounds) << rounds << " rounds"; // the callbacks did fire meanwhile
+    EXPECT_EQ(BASS_StreamCount(), 0u);
 }
 
 } // namespace

@@ -1,12 +1,18 @@
-// Splitting ICY bodies into audio and metadata, the tag texts, and recognising and reading
-// playlist documents.
+// Splitting ICY bodies into audio and metadata, the tag texts, recognising and reading
+// playlist documents, and taking the audio format a response names.
 
+#include "AudioFixtures.h"
 #include "bassIcy.h"
-#include "bassPlaylist.h"
 #include "bassLevels.h"
+#include "bassPlaylist.h"
+#include "bassSilence.h"
+#include "bassStream.h"
 #include "glbVolume.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace bassimpl;
 
@@ -116,6 +122,132 @@ TEST(LevelTest, AFullScalePeakIsNeverMistakenForTheErrorValue) {
         EXPECT_TRUE(LevelsFromReading(reading, left, right)) << c.Left << "/" << c.Right;
         EXPECT_EQ(left, c.ShownLeft);
         EXPECT_EQ(right, c.ShownRight);
+    }
+}
+
+// The format a response names is taken only when two of its frames follow each other in the
+// first bytes; otherwise the decoder looks for the format itself.
+TEST(ContentTypeTest, NamedFormatIsTakenWhenTheDataConfirmsIt) {
+    ASSERT_TRUE(gst_init_check(nullptr, nullptr, nullptr));
+    using testsupport::FixturePath;
+    using testsupport::ReadFileBytes;
+    // Joined somewhere in the middle, as a radio stream is.
+    const std::string mp3 = ReadFileBytes(FixturePath("tone.mp3")).substr(20011, 4096);
+    const std::string aac = ReadFileBytes(FixturePath("tone.aac")).substr(20011, 4096);
+    const std::string ogg = ReadFileBytes(FixturePath("tone.ogg")).substr(0, 4096);
+    ASSERT_EQ(mp3.size(), 4096u);
+    ASSERT_EQ(aac.size(), 4096u);
+    const char* const mpegCaps = "audio/mpeg, mpegversion=(int)1";
+    const char* const adtsCaps = "audio/mpeg, mpegversion=(int)4, stream-format=(string)adts";
+    struct Case {
+        const char* Name;
+        std::string Type;
+        std::string Data;
+        const char* Caps; // null: none
+    };
+    const Case cases[] = {
+        {"MP3", "audio/mpeg", mp3, mpegCaps},
+        {"parameters and capitals", "Audio/MPEG ; charset=binary", mp3, mpegCaps},
+        {"AAC in ADTS frames", "audio/aacp", aac, adtsCaps},
+        {"a type that does not fit the data", "audio/mpeg", aac, nullptr},
+        {"the other way round", "audio/aac", mp3, nullptr},
+        {"not audio", "text/html", mp3, nullptr},
+        {"a page sent as audio", "audio/mpeg", "<html><body>" + std::string(3000, 'x'), nullptr},
+        {"less than two frames", "audio/mpeg", mp3.substr(0, 400), nullptr},
+        {"a format that is looked for", "application/ogg", ogg, nullptr},
+        {"no type", "", mp3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GstCaps* caps = CapsFromContentType(c.Type, c.Data);
+        if (!c.Caps) {
+            EXPECT_EQ(caps, nullptr);
+        } else {
+            ASSERT_NE(caps, nullptr);
+            GstCaps* expected = gst_caps_from_string(c.Caps);
+            EXPECT_TRUE(gst_caps_is_equal(caps, expected));
+            gst_caps_unref(expected);
+        }
+        if (caps)
+            gst_caps_unref(caps);
+    }
+}
+
+// A buffer of 16-bit stereo frames at 1000 frames per second (a frame is a millisecond):
+// silent before frame `soundFrom` (-1: silent throughout), a tone from there on.
+GstBuffer* AudioBuffer(GstClockTime ptsMs, int frames, int soundFrom) {
+    std::vector<gint16> samples(std::size_t(frames) * 2, 0);
+    for (int f = 0; soundFrom >= 0 && f < frames; ++f)
+        if (f >= soundFrom)
+            samples[2 * std::size_t(f)] = samples[2 * std::size_t(f) + 1] = gint16(1000 + f);
+    GstBuffer* buffer = gst_buffer_new_memdup(samples.data(), samples.size() * 2);
+    GST_BUFFER_PTS(buffer) =
+        GST_CLOCK_TIME_IS_VALID(ptsMs) ? ptsMs * GST_MSECOND : GST_CLOCK_TIME_NONE;
+    GST_BUFFER_DURATION(buffer) = GstClockTime(frames) * GST_MSECOND;
+    return buffer;
+}
+
+// Leading silence is dropped up to the limit (300 ms here), and everything after it moves
+// earlier by the same time, so the sound stays continuous.
+TEST(LeadingSilenceTest, SilenceAtTheStartIsSkippedAndTheRestMovesUp) {
+    ASSERT_TRUE(gst_init_check(nullptr, nullptr, nullptr));
+    struct In {
+        GstClockTime PtsMs;
+        int Frames, SoundFrom;
+    };
+    struct Out { // Frames 0: dropped
+        int Frames;
+        GstClockTime PtsMs;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<In> Buffers;
+        std::vector<Out> Expected;
+    };
+    const GstClockTime none = GST_CLOCK_TIME_NONE;
+    const Case cases[] = {
+        {"sound within the second buffer",
+         {{0, 100, -1}, {100, 100, 40}, {200, 100, 0}},
+         {{0, 0}, {60, 0}, {100, 60}}},
+        {"sound from the first sample", {{0, 100, 0}, {100, 100, 0}}, {{100, 0}, {100, 100}}},
+        {"a stream that does not start at zero",
+         {{5000, 100, -1}, {5100, 100, 50}, {5200, 100, 0}},
+         {{0, 0}, {50, 5000}, {100, 5050}}},
+        {"silence longer than the limit plays from there on",
+         {{0, 100, -1}, {100, 100, -1}, {200, 100, -1}, {300, 100, -1}, {400, 100, 0}},
+         {{0, 0}, {0, 0}, {0, 0}, {100, 0}, {100, 100}}},
+        {"no timestamps: nothing is touched",
+         {{none, 100, -1}, {none, 100, 0}},
+         {{100, none}, {100, none}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLeadingSilence silence(300 * GST_MSECOND);
+        silence.SetRate(1000);
+        ASSERT_EQ(c.Buffers.size(), c.Expected.size());
+        for (std::size_t i = 0; i < c.Buffers.size(); ++i) {
+            SCOPED_TRACE(i);
+            GstBuffer* buffer =
+                AudioBuffer(c.Buffers[i].PtsMs, c.Buffers[i].Frames, c.Buffers[i].SoundFrom);
+            const bool dropped = silence.Process(buffer) == TLeadingSilence::TAction::taDrop;
+            EXPECT_EQ(dropped, c.Expected[i].Frames == 0);
+            if (!dropped) {
+                EXPECT_EQ(gst_buffer_get_size(buffer), std::size_t(c.Expected[i].Frames) * 4);
+                const GstClockTime pts = c.Expected[i].PtsMs;
+                EXPECT_EQ(GST_BUFFER_PTS(buffer),
+                          GST_CLOCK_TIME_IS_VALID(pts) ? pts * GST_MSECOND : none);
+                // The sound itself is untouched: a kept buffer that had sound starts with it.
+                GstMapInfo map;
+                ASSERT_TRUE(gst_buffer_map(buffer, &map, GST_MAP_READ));
+                if (c.Buffers[i].SoundFrom >= 0 && map.size >= 2) {
+                    EXPECT_EQ(reinterpret_cast<const gint16*>(map.data)[0],
+                              gint16(1000 + std::max(c.Buffers[i].SoundFrom,
+                                                     c.Buffers[i].Frames - c.Expected[i].Frames)));
+                }
+                gst_buffer_unmap(buffer, &map);
+            }
+            gst_buffer_unref(buffer);
+        }
     }
 }
 

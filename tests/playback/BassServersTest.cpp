@@ -1,16 +1,20 @@
 // The library against real servers started by the test: a private PulseAudio server (the tone
 // really reaches the sound server; the global volume is the default sink's volume) and an
-// Icecast 2 server fed by ffmpeg (a title set through the admin interface reaches the sync).
+// Icecast 2 server fed by ffmpeg (a title set through the admin interface reaches the sync, and
+// the server's burst to a new listener ends the buffering wait at once).
 
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
+#include "EnvironmentScope.h"
 #include "IcecastServer.h"
 #include "LoopbackHttpServer.h"
 #include "PulseServer.h"
+#include "clsBassConnectThread.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -27,9 +31,14 @@ protected:
         FPulse = new PulseServer;
         if (!FPulse->Start())
             FStartError = FPulse->Error();
-        FPulse->Export();
+        // Later tests of the same program go back to the no-sound output.
+        FEnvironment = new EnvironmentScope;
+        FEnvironment->Set("PULSE_SERVER", QString::fromStdString(FPulse->Address()));
+        FEnvironment->Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("pulse"));
     }
     static void TearDownTestSuite() {
+        delete FEnvironment;
+        FEnvironment = nullptr;
         delete FPulse;
         FPulse = nullptr;
     }
@@ -37,7 +46,6 @@ protected:
         if (!PulseServer::Available())
             GTEST_SKIP() << "pulseaudio, pactl or parec is not installed";
         ASSERT_TRUE(FStartError.empty()) << FStartError;
-        ::setenv("QUORVANEL_AUDIO_OUTPUT", "pulse", 1);
         ASSERT_TRUE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr)) << BASS_ErrorGetCode();
         ASSERT_TRUE(FServer.Start());
     }
@@ -46,11 +54,13 @@ protected:
         FServer.Stop();
     }
     static PulseServer* FPulse;
+    static EnvironmentScope* FEnvironment;
     static std::string FStartError;
     LoopbackHttpServer FServer;
 };
 
 PulseServer* PulseTest::FPulse = nullptr;
+EnvironmentScope* PulseTest::FEnvironment = nullptr;
 std::string PulseTest::FStartError;
 
 TEST_F(PulseTest, PlayedToneArrivesAtTheSoundServer) {
@@ -85,12 +95,50 @@ TEST_F(PulseTest, GlobalVolumeIsTheDefaultSinkVolume) {
     EXPECT_EQ(FPulse->SinkVolumePercent(), 100);
 }
 
-TEST(IcecastTest, TitleSetThroughTheAdminInterfaceReachesTheMetadataSync) {
+TEST_F(PulseTest, ServerThatStopsAnsweringHoldsUpOnlyTheFirstVolumeCall) {
+    ASSERT_TRUE(BASS_SetVolume(0.4f));
+    ASSERT_NEAR(BASS_GetVolume(), 0.4f, 0.001f);
+    FPulse->Pause();
+    struct Resume {
+        ~Resume() { FPulse->Resume(); }
+    } resume;
+
+    // The volume poll keeps asking: the first call waits a moment for the frozen server, the
+    // others answer at once from what is known, and a new volume is taken without waiting.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(BASS_GetVolume(), 0.4f, 0.001f);
+    EXPECT_TRUE(BASS_SetVolume(0.7f));
+    EXPECT_NEAR(BASS_GetVolume(), 0.7f, 0.001f);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    // One read of the server's volume used to wait up to two seconds.
+    EXPECT_LT(waited.count(), 1500);
+
+    FPulse->Resume();
+    // The volume set while the server was frozen reaches it once it answers again.
+    int percent = -1;
+    for (int i = 0; i < 100 && percent != 70; ++i) {
+        percent = FPulse->SinkVolumePercent();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(percent, 70);
+    FPulse->SetSinkVolumePercent(55);
+    float volume = -1;
+    for (int i = 0; i < 100 && std::abs(volume - 0.55f) > 0.001f; ++i) {
+        volume = BASS_GetVolume();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_NEAR(volume, 0.55f, 0.001f);
+}
+
+TEST(IcecastTest, TitlesReachTheMetadataSyncAndTheBurstEndsTheBufferingWait) {
     if (!IcecastServer::Available())
         GTEST_SKIP() << "icecast2 or ffmpeg is not installed";
     IcecastServer icecast;
     ASSERT_TRUE(icecast.Start()) << icecast.Error();
     ASSERT_TRUE(icecast.StartSource("/live.mp3", FixturePath("tone.mp3")));
+    const auto sourceStarted = std::chrono::steady_clock::now();
     ASSERT_TRUE(BASS_Init(BASS_DEVICE_NOSOUND, 44100, 0, 0, nullptr));
     EventLog log;
     HSTREAM h = OpenStream(icecast.Url("/live.mp3"), nullptr, &RecordDownload, &log);
@@ -107,6 +155,21 @@ TEST(IcecastTest, TitleSetThroughTheAdminInterfaceReachesTheMetadataSync) {
     EXPECT_TRUE(log.WaitFor(
         [&](const std::string& e) { return e.rfind("meta:StreamTitle='" + title + "';", 0) == 0; },
         15000));
+    BASS_StreamFree(h);
+
+    // Once the server holds its full burst (64 KB, over 4 s of the stream), a new listener gets
+    // it on connecting, which fills the network buffer: the connect worker's wait for the buffer
+    // ends at once.
+    std::this_thread::sleep_until(sourceStarted + std::chrono::milliseconds(4500));
+    h = OpenStream(icecast.Url("/live.mp3"));
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    std::vector<Cardinal> reports;
+    RunBufferingProgress([h](Cardinal mode) { return BASS_StreamGetFilePosition(h, mode); },
+                         [&](Cardinal percent) { reports.push_back(percent); },
+                         [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+    ASSERT_FALSE(reports.empty());
+    EXPECT_LE(reports.size(), 2u);
+    EXPECT_GT(reports.back(), 75u);
     BASS_StreamFree(h);
     BASS_Free();
 }

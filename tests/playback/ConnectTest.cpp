@@ -238,3 +238,25 @@ TEST_F(ConnectWorkerTest, UndeliveredPacketFreesItsStream) {
     EXPECT_TRUE(testsupport::WaitUntil([&] { return Server.ConnectionsOpen() == 0; }, 15000));
     EXPECT_EQ(LiveStreamCount(), before);
 }
+
+TEST_F(ConnectWorkerTest, DecoderErrorsAreLoggedWithTheAddress) {
+    LogCapture log;
+    Server.Route("/page",
+                 testsupport::HttpResponse::Ok(
+                     "<html><body>" + std::string(4000, 'x') + "</body></html>", "text/html"));
+    const QString url = Q(Server.Url("/page"));
+    TBassMsgPacket* packet = Connect(url, false);
+    ASSERT_NE(packet, nullptr);
+    EXPECT_EQ(packet->ResultInfo().TaskResult(), trBassError);
+    // GStreamer's own message and its debugging detail, at debug level.
+    const QString prefix = QStringLiteral("debug: GStreamer Error in stream %1 from ").arg(url);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] {
+            for (const QString& line : log.Lines())
+                if (line.startsWith(prefix) && line.contains(QLatin1Char('(')))
+                    return true;
+            return false;
+        },
+        5000))
+        << log.Lines().join(QLatin1Char('\n')).toStdString();
+}

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace playbacktest;
 using testsupport::PumpEvents;
 using testsupport::WaitUntil;
@@ -326,6 +328,40 @@ TEST_F(PlayerTest, ProgressAndStatusReachTheOwner) {
         EXPECT_LE(p, 100u);
 }
 
+TEST_F(PlayerTest, BufferingWaitEndsOnceTheBufferIsFilled) {
+    // The network buffer holds 5 s of the announced 128 kbit/s: 80000 bytes.
+    ASSERT_TRUE(RadioOptions().Network()->ShowBufferingProgress());
+    struct Case {
+        const char* Name;
+        std::size_t BurstBytes;
+    };
+    const Case cases[] = {{"a server burst of 64 KB fills it at once", 65536},
+                          {"a server without a burst fills it at the bit rate", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto stream = ToneStream();
+        stream.BurstBytes = c.BurstBytes;
+        Server.RouteIcy("/paced", stream);
+        std::vector<Cardinal> progress;
+        Player->OnConnectProgress = [&](TRadioPlayer&, Cardinal p) { progress.push_back(p); };
+        Player->NewRadioSession(MakeStation(c.Name, {{1, Q(Server.Url("/paced"))}}), true);
+        ASSERT_TRUE(WaitForState(rpsPlaying));
+        ASSERT_FALSE(progress.empty());
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_LE(progress.back(), 100u);
+        if (c.BurstBytes > 0) {
+            EXPECT_LE(progress.size(), 2u);
+            EXPECT_GT(progress.back(), 75u);
+        } else {
+            // Real progress, and the wait ends at 75 % or after 101 reports.
+            EXPECT_GT(progress.back(), progress.front());
+            EXPECT_TRUE(progress.back() > 75 || progress.size() == 101u) << progress.size();
+            EXPECT_LE(progress.size(), 101u);
+        }
+        Player->OnConnectProgress = nullptr;
+    }
+}
+
 // ---- Lost connections -------------------------------------------------------------------
 
 TEST_F(PlayerTest, DroppedConnectionResumesOnTheSameAddress) {
@@ -408,6 +444,7 @@ TEST_F(PlayerTest, RapidSwitchingLeavesOnlyTheCurrentStream) {
     PumpEvents(500);
     const int threadsBefore = CountEntries("/proc/self/task");
     const int filesBefore = CountEntries("/proc/self/fd");
+    Server.ResetConnectionsOpenPeak();
 
     const QString addresses[] = {Live(), Refused(), Q(Server.Url("/missing.pls")),
                                  Q(Server.Url("/live.pls"))};
@@ -423,6 +460,9 @@ TEST_F(PlayerTest, RapidSwitchingLeavesOnlyTheCurrentStream) {
     ASSERT_TRUE(WaitUntil([&] { return LiveStreamCount() == 1; }, 60000)) << LiveStreamCount();
     ASSERT_TRUE(WaitUntil([&] { return Server.ConnectionsOpen() <= 1; }, 60000))
         << Server.ConnectionsOpen();
+    // A superseded attempt stops at its next step instead of connecting and buffering to the
+    // end: only a handful of connections were ever open at once.
+    EXPECT_LE(Server.ConnectionsOpenPeak(), 12) << "connections open at once";
     EXPECT_EQ(Player->SessionCount(), 302);
 
     // Every worker ended and no file stayed open (the one stream has its own).

@@ -152,7 +152,10 @@ void LoopbackHttpServer::AcceptLoop() {
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         ++FAccepted;
-        ++FOpen;
+        const int open = ++FOpen;
+        int peak = FOpenPeak.load();
+        while (open > peak && !FOpenPeak.compare_exchange_weak(peak, open)) {
+        }
         std::lock_guard lock(FMutex);
         FConnectionFds.push_back(fd);
         FConnections.emplace_back([this, fd] {

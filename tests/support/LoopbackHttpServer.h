@@ -96,6 +96,10 @@ public:
     // Connections accepted so far, and those still open.
     int ConnectionsAccepted() const { return FAccepted.load(); }
     int ConnectionsOpen() const { return FOpen.load(); }
+    // The most connections open at the same time since the start or the last reset (which
+    // starts again from those open now).
+    int ConnectionsOpenPeak() const { return FOpenPeak.load(); }
+    void ResetConnectionsOpenPeak() { FOpenPeak = FOpen.load(); }
 
 private:
     struct IcyRoute {
@@ -125,6 +129,7 @@ private:
     std::vector<int> FConnectionFds;
     std::atomic<int> FAccepted{0};
     std::atomic<int> FOpen{0};
+    std::atomic<int> FOpenPeak{0};
 };
 
 // A port of 127.0.0.1 that nothing listens on (connections to it are refused).

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -74,6 +75,16 @@ bool PulseServer::Start() {
 
 void PulseServer::Stop() {
     FDaemon.Stop();
+}
+
+void PulseServer::Pause() const {
+    if (FDaemon.Pid() > 0)
+        ::kill(FDaemon.Pid(), SIGSTOP);
+}
+
+void PulseServer::Resume() const {
+    if (FDaemon.Pid() > 0)
+        ::kill(FDaemon.Pid(), SIGCONT);
 }
 
 void PulseServer::Export() const {

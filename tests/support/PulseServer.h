@@ -37,6 +37,10 @@ public:
     // channel); -1 when unreadable.
     int SinkVolumePercent() const;
     void SetSinkVolumePercent(int percent) const;
+    // Freezes the server (SIGSTOP), as a server that stopped answering; Resume (SIGCONT) lets
+    // it go on.
+    void Pause() const;
+    void Resume() const;
 
     // Records `ms` milliseconds of the sink's monitor (from when the recorder has started):
     // interleaved S16LE stereo at 44100 Hz.
