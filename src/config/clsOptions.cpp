@@ -88,20 +88,10 @@ void TRadioOptions::LoadFromFile(const QString& optFilename,
 void TRadioOptions::SaveToFile(const QString& optFilename) {
     TRTTIIniStoreEngine engine;
     engine.QuoteStrings = true;
-    TIniFile ini(optFilename);
-    ini.BeginUpdate();
-    try {
+    UpdateIniFile(optFilename, [&](TIniFile& ini) {
         engine.IniStore(this, &ini, OptionsRootSection);
         engine.IniStore(Extras(), &ini, OptionsExtrasSection);
-    } catch (...) {
-        try {
-            ini.EndUpdate();
-        } catch (const EIniFileException&) {
-            // the store error is the one to report
-        }
-        throw;
-    }
-    ini.EndUpdate();
+    });
 }
 
 TRadioOptions& RadioOptions() {

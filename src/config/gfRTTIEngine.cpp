@@ -132,19 +132,7 @@ void TRTTIIniStoreEngine::IniStore(TPersistent* instance, TCustomIniFile* iniFil
 
 void TRTTIIniStoreEngine::IniStore(TPersistent* instance, const QString& fileName,
                                    const QString& section) {
-    TIniFile ini(fileName);
-    ini.BeginUpdate();
-    try {
-        IniStore(instance, &ini, section);
-    } catch (...) {
-        try {
-            ini.EndUpdate();
-        } catch (const EIniFileException&) {
-            // the store error is the one to report
-        }
-        throw;
-    }
-    ini.EndUpdate();
+    UpdateIniFile(fileName, [&](TIniFile& ini) { IniStore(instance, &ini, section); });
 }
 
 void TRTTIIniStoreEngine::StoreObject(TPersistent* instance, const QString& section) {

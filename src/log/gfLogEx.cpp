@@ -7,9 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
 
 namespace {
 
@@ -23,22 +20,6 @@ std::atomic<HWND> GDispatcherWindow{0};
 bool OnMainThread() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
-}
-
-QString ErrorMessage(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-QString ErrorClassName(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->ClassName();
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(status == 0 && name ? name : typeid(e).name());
-    std::free(name);
-    return result;
 }
 
 } // namespace
@@ -137,7 +118,7 @@ void TLogReceiver::ReceiveMsgPacket(const TLogMsgPacket& packet) {
         FConsecutiveExceptions = 0;
         return;
     } catch (const std::exception& e) {
-        FLastExceptionMsg = ErrorMessage(e);
+        FLastExceptionMsg = ExceptionMessage(e);
     } catch (...) {
         FLastExceptionMsg = QStringLiteral("Unknown error");
     }
@@ -286,6 +267,6 @@ void LogBoolean(const QString& caption, bool value, TLogLevel level, const QStri
 }
 
 void LogException(const std::exception& e, const QString& filter) {
-    LogFmt(QStringLiteral("Exception [%s]: %s"), {ErrorClassName(e), ErrorMessage(e)}, lvError,
-           filter);
+    LogFmt(QStringLiteral("Exception [%s]: %s"), {ExceptionClassName(e), ExceptionMessage(e)},
+           lvError, filter);
 }

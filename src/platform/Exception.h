@@ -24,6 +24,11 @@ private:
     QByteArray FWhat;
 };
 
+// The message and class name of any exception, as the log and the readout show them: ours
+// report their own, others give what() and their demangled type name.
+QString ExceptionMessage(const std::exception& e);
+QString ExceptionClassName(const std::exception& e);
+
 // Declares an error class that adds nothing to its base but its identity.
 #define QR_DECLARE_EXCEPTION(Name, Base)                                                           \
     class Name : public Base {                                                                     \

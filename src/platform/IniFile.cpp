@@ -393,3 +393,19 @@ TMemIniFile::TMemIniFile(const QStringList& lines, const QString& fileName)
     : TCustomIniFile(fileName) {
     FDocument.SetLines(lines);
 }
+
+void UpdateIniFile(const QString& fileName, const std::function<void(TIniFile&)>& write) {
+    TIniFile ini(fileName);
+    ini.BeginUpdate();
+    try {
+        write(ini);
+    } catch (...) {
+        try {
+            ini.EndUpdate();
+        } catch (const EIniFileException&) {
+            // the first error is the one to report
+        }
+        throw;
+    }
+    ini.EndUpdate();
+}

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -137,6 +138,10 @@ private:
     TTextEncoding FEncoding = TTextEncoding::Utf8;
     QString FLineBreak = QStringLiteral("\n");
 };
+
+// Opens `fileName` and runs `write` inside one update bracket, so the file is written once. When
+// `write` raises, what it changed is still written and its error is the one raised.
+void UpdateIniFile(const QString& fileName, const std::function<void(TIniFile&)>& write);
 
 // An INI document held in memory, as the playlist readers parse PLS and WSX files: values are
 // taken as they stand (no quotes removed).

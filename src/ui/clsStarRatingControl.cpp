@@ -1,8 +1,8 @@
 #include "clsStarRatingControl.h"
 
+#include "uiAccessibleValue.h"
+
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,53 +10,18 @@
 #include <QStyleOption>
 #include <algorithm>
 
-namespace {
-
-// Screen readers see the control as a slider whose value is the rating.
-class TStarRatingAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit TStarRatingAccessible(TStarRatingControl* control)
-        : QAccessibleWidget(control, QAccessible::Slider) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value)
-            return QString::number(Control()->Rating());
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return Control()->Rating(); }
-    void setCurrentValue(const QVariant& value) override {
-        const int rating = std::clamp(value.toInt(), 0, Control()->NumStars());
-        Control()->SetRating(rating);
-    }
-    QVariant maximumValue() const override { return Control()->NumStars(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    TStarRatingControl* Control() const { return static_cast<TStarRatingControl*>(widget()); }
-};
-
-QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TStarRatingControl") && object && object->isWidgetType())
-        return new TStarRatingAccessible(static_cast<TStarRatingControl*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 TStarRatingControl::TStarRatingControl(QWidget* owner) : QWidget(owner) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleFactory);
+    // Screen readers see the control as a slider whose value is the rating.
+    static const bool accessibleRegistered = [] {
+        RegisterAccessibleValue("TStarRatingControl", QAccessible::Slider, [](QWidget* w) {
+            auto* control = static_cast<TStarRatingControl*>(w);
+            return TAccessibleValue{[control] { return control->Rating(); },
+                                    [control] { return control->NumStars(); },
+                                    [control](int rating) { control->SetRating(rating); }};
+        });
         return true;
     }();
-    (void)factoryInstalled;
+    (void)accessibleRegistered;
     FButtonStates.assign(size_t(FNumStars), bsNormal);
     FButtonPos.assign(size_t(FNumStars), QRect());
     setMouseTracking(true);

@@ -17,6 +17,7 @@
 #include "uiApplication.h"
 #include "uiLevelBar.h"
 #include "uiStatusPanes.h"
+#include "uiWindowUtil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -416,12 +417,7 @@ void TRadioMainForm::FirstActivation() {
 }
 
 void TRadioMainForm::BringToFront() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    ShowRestoredAndActivate(this);
 }
 
 void TRadioMainForm::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 #include "uiApplication.h"
 #include "uiClipboard.h"
 #include "uiStatusPanes.h"
+#include "uiWindowUtil.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -341,12 +342,7 @@ void TRadioMainForm::ShowLogWindow() {
             mainform::CreateLogWindow(this, QStringLiteral("Quorvanel Radio activity log"), FVisRcv,
                                       [this] { LogWindowDestroyed(); });
     FActions.aShowDebugLog->setChecked(true);
-    if (FDebugLogWindow->isMinimized())
-        FDebugLogWindow->showNormal();
-    else
-        FDebugLogWindow->show();
-    FDebugLogWindow->raise();
-    FDebugLogWindow->activateWindow();
+    ShowRestoredAndActivate(FDebugLogWindow);
 }
 
 void TRadioMainForm::CloseLogWindow() {

@@ -1,11 +1,13 @@
 #include "frmSearch.h"
 
+#include "Exception.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
 #include "dmMaster.h"
 #include "frmSearchPanels.h"
 #include "gfLogEx.h"
 #include "uiThemeTint.h"
+#include "uiWindowUtil.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -33,12 +35,6 @@ public:
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
-
-QString ExceptionMessage(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
 
 // A magnifying glass in the text colour, sharp at every scale.
 QIcon FindIcon(const QColor& color) {
@@ -115,12 +111,7 @@ TRadioSearchForm::~TRadioSearchForm() {
 }
 
 void TRadioSearchForm::ShowSearchWindow() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    ShowRestoredAndActivate(this);
 }
 
 // ---- Building ---------------------------------------------------------------------------------

@@ -4,10 +4,6 @@
 #include "MessageWindow.h"
 #include "gfLogEx.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
-
 namespace {
 
 TApplicationExceptionHandler& InstalledHandler() {
@@ -16,22 +12,6 @@ TApplicationExceptionHandler& InstalledHandler() {
 }
 
 } // namespace
-
-QString ExceptionMessage(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-QString ExceptionClassName(const std::exception& e) {
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->ClassName();
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-    const QString result = QString::fromLatin1(status == 0 && name ? name : typeid(e).name());
-    std::free(name);
-    return result;
-}
 
 void SetApplicationExceptionHandler(TApplicationExceptionHandler handler) {
     InstalledHandler() = std::move(handler);

@@ -4,6 +4,8 @@
 // main window installs.
 // Threading: main thread only.
 
+#include "Exception.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -18,10 +20,6 @@ void SetApplicationExceptionHandler(TApplicationExceptionHandler handler);
 void HandleApplicationException(const std::exception& e);
 // Runs `work`; an exception goes to HandleApplicationException. Returns false when one did.
 bool GuardedCall(const std::function<void()>& work);
-
-// The class name and message of an exception, as the log and the readout show them.
-QString ExceptionClassName(const std::exception& e);
-QString ExceptionMessage(const std::exception& e);
 
 class TRadioApplication : public QApplication {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "uiLevelBar.h"
 
+#include "uiAccessibleValue.h"
+
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -10,49 +10,22 @@
 namespace {
 
 // What screen readers see of a level bar: a progress bar with a read-only value.
-class TLevelBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit TLevelBarAccessible(TRzProgressBar* bar)
-        : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value)
-            return QString::number(Bar()->PartsComplete());
-        return QAccessibleWidget::text(t);
-    }
-    QVariant currentValue() const override { return Bar()->PartsComplete(); }
-    void setCurrentValue(const QVariant&) override {} // shows a measurement; not settable
-    QVariant maximumValue() const override { return Bar()->TotalParts(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    TRzProgressBar* Bar() const { return static_cast<TRzProgressBar*>(widget()); }
-};
-
-QAccessibleInterface* LevelBarAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TRzProgressBar") && object != nullptr && object->isWidgetType())
-        return new TLevelBarAccessible(static_cast<TRzProgressBar*>(object));
-    return nullptr;
-}
-
-void InstallAccessibleFactoryOnce() {
-    static const bool installed = [] {
-        QAccessible::installFactory(LevelBarAccessibleFactory);
+void RegisterLevelBarAccessibleOnce() {
+    static const bool registered = [] {
+        RegisterAccessibleValue("TRzProgressBar", QAccessible::ProgressBar, [](QWidget* w) {
+            auto* bar = static_cast<TRzProgressBar*>(w);
+            return TAccessibleValue{
+                [bar] { return bar->PartsComplete(); }, [bar] { return bar->TotalParts(); }, {}};
+        });
         return true;
     }();
-    (void)installed;
+    (void)registered;
 }
 
 } // namespace
 
 TRzProgressBar::TRzProgressBar(QWidget* parent) : QWidget(parent) {
-    InstallAccessibleFactoryOnce();
+    RegisterLevelBarAccessibleOnce();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(tr("Level"));
