@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStorageInfo>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -13,8 +14,10 @@ constexpr qint64 kCheckSpaceEvery = 64 * 1024;
 constexpr std::size_t kSyncTail = 16; // bytes kept while looking for a frame
 
 qint64 SystemFreeSpace(const QString& folder) {
-    QStorageInfo info(folder);
-    return info.isValid() ? info.bytesAvailable() : -1;
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return -1;
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "bassAudioTap.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <mutex>
 #include <vector>
@@ -66,7 +67,14 @@ private:
     bool FPosted = false;
 };
 
-TStreamRecorder::TStreamRecorder(QObject* parent) : QObject(parent) {}
+namespace {
+constexpr int kDrainMs = 200;
+}
+
+TStreamRecorder::TStreamRecorder(QObject* parent) : QObject(parent), FDrainTimer(new QTimer(this)) {
+    FDrainTimer->setSingleShot(true);
+    connect(FDrainTimer, &QTimer::timeout, this, [this] { DrainNow(); });
+}
 
 TStreamRecorder::~TStreamRecorder() {
     Detach();
@@ -127,7 +135,7 @@ void TStreamRecorder::Detach() {
     FTap->Detach();
     BASS_StreamSetAudioTap(FHandle, nullptr); // fails quietly for a stream already freed
     // Whatever the download handed over before goes to the file.
-    Drain(FTap.get());
+    DrainNow();
     FTap.reset();
     FHandle = 0;
 }
@@ -142,6 +150,21 @@ void TStreamRecorder::EndWriter() {
 
 void TStreamRecorder::Drain(TRecorderTap* tap) {
     if (tap != FTap.get() || !FWriter)
+        return;
+    // Posted on the first event after a drain; later ones gather until the next.
+    if (FLastDrain.isValid() && FLastDrain.elapsed() < kDrainMs) {
+        if (!FDrainTimer->isActive())
+            FDrainTimer->start(int(kDrainMs - FLastDrain.elapsed()));
+        return;
+    }
+    DrainNow();
+}
+
+void TStreamRecorder::DrainNow() {
+    FDrainTimer->stop();
+    FLastDrain.start();
+    TRecorderTap* tap = FTap.get();
+    if (!tap || !FWriter)
         return;
     bool ended = false;
     for (auto& e : tap->Take()) {

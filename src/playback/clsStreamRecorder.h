@@ -6,12 +6,14 @@
 #include "bassApi.h"
 #include "clsRecordWriter.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class QTimer;
 class TRecorderTap;
 
 class TStreamRecorder : public QObject {
@@ -48,7 +50,9 @@ Q_SIGNALS:
 
 private:
     friend class TRecorderTap;
+    // Takes what the tap queued, at most every kDrainMs (what arrives in between waits).
     void Drain(TRecorderTap* tap);
+    void DrainNow();
     bool Attach(HSTREAM handle);
     void Detach();
     void EndWriter();
@@ -62,4 +66,6 @@ private:
     std::shared_ptr<TRecorderTap> FTap;
     std::unique_ptr<TRecordWriter> FWriter;
     QStringList FDone; // files of earlier streams of this recording
+    QTimer* FDrainTimer;
+    QElapsedTimer FLastDrain;
 };
