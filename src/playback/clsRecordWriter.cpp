@@ -132,6 +132,7 @@ void TRecordWriter::Process() {
             break;
         if (!FScanner->IsHeaderFrame(data + pos, length))
             Emit(data + pos, length);
+        FScanner->NoteFrame(data + pos, length);
         pos += length;
     }
     if (!FFailed)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -238,14 +239,34 @@ void TFrameScanner::LearnHeader(const std::string& head) {
 }
 
 bool TFrameScanner::IsHeaderFrame(const char* frame, std::size_t length) const {
-    const auto* p = reinterpret_cast<const uchar*>(frame);
     switch (FFormat) {
     case TRecordFormat::rfVorbis:
     case TRecordFormat::rfOpus:
     case TRecordFormat::rfOggFlac:
-        return length >= 27 && OggGranule(p) == 0;
+        return length >= 27 && OggGranule(reinterpret_cast<const uchar*>(frame)) == 0 &&
+               FFileHeader.find(std::string_view(frame, length)) != std::string::npos;
     default:
         return false;
+    }
+}
+
+void TFrameScanner::NoteFrame(const char* frame, std::size_t length) {
+    if ((FFormat != TRecordFormat::rfVorbis && FFormat != TRecordFormat::rfOpus &&
+         FFormat != TRecordFormat::rfOggFlac) ||
+        length < 27)
+        return;
+    const auto* p = reinterpret_cast<const uchar*>(frame);
+    const bool firstPage = p[5] & 0x02; // beginning of a logical stream
+    if (firstPage) {
+        FNextHeader.assign(frame, length);
+        FCollecting = true;
+    } else if (FCollecting && OggGranule(p) == 0) {
+        FNextHeader.append(frame, length);
+    } else if (FCollecting) {
+        FCollecting = false;
+        if (FNextHeader != FFileHeader)
+            FFileHeader = std::move(FNextHeader);
+        FNextHeader.clear();
     }
 }
 

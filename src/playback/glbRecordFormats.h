@@ -43,8 +43,12 @@ public:
     // by the end of the data); kNeedMore when the data ends before that can be told, and kNone
     // when no frame starts in [from, size - 16) (the last bytes may still begin one).
     std::size_t Sync(const char* data, std::size_t size, std::size_t from);
-    // A frame that repeats the file header (an Ogg header page, FLAC's metadata): not written.
+    // A frame that repeats a page of the file header (an Ogg header page sent again): not
+    // written, since every file starts with the header already.
     bool IsHeaderFrame(const char* frame, std::size_t length) const;
+    // Follows the frames as they are written: a chained Ogg stream's next link (a new logical
+    // stream, on some servers one per song) brings header pages that later files start with.
+    void NoteFrame(const char* frame, std::size_t length);
 
 private:
     std::size_t MpegAt(const unsigned char* p, std::size_t n);
@@ -55,6 +59,8 @@ private:
     TRecordFormat FFormat;
     std::string FFileHeader;
     bool FHeaderComplete = false;
+    std::string FNextHeader; // header pages of a new Ogg link, while they come
+    bool FCollecting = false;
     unsigned char FRef[3] = {}; // the fixed header bits of the first MPEG/ADTS frame
     bool FHaveRef = false;
 };

@@ -411,3 +411,42 @@ TEST_F(RecordTest, DropReconnectStopAndNewStationCloseFilesCleanly) {
     for (const QString& f : FilesIn(FDir.Path()))
         EXPECT_TRUE(AudioReadable(FDir.File(f))) << f.toStdString();
 }
+
+// A chained Ogg stream (a new logical stream per song, as some servers send): the pages that
+// start a link are kept where they come, and a file cut inside the later link starts with that
+// link's header pages, so that it plays on its own.
+TEST(RecordFormatTest, ChainedOggFilesStartWithTheirOwnLinksHeaders) {
+    TempDir dir;
+    const std::string vorbis = ReadFileBytes(FixturePath("tone.ogg"));
+    const std::string opus = ReadFileBytes(FixturePath("tone.opus"));
+    ASSERT_FALSE(vorbis.empty());
+    ASSERT_FALSE(opus.empty());
+    const std::string stream = vorbis + opus;
+    TRecorderSettings settings;
+    settings.Folder = dir.Path();
+    settings.DiskReserveBytes = 0;
+    {
+        TRecordWriter writer(settings, QStringLiteral("Chain"));
+        ASSERT_TRUE(writer.Begin(stream.substr(0, 64 * 1024)));
+        writer.Title(QStringLiteral("One"), 0);
+        writer.Title(QStringLiteral("Two"), vorbis.size() + opus.size() / 2);
+        for (std::size_t at = 0; at < stream.size(); at += 700)
+            writer.Audio(stream.data() + at, std::min<std::size_t>(700, stream.size() - at), at);
+        writer.Finish();
+        ASSERT_FALSE(writer.Failed()) << writer.Error().toStdString();
+    }
+    const std::string one =
+        ReadFileBytes(dir.File(QStringLiteral("Chain - One (partial).ogg")).toStdString());
+    const std::string two =
+        ReadFileBytes(dir.File(QStringLiteral("Chain - Two (partial).ogg")).toStdString());
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    // The first holds the whole Vorbis link and the start of the Opus link with its headers.
+    EXPECT_EQ(one.find("\x01vorbis"), 27u + std::uint8_t(one[26]));
+    EXPECT_NE(one.find("OpusHead"), std::string::npos);
+    // The second starts with the Opus link's header pages, then the rest of its audio.
+    EXPECT_EQ(two.compare(0, 4, "OggS"), 0);
+    EXPECT_EQ(two.find("OpusHead"), 27u + std::uint8_t(two[26]));
+    EXPECT_EQ(two.find("\x01vorbis"), std::string::npos);
+    EXPECT_EQ(stream.compare(stream.size() - 2000, 2000, two.substr(two.size() - 2000)), 0);
+}
