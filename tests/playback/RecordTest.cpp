@@ -22,7 +22,9 @@
 #include <taglib/tpropertymap.h>
 
 #include <atomic>
+#include <csignal>
 #include <mutex>
+#include <sys/resource.h>
 
 using namespace basstest;
 using namespace testsupport;
@@ -449,4 +451,45 @@ TEST(RecordFormatTest, ChainedOggFilesStartWithTheirOwnLinksHeaders) {
     EXPECT_EQ(two.find("OpusHead"), 27u + std::uint8_t(two[26]));
     EXPECT_EQ(two.find("\x01vorbis"), std::string::npos);
     EXPECT_EQ(stream.compare(stream.size() - 2000, 2000, two.substr(two.size() - 2000)), 0);
+}
+
+// A write that fails (here: the process's file size limit, as a full disk would) ends the
+// recording; the file keeps every whole frame written before and is no longer a ".part".
+TEST(RecordWriterTest, AFailedWriteKeepsTheFramesWrittenBefore) {
+    TempDir dir;
+    const std::string audio = ReadFileBytes(FixturePath("tone.mp3"));
+    ASSERT_GT(audio.size(), 40000u);
+    TRecorderSettings settings;
+    settings.Folder = dir.Path();
+    settings.DiskReserveBytes = 0;
+    constexpr rlim_t kLimit = 24 * 1024;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QString error;
+    {
+        TRecordWriter writer(settings, QStringLiteral("Small"));
+        ASSERT_TRUE(writer.Begin(audio.substr(0, 64 * 1024)));
+        writer.Title(QStringLiteral("Artist - Song"), 0);
+        rlimit small = saved;
+        small.rlim_cur = kLimit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        for (std::size_t at = 0; at < audio.size() && !writer.Failed(); at += 4000)
+            writer.Audio(audio.data() + at, std::min<std::size_t>(4000, audio.size() - at), at);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_TRUE(writer.Failed());
+        error = writer.Error();
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(error.contains(u"cannot write")) << error.toStdString();
+    const QStringList files = FilesIn(dir.Path());
+    ASSERT_EQ(Listing(files), "Small - Artist - Song (partial).mp3");
+    const std::string kept = AudioAfterTag(dir.File(files[0]));
+    EXPECT_LE(QFileInfo(dir.File(files[0])).size(), qint64(kLimit));
+    ASSERT_GT(kept.size(), 4000u);
+    const std::size_t start = audio.find(kept.substr(0, 256));
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(audio.compare(start, kept.size(), kept), 0) << "whole frames, as they came";
+    const auto* next = reinterpret_cast<const unsigned char*>(audio.data() + start + kept.size());
+    EXPECT_TRUE(next[0] == 0xFF && (next[1] & 0xE0) == 0xE0) << "ends before a frame";
 }
