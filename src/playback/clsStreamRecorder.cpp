@@ -167,6 +167,7 @@ void TStreamRecorder::DrainNow() {
     if (!tap || !FWriter)
         return;
     bool ended = false;
+    int endCode = 0;
     for (auto& e : tap->Take()) {
         switch (e.Type) {
         case TRecorderTap::TEvent::Head:
@@ -180,6 +181,7 @@ void TStreamRecorder::DrainNow() {
             break;
         case TRecorderTap::TEvent::Ended:
             ended = true;
+            endCode = e.Code;
             break;
         }
         if (FWriter->Failed())
@@ -196,7 +198,8 @@ void TStreamRecorder::DrainNow() {
     } else if (ended) {
         // The stream broke off: its file is closed; the recording waits for the next stream.
         FWriter->Finish();
-        FMessage = QStringLiteral("The stream broke off; recording goes on when it reconnects");
+        if (endCode != BASS_ERROR_UNKNOWN) // not stopped by the player itself
+            FMessage = QStringLiteral("The stream broke off; recording goes on when it reconnects");
     }
     Q_EMIT Changed();
 }
