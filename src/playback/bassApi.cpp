@@ -1,4 +1,5 @@
 #include "bassApi.h"
+#include "bassAudioTap.h"
 
 #include "bassCallback.h"
 #include "bassOutput.h"
@@ -440,6 +441,15 @@ DWORD BASS_StreamCount() {
     TLibrary& lib = Lib();
     std::lock_guard lock(lib.Mutex);
     return Ok(DWORD(lib.Streams.size()));
+}
+
+BOOL BASS_StreamSetAudioTap(HSTREAM handle, std::shared_ptr<bassimpl::TAudioTap> tap) {
+    auto stream = FindStream(handle);
+    if (!stream)
+        return Fail(BASS_ERROR_HANDLE);
+    if (!stream->SetAudioTap(std::move(tap)))
+        return Fail(BASS_ERROR_NOTAVAIL);
+    return Ok(BASS_TRUE);
 }
 
 QWORD BASS_StreamGetFilePosition(HSTREAM handle, DWORD mode) {

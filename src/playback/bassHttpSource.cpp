@@ -263,8 +263,12 @@ std::size_t THttpSource::WriteCallback(char* data, std::size_t size, std::size_t
         BASS_TRACE("first body byte (%zu bytes)", len);
     s->FBodyReceived += len;
     std::vector<TIcyDemuxer::TMeta> metas;
+    const std::size_t audioBefore = s->FAudio.size();
+    const std::uint64_t offsetBefore = s->FIcy.AudioBytes();
     s->FIcy.Feed(data, len, s->FAudio, metas);
     s->FAudioReceived = s->FIcy.AudioBytes();
+    s->TapLocked(s->FAudio.data() + audioBefore, s->FAudio.size() - audioBefore, offsetBefore,
+                 metas);
     for (auto& m : metas) {
         if (s->FMetaSink)
             s->FMetaSink(m);
@@ -283,8 +287,36 @@ void THttpSource::Finish(int code) {
     if (!FEnded) {
         FEnded = true;
         FErrorCode = code;
+        if (FTap)
+            FTap->Ended(code);
     }
     FChanged.notify_all();
+}
+
+void THttpSource::SetTap(std::shared_ptr<TAudioTap> tap) {
+    std::lock_guard lock(FMutex);
+    FTap = std::move(tap);
+    if (!FTap)
+        return;
+    FTap->Head(FTapHead);
+    if (!FTapLastMeta.Text.empty())
+        FTap->Meta(FTapLastMeta.Text, FTapLastMeta.AudioOffset);
+    if (FEnded)
+        FTap->Ended(FErrorCode);
+}
+
+void THttpSource::TapLocked(const char* audio, std::size_t length, std::uint64_t offset,
+                            const std::vector<TIcyDemuxer::TMeta>& metas) {
+    if (FTapHead.size() < kTapHeadBytes && length > 0)
+        FTapHead.append(audio, std::min(length, kTapHeadBytes - FTapHead.size()));
+    if (!metas.empty())
+        FTapLastMeta = metas.back();
+    if (!FTap)
+        return;
+    for (const auto& m : metas)
+        FTap->Meta(m.Text, m.AudioOffset);
+    if (length > 0)
+        FTap->Audio(audio, length, offset);
 }
 
 void THttpSource::Run() {

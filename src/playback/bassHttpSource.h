@@ -8,6 +8,7 @@
 // set with SetSinks. Every other method may be called from any thread.
 
 #include "bassApi.h"
+#include "bassAudioTap.h"
 #include "bassIcy.h"
 
 #include <atomic>
@@ -53,6 +54,9 @@ public:
     void SetSinks(TAudioSink audio, TMetaSink meta, TEndSink end);
     // Tells the download that the audio sink has room again.
     void Wake();
+    // A second receiver of the audio and metadata (see TAudioTap); null removes it. Given the
+    // head of the download at once, or its end when the download is over.
+    void SetTap(std::shared_ptr<TAudioTap> tap);
 
     bool Ended() const;
     int ErrorCode() const; // 0 while running or after a complete download
@@ -74,6 +78,8 @@ private:
     void HeadersComplete();
     void Finish(int code);
     bool DeliverLocked();
+    void TapLocked(const char* audio, std::size_t length, std::uint64_t offset,
+                   const std::vector<TIcyDemuxer::TMeta>& metas);
 
     const std::string FUrl;
     const int FTimeoutMs;
@@ -112,6 +118,9 @@ private:
     std::atomic<std::int64_t> FLastActivityMs{0}; // last data received or handed over
     void* FEasy = nullptr;                        // CURL*, the download thread's
     bool FTracedResponse = false;                 // download thread
+    std::shared_ptr<TAudioTap> FTap;              // under FMutex
+    std::string FTapHead;                         // the first audio, for a later tap
+    TIcyDemuxer::TMeta FTapLastMeta{{}, 0};       // the latest metadata, for a later tap
 };
 
 } // namespace bassimpl

@@ -191,6 +191,14 @@ void TBassStream::Close() {
     // destructor, for calls on other threads that still hold the stream.
 }
 
+bool TBassStream::SetAudioTap(std::shared_ptr<TAudioTap> tap) {
+    std::lock_guard lock(FCloseMutex);
+    if (!FSource || FClosed)
+        return false;
+    FSource->SetTap(std::move(tap));
+    return true;
+}
+
 bool TBassStream::Closed() {
     std::lock_guard lock(FCloseMutex);
     return FClosed;

@@ -87,6 +87,8 @@ public:
     DWORD Level();
 
     void SetHandle(HSTREAM handle) { FHandle = handle; }
+    // Passes the download to `tap` as well; false without a download of its own.
+    bool SetAudioTap(std::shared_ptr<TAudioTap> tap);
 
 private:
     struct TSync {

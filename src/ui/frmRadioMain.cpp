@@ -7,6 +7,7 @@
 #include "clsRZProgressBarVUMeterLink.h"
 #include "clsRadioDB.h"
 #include "clsReadoutControllerLabels.h"
+#include "clsRecordController.h"
 #include "clsRuntimeStats.h"
 #include "clsScrollBarVolumeLink.h"
 #include "clsSessionHistory.h"
@@ -249,6 +250,11 @@ void TRadioMainForm::InitInternalObjects() {
     FVUMeterLink = std::make_unique<TRZProgressBarVUMeterLink>();
     FVUMeterLink->Connect(RzVUBarBarL, RzVUBarBarR);
     FVUMeterLink->SetUseHotColor(true);
+    FRecord =
+        std::make_unique<TRecordController>(*FRadioPlayer, FActions.aRecord, FStatusBar,
+                                            [this](TNotifyStatus status, const QString& message) {
+                                                FReadout->Notify(status, message);
+                                            });
 }
 
 void TRadioMainForm::InitConfiguration() {
@@ -457,6 +463,7 @@ void TRadioMainForm::Shutdown() {
         delete FSearchWindow.data();
     if (FRadioPlayer)
         GuardedCall([this] { FRadioPlayer->Stop(); });
+    FRecord.reset(); // closes the file being recorded
     FRadioPlayer.reset();
     FVolumeUILink.reset();
     FVUMeterLink.reset();

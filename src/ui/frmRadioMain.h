@@ -34,6 +34,7 @@ class TRadioConfig;
 class TRadioDB;
 class TRadioSearchForm;
 class TReadoutController;
+class TRecordController;
 class TRuntimeStats;
 class TRzProgressBar;
 class TSessionHistory;
@@ -90,6 +91,7 @@ struct TMainActions {
     QAction* aVolumeUp = nullptr;
     QAction* aVolumeDown = nullptr;
     QAction* aMute = nullptr;
+    QAction* aRecord = nullptr; // clsRecordController
     QAction* aOpenURL = nullptr;
     QAction* aAbout = nullptr;
     QAction* aStationEdit = nullptr;
@@ -166,6 +168,7 @@ public:
     TRadioDB& RadioDB() const { return *FRadioDB; }
     TRadioPlayer& RadioPlayer() const { return *FRadioPlayer; }
     TReadoutController& Readout() const { return *FReadout; }
+    TRecordController* Recording() const { return FRecord.get(); }
     TSessionHistory& SessionHistory() const { return *FSessionHistory; }
     TVUMeterLink& VUMeterLink() const { return *FVUMeterLink; }
     HWND Handle() const { return FWindow->Handle(); }
@@ -250,6 +253,7 @@ private:
 
     // Owned objects, freed in the shutdown order.
     std::unique_ptr<TReadoutController> FReadout;
+    std::unique_ptr<TRecordController> FRecord; // the Record command and its status pane
     std::unique_ptr<TRuntimeStats> FStats;
     std::unique_ptr<TRadioDB> FRadioDB;
     std::unique_ptr<TVolumeLink> FVolumeUILink;

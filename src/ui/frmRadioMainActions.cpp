@@ -8,6 +8,7 @@
 #include "clsMenuBuilderVCL.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
+#include "clsRecordController.h"
 #include "clsSessionHistory.h"
 #include "clsStation.h"
 #include "frmRadioMainServices.h"
@@ -69,6 +70,15 @@ void TRadioMainForm::CreateActions() {
         "aMute", QStringLiteral("Mute"), {Qt::Key_M, Qt::Key_Backspace}, [this] { ToggleMute(); },
         playback);
     a.aMute->setCheckable(true);
+    // Recording: a check item after Mute; TRecordController enables and checks it.
+    a.aRecord = make(
+        "aRecord", QStringLiteral("Record"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+        [this] {
+            if (FRecord)
+                FRecord->Toggle();
+        },
+        playback);
+    a.aRecord->setCheckable(true);
     a.aOpenURL = make("aOpenURL", QStringLiteral("Open URL"), {Qt::Key_U}, [this] { OpenUrl(); });
     a.aAbout = make("aAbout", QStringLiteral("About Quorvanel Radio"), {Qt::Key_F1},
                     [this] { ShowAbout(); });
@@ -135,6 +145,7 @@ void TRadioMainForm::CreateMenus() {
     mmControls->addActions({a.aVolumeUp, a.aVolumeDown});
     mmControls->addSeparator();
     mmControls->addAction(a.aMute);
+    mmControls->addAction(a.aRecord);
 
     mmFavorites = bar->addMenu(QStringLiteral("&Favorites"));
     mmFavorites->setObjectName(QStringLiteral("mmFavorites"));
@@ -171,6 +182,7 @@ void TRadioMainForm::CreateMenus() {
     FTrayMenu->addActions({a.aPlay, a.aStop});
     FTrayMenu->addSeparator();
     FTrayMenu->addAction(a.aMute);
+    FTrayMenu->addAction(a.aRecord);
     FTrayMenu->addSeparator();
     FTrayMenu->addAction(a.aExit);
 }
