@@ -1,0 +1,45 @@
+#include "glbLaunchArguments.h"
+
+#include "glbDecl.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+bool IsPlaylistFileName(const QString& path) {
+    switch (PlaylistFormatFromLocation(QLatin1Char('/') + QFileInfo(path).fileName())) {
+    case plM3u:
+    case plPls:
+    case plAsx:
+    case plWax:
+    case plWsx:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringList PlayableArguments(const QStringList& arguments, const QString& workingDir) {
+    QStringList result;
+    for (const QString& raw : arguments) {
+        const QString argument = raw.trimmed();
+        if (argument.isEmpty())
+            continue;
+        if (IsStreamUrl(argument)) {
+            result << argument;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+            const QString local = QUrl(argument).toLocalFile();
+            if (!local.isEmpty())
+                result << QDir::cleanPath(local);
+            continue;
+        }
+        if (argument.startsWith(QLatin1Char('-')) || argument.contains(QLatin1String("://")))
+            continue; // a switch, or an address of a kind that is not played
+        // "/lc" is a switch, "/home/me/radio.pls" a file: only playlists are taken
+        if (IsPlaylistFileName(argument))
+            result << QDir::cleanPath(QDir(workingDir).absoluteFilePath(argument));
+    }
+    return result;
+}
