@@ -104,9 +104,7 @@ void TDesktopIntegration::BuildSleepTimerMenu() {
         FTimeLeft->setText(FSleepTimer.IsActive()
                                ? QStringLiteral("Time Left: %1").arg(FSleepTimer.RemainingText())
                                : QStringLiteral("Time Left"));
-        FTimeLeft->setEnabled(FSleepTimer.IsActive());
     });
-    FTimeLeft->setEnabled(false);
 
     // "&Controls" gets it at its end, the tray menu above "Exit"
     if (QMenu* controls = FForm.ControlsMenu()) {
@@ -128,7 +126,6 @@ void TDesktopIntegration::SleepTimerChanged(int minutes) {
     for (QAction* action : FSleepChoices->actions())
         if (action->data().toInt() == minutes)
             action->setChecked(true);
-    FTimeLeft->setEnabled(minutes > 0);
     FConfig.Options().Extras()->SetSleepTimerMinutes(minutes);
     if (minutes > 0)
         FForm.ShowNotification(
