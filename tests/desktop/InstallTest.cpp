@@ -17,6 +17,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using namespace desktoptest;
 
 namespace {
@@ -126,4 +128,127 @@ TEST_F(InstallTest, ProgramFindsItsStationList) {
     EXPECT_TRUE(config.PortableMode());
     EXPECT_EQ(config.DistributionXMLFilename(),
               portable + QStringLiteral("distrib/QuorvanelRadio.xml"));
+}
+
+namespace {
+
+// A virtual display of this test's own (display :31) and the windows on it.
+class VirtualDisplay {
+public:
+    bool Start() {
+        if (!FServer.Start({"Xvfb", Display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}))
+            return false;
+        return testsupport::WaitUntil(
+            [&] {
+                return Run({"xdotool", "getmouselocation"}, nullptr);
+            },
+            10000);
+    }
+    ~VirtualDisplay() { FServer.Stop(); }
+    // The window ids whose names match `pattern`.
+    std::string Find(const std::string& pattern) {
+        std::string out;
+        Run({"xdotool", "search", "--name", pattern}, &out);
+        return out;
+    }
+    std::string Names() {
+        std::string ids;
+        Run({"xdotool", "search", "--name", "."}, &ids);
+        std::string names;
+        std::istringstream lines(ids);
+        for (std::string id; std::getline(lines, id);) {
+            std::string name;
+            Run({"xdotool", "getwindowname", id}, &name);
+            names += name;
+        }
+        return names;
+    }
+    // Presses Return in the window whose name matches `pattern`.
+    void PressReturn(const std::string& pattern) {
+        std::string id = Find(pattern);
+        id = id.substr(0, id.find('\n'));
+        if (id.empty())
+            return;
+        Run({"xdotool", "windowfocus", "--sync", id}, nullptr);
+        Run({"xdotool", "key", "Return"}, nullptr);
+    }
+    static constexpr const char* Display = ":31";
+
+private:
+    bool Run(const std::vector<std::string>& argv, std::string* output) {
+        int status = -1;
+        const std::string out =
+            testsupport::RunProgram(argv, {{"DISPLAY", Display}}, 10000, &status);
+        if (output)
+            *output = out;
+        return status == 0;
+    }
+    testsupport::ChildProcess FServer;
+};
+
+} // namespace
+
+// The installed program on a fresh account: the first run imports the station list from the
+// share folder, and the window reaches the end of its start-up (its caption shows the player's
+// state, which the last stage sets) with its media controls on the bus; Quit ends it normally.
+TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
+    ASSERT_TRUE(FInstalled) << FInstallLog;
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Start());
+    testsupport::TempDir home;
+    QDir().mkpath(home.Path() + QStringLiteral("run"));
+    QFile::setPermissions(home.Path() + QStringLiteral("run"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const std::string h = home.Path().toStdString();
+    testsupport::ChildProcess program;
+    ASSERT_TRUE(program.Start({File("bin/quorvanel-radio").toStdString()},
+                              {{"HOME", h},
+                               {"XDG_CONFIG_HOME", h + ".config"},
+                               {"XDG_DATA_HOME", h + ".local/share"},
+                               {"XDG_CACHE_HOME", h + ".cache"},
+                               {"XDG_RUNTIME_DIR", h + "run"},
+                               {"DISPLAY", VirtualDisplay::Display},
+                               {"QT_QPA_PLATFORM", "xcb"},
+                               {"QUORVANEL_AUDIO_OUTPUT", "none"}}));
+
+    // the first-run choice: the default answer is the built-in station list
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return !display.Find("new database required").empty(); }, 30000))
+        << display.Names();
+    display.PressReturn("new database required");
+    // the import runs; its Close button takes Return once it is done
+    const bool started = testsupport::WaitUntil(
+        [&] {
+            if (!display.Find("^Quorvanel Radio \\[Idle\\]$").empty())
+                return true;
+            display.PressReturn("Create a new Quorvanel Radio database");
+            testsupport::PumpEvents(1000);
+            return false;
+        },
+        180000);
+    EXPECT_TRUE(started) << display.Names();
+    const QFileInfo catalogue(home.Path() +
+                              ".config/Quorvanel/quorvanel-radio/data/QuorvanelRadio.sqlite");
+    EXPECT_GT(catalogue.size(), 1000000) << "the shipped stations are in the catalogue";
+
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] {
+            return RunBusClient({"playerctl", "--list-all"}).Output.contains("quorvanel_radio");
+        },
+        10000));
+    RunBusClient({"dbus-send", "--session", "--print-reply",
+                  "--dest=org.mpris.MediaPlayer2.quorvanel_radio", "/org/mpris/MediaPlayer2",
+                  "org.mpris.MediaPlayer2.Quit"});
+    int status = -1;
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] {
+            if (program.Running())
+                return false;
+            status = program.Wait(0);
+            return true;
+        },
+        15000));
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(QFileInfo::exists(
+        home.Path() + ".config/Quorvanel/quorvanel-radio/config/quorvanel-radio-config.ini"));
 }
