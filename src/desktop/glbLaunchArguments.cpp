@@ -35,11 +35,17 @@ QStringList PlayableArguments(const QStringList& arguments, const QString& worki
                 result << QDir::cleanPath(local);
             continue;
         }
-        if (argument.startsWith(QLatin1Char('-')) || argument.contains(QLatin1String("://")))
-            continue; // a switch, or an address of a kind that is not played
-        // "/lc" is a switch, "/home/me/radio.pls" a file: only playlists are taken
-        if (IsPlaylistFileName(argument))
-            result << QDir::cleanPath(QDir(workingDir).absoluteFilePath(argument));
+        if (argument.contains(QLatin1String("://"))) {
+            result << argument; // an address of another kind: the player says it cannot play it
+            continue;
+        }
+        if (argument.startsWith(QLatin1Char('-')))
+            continue; // a switch
+        // "/lc" is a switch, "/home/me/radio.pls" a file: playlist names and existing files are
+        // taken (the player explains why another file does not play)
+        const QString path = QDir::cleanPath(QDir(workingDir).absoluteFilePath(argument));
+        if (IsPlaylistFileName(argument) || QFileInfo(path).isFile())
+            result << path;
     }
     return result;
 }

@@ -11,8 +11,8 @@
 // The playlist kinds a file given to the program may be: M3U, PLS, ASX, WAX, WSX.
 bool IsPlaylistFileName(const QString& path);
 
-// The arguments to play, in order: a stream address as given, a "file://" URL as its local
-// path, an argument with a playlist file's extension (or naming an existing playlist file) as
-// its absolute path resolved against `workingDir`. Everything else (switches, other files) is
-// left out. A playlist path that does not exist is kept so that the player can say so.
+// The arguments to play, in order: an address ("scheme://...") as given, a "file://" URL as its
+// local path, a playlist file's name or an existing file as its absolute path resolved against
+// `workingDir`. Switches are left out. What cannot be played (a missing playlist, another file,
+// another scheme) is kept so that the player can say why.
 QStringList PlayableArguments(const QStringList& arguments, const QString& workingDir);

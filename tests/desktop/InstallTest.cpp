@@ -4,10 +4,12 @@
 
 #include "DesktopTestSupport.h"
 
+#include "AudioFixtures.h"
 #include "ChildProcess.h"
 #include "EnvironmentScope.h"
 #include "EventLoop.h"
 #include "FileUtil.h"
+#include "LoopbackHttpServer.h"
 #include "TempDir.h"
 #include "clsConfig.h"
 
@@ -189,8 +191,9 @@ private:
 } // namespace
 
 // The installed program on a fresh account: the first run imports the station list from the
-// share folder, and the window reaches the end of its start-up (its caption shows the player's
-// state, which the last stage sets) with its media controls on the bus; Quit ends it normally.
+// share folder, the window reaches the end of its start-up (its caption shows the player's
+// state, which the last stage sets), the address given on the command line plays and the media
+// controls answer on the bus; Quit ends it normally.
 TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
     ASSERT_TRUE(FInstalled) << FInstallLog;
     VirtualDisplay display;
@@ -200,8 +203,17 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
     QFile::setPermissions(home.Path() + QStringLiteral("run"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const std::string h = home.Path().toStdString();
+    // a stream address on the command line plays once the start-up is done
+    testsupport::LoopbackHttpServer server;
+    testsupport::IcyStream stream;
+    stream.Name = "Loopback";
+    stream.Audio = testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3"));
+    stream.MetaInterval = 4096;
+    server.RouteIcy("/live", stream);
+    ASSERT_TRUE(server.Start());
+    const std::string address = server.Url("/live");
     testsupport::ChildProcess program;
-    ASSERT_TRUE(program.Start({File("bin/quorvanel-radio").toStdString()},
+    ASSERT_TRUE(program.Start({File("bin/quorvanel-radio").toStdString(), address},
                               {{"HOME", h},
                                {"XDG_CONFIG_HOME", h + ".config"},
                                {"XDG_DATA_HOME", h + ".local/share"},
@@ -219,7 +231,8 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
     // the import runs; its Close button takes Return once it is done
     const bool started = testsupport::WaitUntil(
         [&] {
-            if (!display.Find("^Quorvanel Radio \\[Idle\\]$").empty())
+            // the caption names the player's state from the last start-up stage on
+            if (!display.Find("^Quorvanel Radio \\[").empty())
                 return true;
             display.PressReturn("Create a new Quorvanel Radio database");
             testsupport::PumpEvents(1000);
@@ -236,6 +249,15 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
             return RunBusClient({"playerctl", "--list-all"}).Output.contains("quorvanel_radio");
         },
         10000));
+    const QStringList format = {"metadata", "--format",
+                                "{{status}}|{{xesam:artist}}|{{xesam:url}}"};
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] {
+            return Playerctl(format).Output ==
+                   QStringLiteral("Playing|Custom station|") + QString::fromStdString(address);
+        },
+        20000))
+        << Playerctl(format).Output.toStdString();
     RunBusClient({"dbus-send", "--session", "--print-reply",
                   "--dest=org.mpris.MediaPlayer2.quorvanel_radio", "/org/mpris/MediaPlayer2",
                   "org.mpris.MediaPlayer2.Quit"});
