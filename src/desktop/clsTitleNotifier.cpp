@@ -16,7 +16,22 @@ constexpr int ExpireDefault = -1;
 } // namespace
 
 TTitleNotifier::TTitleNotifier(QDBusConnection bus, QObject* parent)
-    : QObject(parent), FBus(std::move(bus)) {}
+    : QObject(parent), FBus(std::move(bus)) {
+    if (!FBus.isConnected())
+        return;
+    // titles wait until it is known whether the body is markup (and so needs escaping)
+    FWaiting = true;
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(Service, Path, Service, QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, 5000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *w;
+        FMarkup = !reply.isError() && reply.value().contains(QStringLiteral("body-markup"));
+        FWaiting = false;
+        SendNext();
+    });
+}
 
 void TTitleNotifier::Show(const QString& stationKey, const QString& stationName,
                           const QString& title, const QString& iconPath) {
@@ -43,9 +58,10 @@ void TTitleNotifier::Send(const TRequest& request) {
         icon = QUrl::fromLocalFile(request.IconPath).toString();
         hints.insert(QStringLiteral("image-path"), icon);
     }
-    // the body is markup for some servers: the title is text
+    // a service that reads markup gets the title as text
     call << QStringLiteral("Quorvanel Radio") << replaces << icon << request.StationName
-         << request.Title.toHtmlEscaped() << QStringList() << hints << ExpireDefault;
+         << (FMarkup ? request.Title.toHtmlEscaped() : request.Title) << QStringList() << hints
+         << ExpireDefault;
     FWaiting = true;
     auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -55,9 +71,13 @@ void TTitleNotifier::Send(const TRequest& request) {
                 if (!reply.isError() && reply.value() != 0)
                     FBubbleIds.insert(key, reply.value());
                 FWaiting = false;
-                if (FNext) {
-                    const TRequest next = *std::exchange(FNext, std::nullopt);
-                    Send(next);
-                }
+                SendNext();
             });
+}
+
+void TTitleNotifier::SendNext() {
+    if (!FNext)
+        return;
+    const TRequest next = *std::exchange(FNext, std::nullopt);
+    Send(next);
 }

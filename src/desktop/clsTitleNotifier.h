@@ -29,9 +29,11 @@ private:
         QString IconPath;
     };
     void Send(const TRequest& request);
+    void SendNext();
 
     QDBusConnection FBus;
     QHash<QString, uint> FBubbleIds; // station key -> the id of its bubble
-    bool FWaiting = false;           // a bubble's id is on its way
+    bool FMarkup = false;            // the service reads the body as markup
+    bool FWaiting = false;           // the capabilities or a bubble's id are on their way
     std::optional<TRequest> FNext;   // the latest title that came meanwhile
 };

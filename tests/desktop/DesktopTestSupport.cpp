@@ -3,7 +3,6 @@
 #include "EventLoop.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 

@@ -42,8 +42,10 @@ public:
     }
     bool Registered() const { return FRegistered; }
     QList<Bubble> Bubbles;
+    QStringList Capabilities = {QStringLiteral("body"), QStringLiteral("body-markup")};
 
 public Q_SLOTS:
+    QStringList GetCapabilities() { return Capabilities; }
     uint Notify(const QString&, uint replaces, const QString& icon, const QString& summary,
                 const QString& body, const QStringList&, const QVariantMap&, int) {
         const uint id = replaces != 0 ? replaces : ++FLastId;
@@ -94,6 +96,7 @@ TEST_F(DesktopTest, NoBubbleWhileTheWindowIsActiveOrWhenSwitchedOff) {
     MakeLoopbackCatalogue();
     FakeNotifications service;
     ASSERT_TRUE(service.Registered());
+    service.Capabilities = {QStringLiteral("body")}; // plain text: nothing to escape
     Desktop();
     Form().PlayStationByUID(1, false);
 
@@ -108,11 +111,11 @@ TEST_F(DesktopTest, NoBubbleWhileTheWindowIsActiveOrWhenSwitchedOff) {
 
     Form().hide();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !Form().isActiveWindow(); }));
-    Q_EMIT Form().StreamTitleChanged(QStringLiteral("In the background"));
+    Q_EMIT Form().StreamTitleChanged(QStringLiteral("In the <background> & more"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !service.Bubbles.isEmpty(); }));
     testsupport::PumpEvents(200);
     ASSERT_EQ(service.Bubbles.size(), 1);
-    EXPECT_EQ(service.Bubbles[0].Body, QStringLiteral("In the background"));
+    EXPECT_EQ(service.Bubbles[0].Body, QStringLiteral("In the <background> & more"));
 }
 
 #include "NotificationTest.moc"
