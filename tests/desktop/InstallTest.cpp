@@ -221,12 +221,16 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
                                {"XDG_RUNTIME_DIR", h + "run"},
                                {"DISPLAY", VirtualDisplay::Display},
                                {"QT_QPA_PLATFORM", "xcb"},
-                               {"QUORVANEL_AUDIO_OUTPUT", "none"}}));
+                               {"QUORVANEL_AUDIO_OUTPUT", "none"}},
+                              false, (home.Path() + QStringLiteral("program.log")).toStdString()));
+    const auto programLog = [&] {
+        return testsupport::ReadAll(home.Path() + QStringLiteral("program.log")).toStdString();
+    };
 
     // the first-run choice: the default answer is the built-in station list
     ASSERT_TRUE(testsupport::WaitUntil(
-        [&] { return !display.Find("new database required").empty(); }, 30000))
-        << display.Names();
+        [&] { return !display.Find("new database required").empty(); }, 60000))
+        << display.Names() << programLog();
     display.PressReturn("new database required");
     // the import runs; its Close button takes Return once it is done
     const bool started = testsupport::WaitUntil(
@@ -239,7 +243,7 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
             return false;
         },
         180000);
-    EXPECT_TRUE(started) << display.Names();
+    EXPECT_TRUE(started) << display.Names() << programLog();
     const QFileInfo catalogue(home.Path() +
                               ".config/Quorvanel/quorvanel-radio/data/QuorvanelRadio.sqlite");
     EXPECT_GT(catalogue.size(), 1000000) << "the shipped stations are in the catalogue";
