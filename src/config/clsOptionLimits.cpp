@@ -53,8 +53,7 @@ constexpr TNamed ReadOnly[] = {
 };
 
 bool Matches(const TNamed& entry, const QObject* group, const QString& property) {
-    return group && QLatin1String(group->metaObject()->className()) ==
-                        QLatin1String(entry.Group) &&
+    return group && QLatin1String(group->metaObject()->className()) == QLatin1String(entry.Group) &&
            (!entry.Property || property == QLatin1String(entry.Property));
 }
 

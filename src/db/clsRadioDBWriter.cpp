@@ -291,8 +291,8 @@ void TDistribRadioDBStationWriter::StationComplete(const TStation& station) {
 namespace {
 
 // The main-row fields a user edits.
-constexpr TStationField EditableMainFields[] = {sfName,    sfWebsite, sfTagline, sfGenre,
-                                                sfNetwork, sfLanguage, sfRegion, sfCountry,
+constexpr TStationField EditableMainFields[] = {sfName,    sfWebsite,  sfTagline, sfGenre,
+                                                sfNetwork, sfLanguage, sfRegion,  sfCountry,
                                                 sfArea,    sfCity};
 
 const QString& MainFieldText(const TStation& station, TStationField field) {

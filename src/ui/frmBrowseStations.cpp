@@ -4,6 +4,7 @@
 #include "clsStation.h"
 #include "clsUIDList.h"
 #include "dmMaster.h"
+#include "uiWindowSize.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -30,9 +31,10 @@ TBrowseStationsForm::TBrowseStationsForm(QWidget* owner, TRadioDBReader* reader)
     setWindowTitle(tr("Browse Stations"));
     FFacets = FReader->AttachReader<TRadioDBFacetReader>();
     BuildLayout();
-    resize(760, 560);
+    ResizeWithinScreen(this, QSize(760, 560));
     TMasterDataModule::Instance().RestoreFormState(this, FormStateSection());
     Refresh();
+    FLists[0]->setFocus(Qt::OtherFocusReason);
 }
 
 TBrowseStationsForm::~TBrowseStationsForm() {
@@ -115,6 +117,7 @@ void TBrowseStationsForm::FillFacet(TBrowseFacet facet) {
         auto* item = new QListWidgetItem(QStringLiteral("%1 (%2)").arg(shown).arg(v.Count), list);
         item->setData(ValueRole, v.Value);
         item->setData(CountRole, v.Count);
+        item->setToolTip(item->text());
         if (chosen && QString::compare(*chosen, v.Value, Qt::CaseInsensitive) == 0)
             current = list->count() - 1;
     }

@@ -5,6 +5,7 @@
 #include "dmMaster.h"
 #include "gfRTTIEngine.h"
 #include "gfRTTIValues.h"
+#include "uiWindowSize.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +91,7 @@ TPreferencesForm::TPreferencesForm(TRadioOptions& options, QWidget* parent)
     setWindowTitle(tr("Preferences"));
     FWork->AssignAll(&options);
     BuildLayout();
-    resize(std::max(sizeHint().width(), 680), std::max(sizeHint().height(), 460));
+    ResizeWithinScreen(this, QSize(std::max(sizeHint().width(), 680), 460));
     TMasterDataModule::Instance().RestoreFormState(this, FormStateSection());
 }
 
@@ -132,6 +133,14 @@ void TPreferencesForm::BuildLayout() {
     connect(buttons, &QDialogButtonBox::accepted, this, &TPreferencesForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TPreferencesForm::reject);
     root->addWidget(buttons);
+    // A page without settings has nothing to restore.
+    connect(lbPages, &QListWidget::currentRowChanged, this, [this](int row) {
+        bool any = false;
+        for (const auto& editor : FEditors)
+            any = any || (editor->Group == row && editor->Widget->isEnabled());
+        btRestoreDefaults->setEnabled(any);
+    });
+    lbPages->setCurrentRow(-1);
     lbPages->setCurrentRow(0);
 }
 
@@ -161,7 +170,7 @@ QWidget* TPreferencesForm::BuildPage(int group) {
             auto* column = new QVBoxLayout(cell);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(1);
-            column->addWidget(editor);
+            column->addWidget(editor, 0, Qt::AlignLeft);
             auto* note = new QLabel(tr("Takes effect at the next start."), cell);
             note->setObjectName(editor->objectName() + QStringLiteral(".note"));
             QFont small = note->font();
@@ -282,6 +291,9 @@ QWidget* TPreferencesForm::BuildEditor(int group, TOptions* work, const TPropInf
     } else {
         return nullptr; // no option of another kind exists
     }
+    // Numbers and choices keep their natural width; texts take the row.
+    if (qobject_cast<QComboBox*>(widget) || qobject_cast<QSpinBox*>(widget))
+        widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     widget->setObjectName(groupName + QLatin1Char('.') + prop.Name);
     widget->setEnabled(!readOnly);
     editor->Widget = widget;

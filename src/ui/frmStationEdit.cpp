@@ -6,6 +6,7 @@
 #include "dmMaster.h"
 #include "glbDecl.h"
 #include "uiApplication.h"
+#include "uiWindowSize.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -103,7 +104,7 @@ TStationEditForm::TStationEditForm(TRadioDB& db, std::unique_ptr<TStation> store
                              : tr("Add Station"));
     BuildLayout();
     LoadStation();
-    resize(std::max(sizeHint().width(), 560), sizeHint().height());
+    ResizeWithinScreen(this, QSize(std::max(sizeHint().width(), 560), sizeHint().height()));
     TMasterDataModule::Instance().RestoreFormState(this, FormStateSection());
 }
 
@@ -163,7 +164,7 @@ void TStationEditForm::BuildLayout() {
     lvSources->header()->setStretchLastSection(false);
     lvSources->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lvSources->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    lvSources->setMinimumHeight(lvSources->fontMetrics().height() * 7);
+    lvSources->setMinimumHeight(lvSources->fontMetrics().height() * 5);
     sourcesLayout->addWidget(lvSources, 0, 0, 1, 4);
 
     auto* buttons = new QVBoxLayout;

@@ -5,6 +5,7 @@
 #include "clsStationStub.h"
 #include "dmMaster.h"
 #include "uiApplication.h"
+#include "uiWindowSize.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ TStationManagerForm::TStationManagerForm(QWidget* owner, TRadioDB& db, TStationM
                                      QMessageBox::No) == QMessageBox::Yes;
     };
     BuildLayout();
-    resize(720, 420);
+    ResizeWithinScreen(this, QSize(720, 420));
     TMasterDataModule::Instance().RestoreFormState(this, FormStateSection());
     Refresh();
 }
@@ -68,8 +69,9 @@ void TStationManagerForm::BuildLayout() {
     lvStations->setAllColumnsShowFocus(true);
     lvStations->setHeaderLabels({tr("Name"), tr("Genre"), tr("Country"), tr("Last played"),
                                  tr("Play count"), tr("Play time")});
+    lvStations->header()->setStretchLastSection(false);
     lvStations->header()->setSectionResizeMode(QHeaderView::Interactive);
-    lvStations->header()->resizeSection(colName, 200);
+    lvStations->header()->setSectionResizeMode(colName, QHeaderView::Stretch);
     lvStations->installEventFilter(this);
     root->addWidget(lvStations, 1);
     connect(lvStations, &QTreeWidget::itemActivated, this, [this] { PlaySelected(); });

@@ -14,8 +14,8 @@ TEST(OptionLimitsTest, EveryIntegerSettingHasARangeItsSetterKeeps) {
     for (int g = 0; g < OptionGroupCount; ++g) {
         TOptions* group = options.Group(TOptionGroup(g));
         for (const TPropInfo& prop : PublishedProperties(group, TTypeKinds{tkInteger})) {
-            SCOPED_TRACE((group->metaObject()->className() + QStringLiteral(".") + prop.Name)
-                             .toStdString());
+            SCOPED_TRACE(
+                (group->metaObject()->className() + QStringLiteral(".") + prop.Name).toStdString());
             const auto range = OptionIntRange(group, prop.Name);
             ASSERT_TRUE(range.has_value());
             seenLimitedSetter = seenLimitedSetter || prop.Name == u"VUMeterRefreshIntervalMS";

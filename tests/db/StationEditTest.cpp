@@ -88,8 +88,8 @@ TEST_F(StationEditTest, AddStoresANewStationThatSearchFinds) {
     const Cardinal uid = writer->AddStation(station);
     EXPECT_EQ(uid, 4u);
     EXPECT_EQ(station.UID(), 4u);
-    EXPECT_EQ(SourceRows(4), (QStringList{"12 http://harbour/live 192 0",
-                                          "13 http://harbour/low.m3u 32 0"}));
+    EXPECT_EQ(SourceRows(4),
+              (QStringList{"12 http://harbour/live 192 0", "13 http://harbour/low.m3u 32 0"}));
     auto loaded = Load(4);
     EXPECT_EQ(loaded->Name(), QStringLiteral("Harbour Radio"));
     EXPECT_EQ(loaded->UserMode(), umAdded);
@@ -134,8 +134,8 @@ TEST_F(StationEditTest, MainFieldsRewriteTheRowAndTheSearchText) {
     EXPECT_EQ(FindByText(QStringLiteral("bergen")), 2u);
     EXPECT_EQ(FindByText(QStringLiteral("Station 2")), 0u); // the old name is gone
     // The sources were not touched.
-    EXPECT_EQ(SourceRows(2), (QStringList{"2 http://h/2 128 0", "10 http://h/2b 64 4",
-                                          "11 http://h/2c 32 0"}));
+    EXPECT_EQ(SourceRows(2),
+              (QStringList{"2 http://h/2 128 0", "10 http://h/2b 64 4", "11 http://h/2c 32 0"}));
     // The favourite flag alone writes the user row.
     auto again = Copy(*loaded);
     again->UserInfo().SetIsFavorite(true);
@@ -153,9 +153,9 @@ TEST_F(StationEditTest, SourcesRemovedChangedAndAdded) {
     edited->Sources().DirectAdd(11, QStringLiteral("http://h/2d"), 32, 0);
     edited->Sources().DirectAdd(0, QStringLiteral("http://h/2e"), 0, 0);
     EXPECT_TRUE(writer->StationEdit(*stored, *edited));
-    EXPECT_EQ(SourceRows(2), (QStringList{"10 http://h/2b 96 4", "11 http://h/2d 32 0",
-                                          "12 http://h/2e 0 0"}));
-    EXPECT_EQ(edited->Sources()[2].UID(), 12u); // the caller learns the new UID
+    EXPECT_EQ(SourceRows(2),
+              (QStringList{"10 http://h/2b 96 4", "11 http://h/2d 32 0", "12 http://h/2e 0 0"}));
+    EXPECT_EQ(edited->Sources()[2].UID(), 12u);                  // the caller learns the new UID
     EXPECT_EQ(SourceRows(1), QStringList{"1 http://h/1 128 0"}); // other stations untouched
 }
 
@@ -169,8 +169,8 @@ TEST_F(StationEditTest, ANewOrderNumbersTheSourcesAnew) {
     reordered->Sources().DirectAdd(2, QStringLiteral("http://h/2"), 128, 0);
     reordered->Sources().DirectAdd(10, QStringLiteral("http://h/2b"), 64, 4);
     EXPECT_TRUE(writer->StationEdit(*stored, *reordered));
-    EXPECT_EQ(SourceRows(2), (QStringList{"12 http://h/2c 32 0", "13 http://h/2 128 0",
-                                          "14 http://h/2b 64 4"}));
+    EXPECT_EQ(SourceRows(2),
+              (QStringList{"12 http://h/2c 32 0", "13 http://h/2 128 0", "14 http://h/2b 64 4"}));
     auto loaded = Load(2);
     ASSERT_EQ(loaded->Sources().Count(), 3);
     EXPECT_EQ(loaded->Sources()[0].Location(), QStringLiteral("http://h/2c"));
