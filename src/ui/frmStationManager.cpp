@@ -113,7 +113,7 @@ void TStationManagerForm::Refresh() {
     if (FKind == TStationManagerKind::smFavorites)
         reader.Auxiliary().FavoritesMenu(stubs, hpMostRecent, INT_MAX);
     else
-        reader.Auxiliary().HistoryMenu(stubs, hpMostRecent, INT_MAX);
+        reader.Auxiliary().PlayedStations(stubs, hpMostRecent);
     lvStations->clear();
     QList<QTreeWidgetItem*> items;
     for (Integer i = 0; i < stubs.Count(); ++i) {
