@@ -133,7 +133,6 @@ void TRadioMainForm::RunStationDialog(TStationEditForm& form, bool keepsPlayingS
     if (form.exec() != QDialog::Accepted || !form.Written())
         return;
     const Cardinal uid = form.SavedUID();
-    auto edited = form.EditedStation();
     // The playing station takes the stored texts (and, when it was typed in, its new UID).
     TStation* playing = PlayingStation();
     if (playing && (playing->UID() == uid || (keepsPlayingStation && !playing->StoredInDB()))) {

@@ -312,6 +312,26 @@ TEST_F(CommandsTest, EditStationChangesThePlayingStationAndItsSources) {
     EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().Name(), QStringLiteral("One Renamed"));
 }
 
+TEST_F(CommandsTest, F2InTheSearchWindowEditsTheSelectedStation) {
+    MakeCatalogue({{1, QStringLiteral("Alpha"), {DeadAddress("/a")}},
+                   {2, QStringLiteral("Bravo"), {DeadAddress("/b")}}});
+    TRadioMainForm& form = Form();
+    form.PlayStationByUID(1, false);
+    form.ShowSearchWindow();
+    auto* search = static_cast<TRadioSearchForm*>(form.SearchWindow());
+    search->SetPattern(QStringLiteral("Bravo"));
+    search->RunSearch();
+    ASSERT_EQ(search->SearchList().ItemCount(), 1);
+    search->show();
+    search->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return search->isActiveWindow(); }, 3000));
+    QString edited;
+    WithDialog<TStationEditForm>(
+        [&] { QTest::keyClick(search->SearchList().Tree(), Qt::Key_F2); },
+        [&](TStationEditForm& dialog) { edited = dialog.Field(sfName)->text(); });
+    EXPECT_EQ(edited, QStringLiteral("Bravo")); // not the playing Alpha
+}
+
 TEST_F(CommandsTest, AnEditThatChangesNothingWritesNothing) {
     MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/a")}}});
     TRadioMainForm& form = Form();
