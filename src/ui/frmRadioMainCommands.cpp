@@ -50,6 +50,12 @@ void TRadioMainForm::ShowPreferences() {
     if (form.exec() != QDialog::Accepted)
         return;
     ApplyOptions();
+    if (FConfig.ConfigFileUnreadable() || !FConfig.CanWriteConfig()) {
+        ShowNotification(tr("The settings apply until the program ends: the options file cannot "
+                            "be written"),
+                         2);
+        return;
+    }
     FConfig.SaveConfig();
 }
 
