@@ -6,6 +6,9 @@
 
 #include "clsRadioDBReader.h"
 
+#include <optional>
+#include <vector>
+
 class TRadioDBCountsReader : public TBaseDBReader {
 public:
     explicit TRadioDBCountsReader(TSQLiteDatabase* db);
@@ -66,4 +69,49 @@ private:
     TSQLiteStatement* FStmtDistinctNetworks;
     TSQLiteStatement* FStmtDistinctLanguages;
     TSQLiteStatement* FStmtDistinctCountriesFor;
+};
+
+class TUIDList;
+
+// The three facets a browser narrows the catalogue by.
+enum class TBrowseFacet { bfGenre, bfCountry, bfLanguage };
+constexpr int BrowseFacetCount = 3;
+
+// The chosen value of each facet; no value: the facet does not narrow.
+struct TBrowseFilter {
+    std::optional<QString> Values[BrowseFacetCount];
+    std::optional<QString>& operator[](TBrowseFacet facet) { return Values[int(facet)]; }
+    const std::optional<QString>& operator[](TBrowseFacet facet) const {
+        return Values[int(facet)];
+    }
+};
+
+// One value of a facet and how many stations have it.
+struct TBrowseValueCount {
+    QString Value;
+    Integer Count = 0;
+    bool operator==(const TBrowseValueCount&) const = default;
+};
+
+// Browsing the visible stations by genre, country and language: each facet's distinct values
+// with station counts, narrowed by the values chosen in the other facets, and the stations that
+// match all chosen values. Values compare without regard to ASCII case, like the columns.
+// Attached on demand.
+class TRadioDBFacetReader : public TBaseDBReader {
+public:
+    explicit TRadioDBFacetReader(TSQLiteDatabase* db);
+
+    // The values of `facet` among the stations that match the other facets' chosen values
+    // (the facet's own choice is ignored), sorted without regard to case; an empty value is
+    // listed like any other.
+    std::vector<TBrowseValueCount> Values(TBrowseFacet facet, const TBrowseFilter& filter);
+    // Appends the UIDs of the stations that match every chosen value, ordered by name.
+    void Stations(const TBrowseFilter& filter, TUIDList& list);
+
+private:
+    static void BindFilter(TSQLiteStatement* statement, const TBrowseFilter& filter,
+                           std::optional<TBrowseFacet> ignored);
+
+    TSQLiteStatement* FStmtValues[BrowseFacetCount];
+    TSQLiteStatement* FStmtStations;
 };

@@ -232,6 +232,16 @@ void TAuxiliaryDBReader::HistoryMenu(TStationStubList& stubs, THistoryPreference
     ReadStubs(statement.get(), stubs);
 }
 
+void TAuxiliaryDBReader::PlayedStations(TStationStubList& stubs,
+                                        THistoryPreference selectionMethod) {
+    auto statement = PrepareAdHoc(
+        QStringLiteral("SELECT stations.suid, name FROM [stations] INNER JOIN [history] USING "
+                       "(suid) WHERE [playcount] > 0 OR [lastplayed] > 0 ORDER BY [%1] DESC, "
+                       "[name] ASC;")
+            .arg(SelectionColumn(selectionMethod)));
+    ReadStubs(statement.get(), stubs);
+}
+
 // ---------------------------------------------------------------------------------------------
 // THeaderDBReader
 

@@ -101,6 +101,9 @@ public:
     void FavoritesMenu(TStationStubList& stubs, THistoryPreference selectionMethod, Integer limit);
     // Played stations by the selection column, then by name; at most `limit`.
     void HistoryMenu(TStationStubList& stubs, THistoryPreference selectionMethod, Integer limit);
+    // Every station that was ever played (a play count or a last-played time), by the
+    // selection column, then by name. Appends to `stubs`.
+    void PlayedStations(TStationStubList& stubs, THistoryPreference selectionMethod);
 
     // The history column that orders the menus.
     static QString SelectionColumn(THistoryPreference selectionMethod);

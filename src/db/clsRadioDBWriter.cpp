@@ -284,3 +284,272 @@ void TDistribRadioDBStationWriter::StationComplete(const TStation& station) {
         StationCache(station);
     });
 }
+
+// ---------------------------------------------------------------------------------------------
+// TRadioDBStationEditWriter
+
+namespace {
+
+// The main-row fields a user edits.
+constexpr TStationField EditableMainFields[] = {sfName,    sfWebsite,  sfTagline, sfGenre,
+                                                sfNetwork, sfLanguage, sfRegion,  sfCountry,
+                                                sfArea,    sfCity};
+
+const QString& MainFieldText(const TStation& station, TStationField field) {
+    switch (field) {
+    case sfName:
+        return station.Name();
+    case sfWebsite:
+        return station.Website();
+    case sfTagline:
+        return station.Tagline();
+    case sfGenre:
+        return station.Genre();
+    case sfNetwork:
+        return station.Network();
+    case sfLanguage:
+        return station.Language();
+    case sfRegion:
+        return station.Region();
+    case sfCountry:
+        return station.Country();
+    case sfArea:
+        return station.Area();
+    default:
+        return station.City();
+    }
+}
+
+bool SameSources(const TSourceList& a, const TSourceList& b) {
+    if (a.Count() != b.Count())
+        return false;
+    for (Integer i = 0; i < a.Count(); ++i)
+        if (a[i].UID() != b[i].UID() || a[i].Location() != b[i].Location() ||
+            a[i].Bitrate() != b[i].Bitrate())
+            return false;
+    return true;
+}
+
+} // namespace
+
+TRadioDBStationEditWriter::TRadioDBStationEditWriter(TSQLiteDatabase* db)
+    : TBaseDBWriter(db, "TRadioDBStationEditWriter"),
+      FStationWriter(std::make_unique<TRadioDBStationWriter>(db)),
+      FDistribWriter(std::make_unique<TDistribRadioDBStationWriter>(db)) {
+    FStmtMaxStationUID =
+        PrepareStatement(QStringLiteral("SELECT COALESCE( MAX( [suid] ), 0 ) FROM [stations];"));
+    FStmtMaxSourceUID =
+        PrepareStatement(QStringLiteral("SELECT COALESCE( MAX( [srcuid] ), 0 ) FROM [sources];"));
+    FStmtUpdateStationMain = PrepareStatement(QStringLiteral(
+        "UPDATE [stations] SET [name] = ?, [url] = ?, [tagline] = ?, [genre] = ?, [region] = ?, "
+        "[country] = ?, [language] = ?, [network] = ?, [city] = ?, [area] = ?, [usermode] = ? "
+        "WHERE [suid] = ?;"));
+    FStmtReplaceCache = PrepareStatement(
+        QStringLiteral("INSERT OR REPLACE INTO [cache] ( [suid], [cachedata] ) VALUES ( ?, ? );"));
+    FStmtInsertSource = PrepareStatement(QStringLiteral(
+        "INSERT INTO [sources] ( [srcuid], [suid], [location], [bitrate], [errcount], [result], "
+        "[errcode] ) VALUES ( ?, ?, ?, ?, ?, 0, 0 );"));
+    FStmtUpdateSource = PrepareStatement(QStringLiteral(
+        "UPDATE [sources] SET [location] = ?, [bitrate] = ?, [errcount] = ?, [result] = 0, "
+        "[errcode] = 0 WHERE [srcuid] = ? AND [suid] = ?;"));
+    FStmtDeleteSource = PrepareStatement(
+        QStringLiteral("DELETE FROM [sources] WHERE [srcuid] = ? AND [suid] = ?;"));
+}
+
+TRadioDBStationEditWriter::~TRadioDBStationEditWriter() = default;
+
+Cardinal TRadioDBStationEditWriter::NextStationUID() {
+    return Cardinal(SelectInteger(FStmtMaxStationUID)) + 1;
+}
+
+Cardinal TRadioDBStationEditWriter::NextSourceUID() {
+    return Cardinal(SelectInteger(FStmtMaxSourceUID)) + 1;
+}
+
+TStationFields TRadioDBStationEditWriter::ChangedFields(const TStation& stored,
+                                                        const TStation& edited) {
+    TStationFields changed;
+    for (TStationField field : EditableMainFields)
+        if (MainFieldText(stored, field) != MainFieldText(edited, field))
+            changed.Include(field);
+    if (stored.UserInfo().IsFavorite() != edited.UserInfo().IsFavorite())
+        changed.Include(sfIsFavorite);
+    if (!SameSources(stored.Sources(), edited.Sources()))
+        changed.Include(sfSourceCount);
+    return changed;
+}
+
+Cardinal TRadioDBStationEditWriter::AddStation(TStation& station) {
+    if (station.StoredInDB())
+        throw ERadioDBError(
+            QStringLiteral("TRadioDBStationEditWriter.AddStation: Station is already stored."));
+    RunInTransaction(FDB, [&] {
+        const Cardinal uid = NextStationUID();
+        Cardinal srcuid = NextSourceUID();
+        TStation stored(uid);
+        stored.SetName(station.Name());
+        stored.SetWebsite(station.Website());
+        stored.SetTagline(station.Tagline());
+        stored.SetGenre(station.Genre());
+        stored.SetNetwork(station.Network());
+        stored.SetLanguage(station.Language());
+        stored.SetRegion(station.Region());
+        stored.SetCountry(station.Country());
+        stored.SetArea(station.Area());
+        stored.SetCity(station.City());
+        stored.SetUserMode(umAdded);
+        stored.SetStatus(ssNormal);
+        stored.SetDateAdded(Now());
+        stored.UserInfo().SetIsFavorite(station.UserInfo().IsFavorite());
+        stored.UserInfo().SetMemo(station.UserInfo().Memo());
+        stored.UserInfo().SetRating(station.UserInfo().Rating());
+        for (Integer i = 0; i < station.Sources().Count(); ++i) {
+            const TSource& source = station.Sources()[i];
+            stored.Sources().DirectAdd(srcuid++, source.Location(), source.Bitrate(), 0);
+        }
+        FDistribWriter->StationComplete(stored);
+        // The caller's station becomes the stored one.
+        station.SetUID(uid);
+        station.SetUserMode(umAdded);
+        station.SetDateAdded(stored.DateAdded());
+        station.Sources().Clear();
+        for (Integer i = 0; i < stored.Sources().Count(); ++i) {
+            const TSource& source = stored.Sources()[i];
+            station.Sources().DirectAdd(source.UID(), source.Location(), source.Bitrate(), 0);
+        }
+    });
+    return station.UID();
+}
+
+bool TRadioDBStationEditWriter::StationEdit(const TStation& stored, TStation& edited) {
+    if (!stored.StoredInDB() || stored.UID() != edited.UID())
+        throw ERadioDBError(QStringLiteral("TRadioDBStationEditWriter.StationEdit: Station has "
+                                           "not yet been stored in the database."));
+    const TStationFields changed = ChangedFields(stored, edited);
+    if (changed.IsEmpty())
+        return false;
+    bool mainChanged = false;
+    for (TStationField field : EditableMainFields)
+        mainChanged = mainChanged || changed.Contains(field);
+    RunInTransaction(FDB, [&] {
+        if (mainChanged) {
+            if (edited.UserMode() == umBuiltIn || edited.UserMode() == umUpdated)
+                edited.SetUserMode(umEdited);
+            UpdateMain(edited);
+            UpdateCache(edited);
+        }
+        if (changed.Contains(sfIsFavorite))
+            FStationWriter->StationChanges(edited, {sfIsFavorite});
+        if (changed.Contains(sfSourceCount))
+            WriteSources(stored, edited);
+    });
+    return true;
+}
+
+void TRadioDBStationEditWriter::UpdateMain(const TStation& station) {
+    TSQLiteStatement* s = FStmtUpdateStationMain;
+    TStatementResetter resetter(s);
+    s->BindText(1, station.Name());
+    s->BindText(2, station.Website());
+    s->BindText(3, station.Tagline());
+    s->BindText(4, station.Genre());
+    s->BindText(5, station.Region());
+    s->BindText(6, station.Country());
+    s->BindText(7, station.Language());
+    s->BindText(8, station.Network());
+    s->BindText(9, station.City());
+    s->BindText(10, station.Area());
+    s->BindInteger(11, Integer(station.UserMode()));
+    s->BindCardinal(12, station.UID());
+    s->Step();
+}
+
+void TRadioDBStationEditWriter::UpdateCache(const TStation& station) {
+    TStatementResetter resetter(FStmtReplaceCache);
+    FStmtReplaceCache->BindCardinal(1, station.UID());
+    FStmtReplaceCache->BindText(2, station.CacheText());
+    FStmtReplaceCache->Step();
+}
+
+void TRadioDBStationEditWriter::InsertSource(Cardinal stationUID, const TSource& source) {
+    TSQLiteStatement* s = FStmtInsertSource;
+    TStatementResetter resetter(s);
+    s->BindCardinal(1, source.UID());
+    s->BindCardinal(2, stationUID);
+    s->BindText(3, source.Location());
+    s->BindInteger(4, source.Bitrate());
+    s->BindInteger(5, source.ErrorCount());
+    s->Step();
+}
+
+void TRadioDBStationEditWriter::WriteSources(const TStation& stored, TStation& edited) {
+    const Cardinal suid = stored.UID();
+    const TSourceList& before = stored.Sources();
+    TSourceList& after = edited.Sources();
+    auto storedSource = [&](Cardinal uid) -> const TSource* {
+        for (Integer i = 0; uid != 0 && i < before.Count(); ++i)
+            if (before[i].UID() == uid)
+                return &before[i];
+        return nullptr;
+    };
+    auto remove = [&](Cardinal uid) {
+        TStatementResetter resetter(FStmtDeleteSource);
+        FStmtDeleteSource->BindCardinal(1, uid);
+        FStmtDeleteSource->BindCardinal(2, suid);
+        FStmtDeleteSource->Step();
+    };
+    // Sources are read back in the order of their UIDs. When the kept sources still ascend and
+    // new ones only follow them, the rows are changed in place; otherwise every source is
+    // numbered anew in its new place.
+    bool inPlace = true;
+    bool seenNew = false;
+    Cardinal last = 0;
+    for (Integer i = 0; i < after.Count(); ++i) {
+        const Cardinal uid = after[i].UID();
+        if (uid == 0) {
+            seenNew = true;
+            continue;
+        }
+        if (!storedSource(uid) || uid <= last || seenNew)
+            inPlace = false;
+        last = uid;
+    }
+    // New UIDs are taken before the deletions, so that no UID of this station's old sources
+    // comes back for another address.
+    Cardinal next = NextSourceUID();
+    // Deletions first, so that an address moved from one source to another stays unique.
+    for (Integer i = 0; i < before.Count(); ++i) {
+        bool kept = false;
+        for (Integer j = 0; j < after.Count(); ++j)
+            kept = kept || after[j].UID() == before[i].UID();
+        if (!kept || !inPlace)
+            remove(before[i].UID());
+    }
+    std::vector<std::unique_ptr<TSource>> result;
+    for (Integer i = 0; i < after.Count(); ++i) {
+        const TSource& source = after[i];
+        const TSource* old = storedSource(source.UID());
+        const bool sameAddress = old && old->Location() == source.Location();
+        // A new address starts without errors.
+        const Integer errors = sameAddress ? old->ErrorCount() : 0;
+        auto written = std::make_unique<TSource>(old && inPlace ? source.UID() : next++);
+        written->SetLocation(source.Location());
+        written->SetBitrate(source.Bitrate());
+        written->SetErrorCount(errors);
+        if (!old || !inPlace) {
+            InsertSource(suid, *written);
+        } else if (!sameAddress || old->Bitrate() != source.Bitrate()) {
+            TStatementResetter resetter(FStmtUpdateSource);
+            FStmtUpdateSource->BindText(1, source.Location());
+            FStmtUpdateSource->BindInteger(2, source.Bitrate());
+            FStmtUpdateSource->BindInteger(3, errors);
+            FStmtUpdateSource->BindCardinal(4, source.UID());
+            FStmtUpdateSource->BindCardinal(5, suid);
+            FStmtUpdateSource->Step();
+        }
+        result.push_back(std::move(written));
+    }
+    after.Clear();
+    for (auto& source : result)
+        after.DirectAdd(std::move(source));
+}

@@ -120,3 +120,47 @@ private:
     TSQLiteStatement* FStmtDistribDBWriteStationCache;
     TSQLiteStatement* FStmtDistribDBWriteSource;
 };
+
+// The changes a user makes by hand: a new station with its sources, and edits of the main row,
+// favourite flag and sources of a stored station. Attached on demand. Every operation runs in
+// one transaction: all of it is written or, after an error, nothing.
+class TRadioDBStationEditWriter : public TBaseDBWriter {
+public:
+    explicit TRadioDBStationEditWriter(TSQLiteDatabase* db);
+    ~TRadioDBStationEditWriter() override;
+
+    // Gives the station the next free station UID and its sources the next free source UIDs,
+    // marks it as added by the user (date added: now) and stores it whole. Returns the UID.
+    // The station must not be stored yet (ERadioDBError otherwise).
+    Cardinal AddStation(TStation& station);
+    // Writes what differs between `stored` (as read from the catalogue, with its sources) and
+    // `edited` (the same UID): the main row and the search text when a main field changed (a
+    // built-in station becomes "edited"), the user row when the favourite flag changed, and the
+    // sources: edited sources carry the UID of the stored one they came from, or 0 when new.
+    // Removed sources are deleted, changed ones updated (a new address starts with no errors),
+    // new ones inserted; a new order is stored by numbering the sources anew. Writes nothing
+    // when nothing changed. Returns whether anything was written; new source UIDs are set on
+    // `edited`. Raises ERadioDBError for a station that is not stored.
+    bool StationEdit(const TStation& stored, TStation& edited);
+
+    // The editable fields (main texts, favourite flag, sources) in which the two differ.
+    static TStationFields ChangedFields(const TStation& stored, const TStation& edited);
+
+private:
+    Cardinal NextStationUID();
+    Cardinal NextSourceUID();
+    void UpdateMain(const TStation& station);
+    void UpdateCache(const TStation& station);
+    void InsertSource(Cardinal stationUID, const TSource& source);
+    void WriteSources(const TStation& stored, TStation& edited);
+
+    std::unique_ptr<TRadioDBStationWriter> FStationWriter;
+    std::unique_ptr<TDistribRadioDBStationWriter> FDistribWriter;
+    TSQLiteStatement* FStmtMaxStationUID;
+    TSQLiteStatement* FStmtMaxSourceUID;
+    TSQLiteStatement* FStmtUpdateStationMain;
+    TSQLiteStatement* FStmtReplaceCache;
+    TSQLiteStatement* FStmtInsertSource;
+    TSQLiteStatement* FStmtUpdateSource;
+    TSQLiteStatement* FStmtDeleteSource;
+};

@@ -330,6 +330,7 @@ void TRadioMainForm::RunStage(int stage) {
         FActions.aPlayStationFromAuxMenu->setEnabled(true);
         FActions.aOpenURL->setEnabled(true);
         FActions.aRandomStation->setEnabled(true);
+        EnableCommandActions();
         break;
     case 3: // User interface
         BuildStationMenus();

@@ -39,6 +39,7 @@ class TRuntimeStats;
 class TRzProgressBar;
 class TSessionHistory;
 class TStation;
+class TStationEditForm;
 class TStatusFieldPane;
 class TStatusGlyphPane;
 class TStatusTextPane;
@@ -199,6 +200,16 @@ public:
     // The application-wide exception handler (installed by the constructor).
     void HandleException(const std::exception& e);
 
+    // --- Preferences, station dialog, browsing, managers (frmRadioMainCommands.cpp) ---
+    void ShowPreferences();
+    void AddStation();
+    void EditStation();
+    void ShowBrowseStations();
+    void ShowStationManager(bool favorites);
+    QWidget* BrowseWindow() const { return FBrowseWindow.data(); }
+    QWidget* FavoritesWindow() const { return FFavoritesWindow.data(); }
+    QWidget* HistoryWindow() const { return FHistoryWindow.data(); }
+
 Q_SIGNALS:
     // The window was closed (the program ends).
     void Closed();
@@ -239,6 +250,18 @@ private:
     void Play();
     void Stop();
     void LogWindowDestroyed();
+
+    // Preferences, station dialog, browsing, managers (frmRadioMainCommands.cpp)
+    void ConnectCommandHandlers();
+    void EnableCommandActions();
+    void ApplyOptions();
+    TStation* PlayingStation() const;
+    void RunStationDialog(TStationEditForm& form, bool keepsPlayingStation);
+    void CatalogueChanged();
+    void ShowToolWindow(QWidget* window);
+    QPointer<QWidget> FBrowseWindow;
+    QPointer<QWidget> FFavoritesWindow;
+    QPointer<QWidget> FHistoryWindow;
 
     // Player events and internal messages (frmRadioMainEvents.cpp)
     void WirePlayerEvents();

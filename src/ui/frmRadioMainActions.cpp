@@ -123,6 +123,7 @@ void TRadioMainForm::CreateActions() {
                               {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { MoveBack(); });
     a.aNextStation = make("aNextStation", QStringLiteral("Next (Forward)"),
                           {QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { MoveForward(); });
+    ConnectCommandHandlers();
 }
 
 void TRadioMainForm::CreateMenus() {

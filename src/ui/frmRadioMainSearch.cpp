@@ -18,6 +18,8 @@ void TRadioMainForm::ShowSearchWindow() {
             if (uid != 0)
                 GuardedCall([this, uid] { PlayStationByUID(uid, true); });
         };
+        // Edit Station (F2) also edits the station selected in the search window.
+        form->addAction(FActions.aStationEdit);
         FSearchWindow = form;
     }
     static_cast<TRadioSearchForm*>(FSearchWindow.data())->ShowSearchWindow();

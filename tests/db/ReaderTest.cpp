@@ -288,6 +288,22 @@ TEST_F(ReaderTest, HistoryMenuOrdersPlayedStations) {
     }
 }
 
+// A history row that was never played (the import writes one for every station) is not a
+// played station; there is no limit.
+TEST_F(ReaderTest, PlayedStationsLeaveOutUnplayedHistoryRows) {
+    rdb.StartTransaction();
+    for (Cardinal uid = 1; uid <= 4; ++uid)
+        StoreMainOnly(*MakeStation(uid, QStringLiteral("S%1").arg(uid)));
+    rdb.Commit();
+    SetHistory(1, 46000.0, 2, 100, 0);
+    SetHistory(2, 0.0, 0, 0, 0);     // never played
+    SetHistory(3, 46002.0, 0, 0, 0); // started, stopped at once
+    SetHistory(4, 46001.0, 7, 50, 0);
+    TStationStubList stubs(50);
+    rdb.Reader().Auxiliary().PlayedStations(stubs, hpMostRecent);
+    EXPECT_EQ(UIDs(stubs), (QList<Cardinal>{3, 4, 1}));
+}
+
 TEST_F(ReaderTest, HeaderValues) {
     THeaderDBReader& header = rdb.Reader().Header();
     EXPECT_EQ(header.ValueOf(QStringLiteral("DB-VERSION")), QStringLiteral("1.0"));

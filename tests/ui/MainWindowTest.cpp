@@ -82,15 +82,16 @@ TEST_F(MainWindowTest, StartUpRunsTheStagesInOrderAndEndsReady) {
     // the options file was created with its defaults; no first-run dialog for an existing file
     EXPECT_TRUE(QFile::exists(Config().EffectiveConfigFilename()));
     EXPECT_FALSE(FScript.CreateDatabaseCalled);
-    // stages 1 and 2 enabled their commands; those without a handler stay disabled
+    // stages 1 and 2 enabled their commands (the station dialog, browsing and the managers
+    // with the catalogue); those without a handler stay disabled
     for (QAction* action :
          {form.Actions().aVolumeUp, form.Actions().aVolumeDown, form.Actions().aMute,
           form.Actions().aOpenURL, form.Actions().aRandomStation,
-          form.Actions().aPlayStationFromAuxMenu, form.Actions().aStationSearch})
+          form.Actions().aPlayStationFromAuxMenu, form.Actions().aStationSearch,
+          form.Actions().aStationAdd, form.Actions().aStationEdit, form.Actions().aBrowseStations,
+          form.Actions().aFavorites, form.Actions().aHistory, form.Actions().aPreferences})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-    for (QAction* action :
-         {form.Actions().aStationAdd, form.Actions().aStationEdit, form.Actions().aPause,
-          form.Actions().aBrowseStations, form.Actions().aPlay, form.Actions().aStop})
+    for (QAction* action : {form.Actions().aPause, form.Actions().aPlay, form.Actions().aStop})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
 }
 

@@ -1,0 +1,68 @@
+// The editor's ranges of the integer settings agree with the settings' own setters.
+
+#include "clsOptionLimits.h"
+#include "clsOptions.h"
+#include "gfRTTIValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OptionLimitsTest, EveryIntegerSettingHasARangeItsSetterKeeps) {
+    TRadioOptions options;
+    bool seenLimitedSetter = false;
+    for (int g = 0; g < OptionGroupCount; ++g) {
+        TOptions* group = options.Group(TOptionGroup(g));
+        for (const TPropInfo& prop : PublishedProperties(group, TTypeKinds{tkInteger})) {
+            SCOPED_TRACE(
+                (group->metaObject()->className() + QStringLiteral(".") + prop.Name).toStdString());
+            const auto range = OptionIntRange(group, prop.Name);
+            ASSERT_TRUE(range.has_value());
+            seenLimitedSetter = seenLimitedSetter || prop.Name == u"VUMeterRefreshIntervalMS";
+            ASSERT_LE(range->Min, range->Max);
+            // The ends of the range and every listed choice are stored as they are.
+            QList<int> values = OptionIntChoices(group, prop.Name);
+            if (values.isEmpty())
+                values = {range->Min, range->Max};
+            for (int v : values) {
+                SetOrdProp(group, prop, v);
+                EXPECT_EQ(GetOrdProp(group, prop), v);
+            }
+            // Just outside the range the setter does not keep the value where it limits.
+            for (int outside : {range->Min - 1, range->Max + 1}) {
+                SetOrdProp(group, prop, outside);
+                const auto kept = GetOrdProp(group, prop);
+                if (kept != outside) {
+                    EXPECT_TRUE(kept >= range->Min && kept <= range->Max) << outside;
+                }
+            }
+            group->Reset();
+        }
+    }
+    EXPECT_TRUE(seenLimitedSetter);
+}
+
+TEST(OptionLimitsTest, NamedSettings) {
+    TRadioOptions options;
+    const struct {
+        const QObject* group;
+        const char* property;
+        bool nextStart;
+        bool readOnly;
+    } cases[] = {
+        {options.BassOptions(), "Plugins", true, false},
+        {options.Startup(), "AutoPlayLast", true, false},
+        {options.Display(), "VUMeterRefreshIntervalMS", false, false},
+        {options.StateMemory(), "LastVersion", false, true},
+        {options.Network(), "UserAgent", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.property);
+        EXPECT_EQ(OptionActsAtNextStart(c.group, name), c.nextStart) << c.property;
+        EXPECT_EQ(OptionIsReadOnly(c.group, name), c.readOnly) << c.property;
+    }
+    EXPECT_EQ(OptionIntChoices(options.Extras(), QStringLiteral("SleepTimerMinutes")),
+              (QList<int>{0, 15, 30, 60, 90}));
+}
+
+} // namespace

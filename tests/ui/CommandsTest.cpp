@@ -1,0 +1,532 @@
+// The main window's Preferences, Add and Edit Station, Browse Stations, Favorites and History
+// commands, run as the user runs them. After every test the catalogue passes its integrity
+// check.
+
+#include "MainWindowSupport.h"
+
+#include "EventLoop.h"
+#include "FileUtil.h"
+#include "LoopbackHttpServer.h"
+#include "clsOptions.h"
+#include "clsRadioSession.h"
+#include "clsReadoutController.h"
+#include "clsSearchDBReader.h"
+#include "clsStationMenuLoader.h"
+#include "clsUIDList.h"
+#include "frmBrowseStations.h"
+#include "frmPreferences.h"
+#include "frmSearch.h"
+#include "frmStationEdit.h"
+#include "frmStationManager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+#include <functional>
+
+using namespace mainwindowtest;
+
+namespace {
+
+QString DeadAddress(const QString& path) {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(testsupport::UnusedLoopbackPort()).arg(path);
+}
+
+// Runs `act` on the modal dialog of class T once it is up, then lets `trigger` return.
+template <class T>
+void WithDialog(const std::function<void()>& trigger, const std::function<void(T&)>& act) {
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || ran)
+            return;
+        ran = true;
+        poll.stop();
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    trigger();
+    EXPECT_TRUE(ran) << "the dialog did not open";
+}
+
+class CommandsTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        if (FConfig && QFile::exists(FConfig->DatabaseFilename())) {
+            auto db = OpenCatalogue();
+            auto check =
+                db->Connection()->Prepare(QStringLiteral("PRAGMA integrity_check;"), false);
+            ASSERT_TRUE(check->Step());
+            EXPECT_EQ(check->ColumnText(0), QStringLiteral("ok"));
+        }
+        MainWindowTest::TearDown();
+    }
+    QByteArray OptionsFile() { return testsupport::ReadAll(Config().EffectiveConfigFilename()); }
+    // Station names in the catalogue, by UID.
+    QStringList Names() {
+        auto db = OpenCatalogue();
+        QStringList names;
+        auto s = db->Connection()->Prepare(
+            QStringLiteral("SELECT [suid], [name] FROM [stations] ORDER BY [suid];"), false);
+        while (s->Step())
+            names << QStringLiteral("%1 %2").arg(s->ColumnInteger(0)).arg(s->ColumnText(1));
+        return names;
+    }
+    QStringList SourceRows(Cardinal suid) {
+        auto db = OpenCatalogue();
+        QStringList rows;
+        auto s = db->Connection()->Prepare(
+            QStringLiteral("SELECT [location], [bitrate] FROM [sources] WHERE [suid] = %1 ORDER "
+                           "BY [srcuid];")
+                .arg(suid),
+            false);
+        while (s->Step())
+            rows << QStringLiteral("%1 %2").arg(s->ColumnText(0)).arg(s->ColumnInteger(1));
+        return rows;
+    }
+    static void Type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+// ---- Preferences ----------------------------------------------------------------------------
+
+TEST(PreferencesNamesTest, ReadableNames) {
+    const struct {
+        const char* name;
+        const char* readable;
+    } options[] = {
+        {"VUMeterRefreshIntervalMS", "VU meter refresh interval (ms)"},
+        {"MaxDownloadTimeSec", "Max download time (s)"},
+        {"Flag32BitFPSamples", "Flag 32 bit FP samples"},
+        {"UserAgent", "User agent"},
+        {"RecordingDiskReserveMB", "Recording disk reserve (MB)"},
+        {"Plugins", "Plugins"},
+    };
+    for (const auto& c : options)
+        EXPECT_EQ(ReadableOptionName(QString::fromLatin1(c.name)), QString::fromLatin1(c.readable));
+    EXPECT_EQ(ReadableEnumValueName(QStringLiteral("hpMostRecent")), QStringLiteral("Most recent"));
+    EXPECT_EQ(ReadableEnumValueName(QStringLiteral("opAND")), QStringLiteral("AND"));
+    EXPECT_EQ(ReadableEnumValueName(QStringLiteral("bplWma")), QStringLiteral("Wma"));
+}
+
+TEST_F(CommandsTest, PreferencesShowEveryGroupInOrderWithAnEditorPerKind) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
+    TPreferencesForm form(Config().Options(), &Form());
+    const QStringList titles = form.PageTitles();
+    ASSERT_EQ(titles.size(), OptionGroupCount);
+    EXPECT_EQ(titles.first(), QStringLiteral("Auto update"));
+    EXPECT_EQ(titles[1], QStringLiteral("Audio library"));
+    EXPECT_EQ(titles.last(), QStringLiteral("Extras"));
+    const struct {
+        const char* editor;
+        const char* className;
+    } kinds[] = {
+        {"Display.ShowExceptionDialogs", "QCheckBox"},
+        {"Display.VUMeterRefreshIntervalMS", "QSpinBox"},
+        {"Network.UserAgent", "QLineEdit"},
+        {"HistoryMenu.ItemSelectionMethod", "QComboBox"},
+        {"BassOptions.Plugins", "QWidget"}, // a row of check boxes
+        {"Extras.SleepTimerMinutes", "QComboBox"},
+    };
+    for (const auto& k : kinds) {
+        QWidget* editor = form.Editor(QString::fromLatin1(k.editor));
+        ASSERT_NE(editor, nullptr) << k.editor;
+        EXPECT_STREQ(editor->metaObject()->className(), k.className) << k.editor;
+        EXPECT_FALSE(editor->accessibleName().isEmpty()) << k.editor;
+    }
+    EXPECT_EQ(form.Editor(QStringLiteral("BassOptions.Plugins"))->findChildren<QCheckBox*>().size(),
+              3);
+    // Start-up settings say when they act; the program's own record is not editable.
+    EXPECT_NE(form.findChild<QLabel*>(QStringLiteral("BassOptions.Plugins.note")), nullptr);
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Network.UserAgent.note")), nullptr);
+    EXPECT_FALSE(form.Editor(QStringLiteral("StateMemory.LastVersion"))->isEnabled());
+}
+
+TEST_F(CommandsTest, PreferencesOkStoresEachKindAndTheProgramUsesIt) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
+    TRadioMainForm& form = Form();
+    ASSERT_TRUE(form.Actions().aPreferences->isEnabled());
+    WithDialog<TPreferencesForm>(
+        [&] { form.Actions().aPreferences->trigger(); },
+        [&](TPreferencesForm& dialog) {
+            auto* vu = qobject_cast<QSpinBox*>(dialog.Editor("Display.VUMeterRefreshIntervalMS"));
+            // The limits hold: typing past the top is refused by the box.
+            EXPECT_EQ(vu->minimum(), 20);
+            EXPECT_EQ(vu->maximum(), 1000);
+            vu->setFocus();
+            vu->selectAll();
+            QTest::keyClicks(vu, QStringLiteral("5000"));
+            QTest::keyClick(vu, Qt::Key_Enter);
+            EXPECT_LE(vu->value(), 1000);
+            vu->setValue(250);
+            qobject_cast<QCheckBox*>(dialog.Editor("Search.KeepSearchWindow"))->setChecked(false);
+            Type(qobject_cast<QLineEdit*>(dialog.Editor("Network.UserAgent")),
+                 QStringLiteral("Test agent/1.0"));
+            auto* method =
+                qobject_cast<QComboBox*>(dialog.Editor("HistoryMenu.ItemSelectionMethod"));
+            method->setCurrentIndex(method->findText(QStringLiteral("Most played")));
+            Q_EMIT method->activated(method->currentIndex());
+            for (auto* box : dialog.Editor("BassOptions.Plugins")->findChildren<QCheckBox*>())
+                if (box->text() == u"Wma")
+                    box->setChecked(false);
+            dialog.accept();
+        });
+    TRadioOptions& options = Config().Options();
+    EXPECT_EQ(options.Display()->VUMeterRefreshIntervalMS(), 250);
+    EXPECT_FALSE(options.Search()->KeepSearchWindow());
+    EXPECT_EQ(options.Network()->UserAgent(), QStringLiteral("Test agent/1.0"));
+    EXPECT_EQ(options.HistoryMenu()->ItemSelectionMethod(), hpMostPlayed);
+    // The options file holds the new values.
+    const QByteArray file = OptionsFile();
+    for (const char* line :
+         {"VUMeterRefreshIntervalMS=250", "KeepSearchWindow=False", "UserAgent=\"Test agent/1.0\"",
+          "ItemSelectionMethod=hpMostPlayed", "Plugins=bplAac,bplEnc\n"})
+        EXPECT_TRUE(file.contains(line)) << line;
+    // The running program uses them.
+    EXPECT_EQ(form.PlayTimer()->interval(), 250);
+}
+
+TEST_F(CommandsTest, PreferencesCancelAndRestoreDefaults) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
+    TRadioMainForm& form = Form();
+    Config().Options().Network()->SetTimeoutSec(30);
+    Config().SaveConfig();
+    const QByteArray before = OptionsFile();
+    WithDialog<TPreferencesForm>(
+        [&] { form.Actions().aPreferences->trigger(); },
+        [&](TPreferencesForm& dialog) {
+            qobject_cast<QSpinBox*>(dialog.Editor("Network.TimeoutSec"))->setValue(99);
+            dialog.reject();
+        });
+    EXPECT_EQ(OptionsFile(), before); // byte for byte
+    EXPECT_EQ(Config().Options().Network()->TimeoutSec(), 30);
+
+    // Restore defaults puts only the shown page back.
+    TPreferencesForm dialog(Config().Options(), &form);
+    dialog.ShowPage(dialog.PageTitles().indexOf(QStringLiteral("Network")));
+    qobject_cast<QSpinBox*>(dialog.Editor("Display.VUMeterRefreshIntervalMS"))->setValue(300);
+    dialog.RestoreDefaultsButton()->click();
+    EXPECT_EQ(qobject_cast<QSpinBox*>(dialog.Editor("Network.TimeoutSec"))->value(), 12);
+    EXPECT_EQ(dialog.WorkingCopy().Network()->TimeoutSec(), 12);
+    EXPECT_EQ(dialog.WorkingCopy().Display()->VUMeterRefreshIntervalMS(), 300);
+    EXPECT_EQ(Config().Options().Network()->TimeoutSec(), 30); // not applied before OK
+}
+
+// ---- Add and Edit Station --------------------------------------------------------------------
+
+TEST_F(CommandsTest, AddStationRefusesBadInputThenStoresAStationSearchFinds) {
+    MakeCatalogue({{1, QStringLiteral("One"), {QStringLiteral("http://one/live")}}});
+    TRadioMainForm& form = Form();
+    ASSERT_TRUE(form.Actions().aStationAdd->isEnabled());
+    WithDialog<TStationEditForm>(
+        [&] { form.Actions().aStationAdd->trigger(); },
+        [&](TStationEditForm& dialog) {
+            EXPECT_TRUE(dialog.IsNewStation());
+            Type(dialog.Field(sfName), QStringLiteral("Harbour Radio"));
+            Type(dialog.Field(sfGenre), QStringLiteral("Folk"));
+            dialog.FavoriteBox()->setChecked(true);
+            // Each refusal keeps the dialog open and writes nothing.
+            const struct {
+                const char* address;
+                const char* problem;
+            } refused[] = {
+                {"ftp://harbour/live", "not a stream address"},
+                {"http://one/live", "belongs to the station \"One\""},
+            };
+            dialog.AddButton()->click();
+            for (const auto& r : refused) {
+                Type(dialog.AddressEdit(), QString::fromLatin1(r.address));
+                dialog.OkButton()->click();
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_TRUE(dialog.ErrorText().contains(QString::fromLatin1(r.problem)))
+                    << dialog.ErrorText().toStdString();
+            }
+            Type(dialog.AddressEdit(), QStringLiteral("http://harbour/live"));
+            dialog.BitrateEdit()->setValue(128);
+            dialog.AddButton()->click();
+            Type(dialog.AddressEdit(), QStringLiteral("http://harbour/low.pls"));
+            dialog.OkButton()->click();
+            EXPECT_FALSE(dialog.isVisible()) << dialog.ErrorText().toStdString();
+        });
+    EXPECT_EQ(Names(), (QStringList{"1 One", "2 Harbour Radio"}));
+    EXPECT_EQ(SourceRows(2), (QStringList{"http://harbour/live 128", "http://harbour/low.pls 0"}));
+    // It is kept for the next start and found by a search.
+    auto db = OpenCatalogue();
+    TUIDList found;
+    db->Reader().Search().CacheSimpleNotHiddenAsUIDList(QStringLiteral("%folk%"), found);
+    EXPECT_EQ(std::vector<Cardinal>(found.begin(), found.end()), std::vector<Cardinal>{2});
+    std::unique_ptr<TStation> stored;
+    ASSERT_TRUE(db->Reader().Stations().StationComplete(2, false, stored));
+    EXPECT_TRUE(stored->UserInfo().IsFavorite());
+}
+
+TEST_F(CommandsTest, EditStationChangesThePlayingStationAndItsSources) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/a"), DeadAddress("/b")}},
+                   {2, QStringLiteral("Two"), {DeadAddress("/c")}}});
+    TRadioMainForm& form = Form();
+    form.PlayStationByUID(1, false);
+    ASSERT_TRUE(form.RadioPlayer().HaveCurrentSession());
+    WithDialog<TStationEditForm>(
+        [&] { form.Actions().aStationEdit->trigger(); },
+        [&](TStationEditForm& dialog) {
+            EXPECT_FALSE(dialog.IsNewStation());
+            EXPECT_EQ(dialog.Field(sfName)->text(), QStringLiteral("One"));
+            ASSERT_EQ(dialog.SourceList()->topLevelItemCount(), 2);
+            Type(dialog.Field(sfName), QStringLiteral("One Renamed"));
+            // Move the second source up, remove the (now) second one, add a third.
+            dialog.SourceList()->setCurrentItem(dialog.SourceList()->topLevelItem(1));
+            EXPECT_FALSE(dialog.DownButton()->isEnabled());
+            dialog.UpButton()->click();
+            dialog.SourceList()->setCurrentItem(dialog.SourceList()->topLevelItem(1));
+            dialog.RemoveButton()->click();
+            dialog.AddButton()->click();
+            Type(dialog.AddressEdit(), QStringLiteral("http://one/new.m3u"));
+            dialog.OkButton()->click();
+            EXPECT_FALSE(dialog.isVisible()) << dialog.ErrorText().toStdString();
+            EXPECT_TRUE(dialog.Written());
+        });
+    EXPECT_EQ(Names(), (QStringList{"1 One Renamed", "2 Two"}));
+    // The loopback port of the dead addresses does not matter here.
+    EXPECT_EQ(SourceRows(1).replaceInStrings(QRegularExpression(QStringLiteral(":\\d+/")), "/"),
+              (QStringList{"http://127.0.0.1/b 128", "http://one/new.m3u 0"}));
+    // The readout and the playing station show the new name.
+    EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().Name(), QStringLiteral("One Renamed"));
+}
+
+TEST_F(CommandsTest, F2InTheSearchWindowEditsTheSelectedStation) {
+    MakeCatalogue({{1, QStringLiteral("Alpha"), {DeadAddress("/a")}},
+                   {2, QStringLiteral("Bravo"), {DeadAddress("/b")}}});
+    TRadioMainForm& form = Form();
+    form.PlayStationByUID(1, false);
+    form.ShowSearchWindow();
+    auto* search = static_cast<TRadioSearchForm*>(form.SearchWindow());
+    search->SetPattern(QStringLiteral("Bravo"));
+    search->RunSearch();
+    ASSERT_EQ(search->SearchList().ItemCount(), 1);
+    search->show();
+    search->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return search->isActiveWindow(); }, 3000));
+    QString edited;
+    WithDialog<TStationEditForm>(
+        [&] { QTest::keyClick(search->SearchList().Tree(), Qt::Key_F2); },
+        [&](TStationEditForm& dialog) { edited = dialog.Field(sfName)->text(); });
+    EXPECT_EQ(edited, QStringLiteral("Bravo")); // not the playing Alpha
+}
+
+TEST_F(CommandsTest, AnEditThatChangesNothingWritesNothing) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/a")}}});
+    TRadioMainForm& form = Form();
+    form.PlayStationByUID(1, false);
+    const QByteArray before = testsupport::ReadAll(Config().DatabaseFilename());
+    WithDialog<TStationEditForm>([&] { form.Actions().aStationEdit->trigger(); },
+                                 [&](TStationEditForm& dialog) {
+                                     dialog.OkButton()->click();
+                                     EXPECT_FALSE(dialog.isVisible());
+                                     EXPECT_FALSE(dialog.Written());
+                                 });
+    EXPECT_EQ(testsupport::ReadAll(Config().DatabaseFilename()), before);
+}
+
+TEST_F(CommandsTest, AReadOnlyCatalogueShowsTheStationOnly) {
+    WriteMasterConfig("[radiomasterconfig]\nreadonlydb=1\n");
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/a")}}});
+    TRadioMainForm& form = Form();
+    form.PlayStationByUID(1, false);
+    WithDialog<TStationEditForm>([&] { form.Actions().aStationEdit->trigger(); },
+                                 [&](TStationEditForm& dialog) {
+                                     EXPECT_TRUE(dialog.IsReadOnly());
+                                     EXPECT_EQ(dialog.OkButton(), nullptr);
+                                     EXPECT_TRUE(dialog.Field(sfName)->isReadOnly());
+                                     EXPECT_FALSE(dialog.AddButton()->isEnabled());
+                                     EXPECT_FALSE(dialog.Save());
+                                 });
+    EXPECT_EQ(Names(), QStringList{"1 One"});
+}
+
+TEST_F(CommandsTest, ACustomStationIsOfferedForKeepingAndTestPlaysWithoutSaving) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/a")}}});
+    TRadioMainForm& form = Form();
+    const QString address = DeadAddress("/custom");
+    auto custom = std::make_unique<TStation>(0);
+    custom->SetName(QStringLiteral("Custom station"));
+    custom->Sources().DirectAdd(0, address, 0, 0);
+    form.StartStation(std::move(custom), false);
+    WithDialog<TStationEditForm>(
+        [&] { form.Actions().aStationAdd->trigger(); },
+        [&](TStationEditForm& dialog) {
+            ASSERT_EQ(dialog.SourceList()->topLevelItemCount(), 1);
+            EXPECT_EQ(dialog.SourceList()->topLevelItem(0)->text(0), address);
+            // Test plays the edited source as an unsaved station.
+            std::unique_ptr<TStation> tested;
+            dialog.OnTestSource = [&](std::unique_ptr<TStation> s) { tested = std::move(s); };
+            dialog.TestButton()->click();
+            ASSERT_TRUE(tested);
+            EXPECT_EQ(tested->UID(), 0u);
+            EXPECT_EQ(tested->Sources().Count(), 1);
+            EXPECT_EQ(Names(), QStringList{"1 One"});
+            Type(dialog.Field(sfName), QStringLiteral("Kept"));
+            dialog.OkButton()->click();
+        });
+    EXPECT_EQ(Names(), (QStringList{"1 One", "2 Kept"}));
+    // The playing station is now the stored one.
+    EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().UID(), 2u);
+    EXPECT_TRUE(form.Actions().aFavoriteStation->isEnabled());
+}
+
+// ---- Browse Stations --------------------------------------------------------------------------
+
+TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
+    MakeCatalogue({{1, QStringLiteral("Alpha"), {DeadAddress("/1")}},
+                   {2, QStringLiteral("Bravo"), {DeadAddress("/2")}},
+                   {3, QStringLiteral("Charlie"), {DeadAddress("/3")}}});
+    {
+        TRadioDB db;
+        db.DBOpen(Config().DatabaseFilename(), false);
+        db.Connection()->ExecSQL(QStringLiteral(
+            "UPDATE [stations] SET [genre] = CASE [suid] WHEN 3 THEN 'Jazz' ELSE 'Rock' END, "
+            "[country] = CASE [suid] WHEN 2 THEN 'Sweden' ELSE 'Norway' END, [language] = '';"));
+    }
+    TRadioMainForm& form = Form();
+    ASSERT_TRUE(form.Actions().aBrowseStations->isEnabled());
+    form.Actions().aBrowseStations->trigger();
+    auto* browse = qobject_cast<TBrowseStationsForm*>(form.BrowseWindow());
+    ASSERT_NE(browse, nullptr);
+    using F = TBrowseFacet;
+    const struct {
+        F facet;
+        const char* value; // nullptr: (All)
+        QStringList genres;
+        QStringList countries;
+        int stations;
+    } steps[] = {
+        {F::bfGenre,
+         nullptr,
+         {"(All) (3)", "Jazz (1)", "Rock (2)"},
+         {"(All) (3)", "Norway (2)", "Sweden (1)"},
+         0},
+        {F::bfCountry,
+         "Norway",
+         {"(All) (2)", "Jazz (1)", "Rock (1)"},
+         {"(All) (3)", "Norway (2)", "Sweden (1)"},
+         2},
+        {F::bfGenre,
+         "Rock",
+         {"(All) (2)", "Jazz (1)", "Rock (1)"},
+         {"(All) (2)", "Norway (1)", "Sweden (1)"},
+         1},
+    };
+    for (const auto& step : steps) {
+        browse->Choose(step.facet, step.value
+                                       ? std::optional<QString>(QString::fromLatin1(step.value))
+                                       : std::nullopt);
+        EXPECT_EQ(browse->FacetRows(F::bfGenre), step.genres);
+        EXPECT_EQ(browse->FacetRows(F::bfCountry), step.countries);
+        EXPECT_EQ(browse->FacetRows(F::bfLanguage).last(),
+                  QStringLiteral("(none) (%1)").arg(step.stations ? step.stations : 3));
+        EXPECT_EQ(browse->StationList().ItemCount(), step.stations);
+    }
+    // Enter in the list plays the station.
+    TStationListView* tree = browse->StationList().Tree();
+    QTest::keyClick(tree, Qt::Key_Return);
+    ASSERT_TRUE(form.RadioPlayer().HaveCurrentSession());
+    EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().UID(), 1u);
+    // A second command brings up the same window.
+    form.Actions().aBrowseStations->trigger();
+    EXPECT_EQ(form.BrowseWindow(), browse);
+    browse->close();
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return form.BrowseWindow() == nullptr; }, 2000));
+}
+
+// ---- Favorites and History managers --------------------------------------------------------
+
+TEST_F(CommandsTest, FavoritesManagerRemovesAfterConfirmation) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}},
+                   {2, QStringLiteral("Two"), {DeadAddress("/2")}}});
+    TRadioMainForm& form = Form();
+    form.PlayStationByUID(1, false);
+    form.ToggleFavorite();
+    form.PlayStationByUID(2, false);
+    form.ToggleFavorite();
+    testsupport::PumpEvents(50);
+    form.Actions().aFavorites->trigger();
+    auto* manager = qobject_cast<TStationManagerForm*>(form.FavoritesWindow());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->StationUIDs().size(), 2);
+    QStringList asked;
+    bool answer = false;
+    manager->Confirm = [&](QWidget*, const QString& q) {
+        asked << q;
+        return answer;
+    };
+    ASSERT_TRUE(manager->SelectStation(2));
+    manager->RemoveButton()->click(); // declined: nothing changes
+    EXPECT_EQ(manager->StationUIDs().size(), 2);
+    answer = true;
+    QTest::keyClick(manager->List(), Qt::Key_Delete);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(manager->StationUIDs(), QList<Cardinal>{1});
+    // The playing station (Two) and the menu follow.
+    EXPECT_FALSE(form.RadioPlayer().CurrentSession()->Station().UserInfo().IsFavorite());
+    EXPECT_FALSE(form.Actions().aFavoriteStation->isChecked());
+    testsupport::PumpEvents(50);
+    QStringList menu;
+    for (QAction* a : form.FavoritesMenu()->actions())
+        menu << a->text();
+    EXPECT_FALSE(menu.join('|').contains(QStringLiteral("Two"))) << menu.join('|').toStdString();
+    EXPECT_TRUE(menu.join('|').contains(QStringLiteral("One")));
+}
+
+TEST_F(CommandsTest, HistoryManagerClearsOneStationOrAll) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}},
+                   {2, QStringLiteral("Two"), {DeadAddress("/2")}},
+                   {3, QStringLiteral("Three"), {DeadAddress("/3")}}});
+    {
+        TRadioDB db;
+        db.DBOpen(Config().DatabaseFilename(), false);
+        db.Connection()->ExecSQL(QStringLiteral("INSERT OR REPLACE INTO [history] SELECT [suid], "
+                                                "45000.5 + [suid], [suid], 60 * [suid], 0 FROM "
+                                                "[stations];"));
+    }
+    TRadioMainForm& form = Form();
+    form.Actions().aHistory->trigger();
+    auto* manager = qobject_cast<TStationManagerForm*>(form.HistoryWindow());
+    ASSERT_NE(manager, nullptr);
+    manager->Confirm = [](QWidget*, const QString&) { return true; };
+    EXPECT_EQ(manager->StationUIDs(), (QList<Cardinal>{3, 2, 1})); // most recent first
+    const QTreeWidgetItem* first = manager->List()->topLevelItem(0);
+    EXPECT_EQ(first->text(4), QStringLiteral("3"));
+    EXPECT_EQ(first->text(5), QStringLiteral("0:03:00"));
+    ASSERT_TRUE(manager->SelectStation(2));
+    manager->RemoveButton()->click();
+    EXPECT_EQ(manager->StationUIDs(), (QList<Cardinal>{3, 1}));
+    manager->ClearAllButton()->click();
+    EXPECT_TRUE(manager->StationUIDs().isEmpty());
+    EXPECT_FALSE(manager->ClearAllButton()->isEnabled());
+    auto db = OpenCatalogue();
+    auto count =
+        db->Connection()->Prepare(QStringLiteral("SELECT COUNT(*) FROM [history];"), false);
+    ASSERT_TRUE(count->Step());
+    EXPECT_EQ(count->ColumnInteger(0), 0);
+    EXPECT_EQ(Names().size(), 3); // the stations stay
+}
+
+} // namespace
