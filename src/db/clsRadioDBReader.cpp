@@ -222,24 +222,27 @@ void TAuxiliaryDBReader::FavoritesMenu(TStationStubList& stubs, THistoryPreferen
     ReadStubs(others.get(), stubs);
 }
 
-void TAuxiliaryDBReader::HistoryMenu(TStationStubList& stubs, THistoryPreference selectionMethod,
-                                     Integer limit) {
+// Stations that were played at least once: the import writes an empty history row for every
+// station, and those rows are no history. A negative limit means all of them.
+void TAuxiliaryDBReader::ReadPlayed(TStationStubList& stubs, THistoryPreference selectionMethod,
+                                    Integer limit) {
     auto statement = PrepareAdHoc(
         QStringLiteral("SELECT stations.suid, name FROM [stations] INNER JOIN [history] USING "
-                       "(suid) ORDER BY [%1] DESC, [name] ASC LIMIT %2;")
+                       "(suid) WHERE [playcount] > 0 OR [lastplayed] > 0 ORDER BY [%1] DESC, "
+                       "[name] ASC LIMIT %2;")
             .arg(SelectionColumn(selectionMethod))
-            .arg(std::max<Integer>(limit, 0)));
+            .arg(limit));
     ReadStubs(statement.get(), stubs);
+}
+
+void TAuxiliaryDBReader::HistoryMenu(TStationStubList& stubs, THistoryPreference selectionMethod,
+                                     Integer limit) {
+    ReadPlayed(stubs, selectionMethod, std::max<Integer>(limit, 0));
 }
 
 void TAuxiliaryDBReader::PlayedStations(TStationStubList& stubs,
                                         THistoryPreference selectionMethod) {
-    auto statement = PrepareAdHoc(
-        QStringLiteral("SELECT stations.suid, name FROM [stations] INNER JOIN [history] USING "
-                       "(suid) WHERE [playcount] > 0 OR [lastplayed] > 0 ORDER BY [%1] DESC, "
-                       "[name] ASC;")
-            .arg(SelectionColumn(selectionMethod)));
-    ReadStubs(statement.get(), stubs);
+    ReadPlayed(stubs, selectionMethod, -1);
 }
 
 // ---------------------------------------------------------------------------------------------

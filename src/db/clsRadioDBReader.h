@@ -110,6 +110,7 @@ public:
 
 private:
     void ReadStubs(TSQLiteStatement* statement, TStationStubList& stubs);
+    void ReadPlayed(TStationStubList& stubs, THistoryPreference selectionMethod, Integer limit);
 };
 
 // Reads the key/value header.

@@ -263,14 +263,17 @@ TEST_F(ReaderTest, FavoritesMenuFillsUpToTheLimit) {
     EXPECT_EQ(UIDs(two), (QList<Cardinal>{2, 3}));
 }
 
+// Only played stations: the empty history row the import writes for every station (here "S0")
+// must not fill the menu with stations nobody played.
 TEST_F(ReaderTest, HistoryMenuOrdersPlayedStations) {
     rdb.StartTransaction();
-    for (Cardinal uid = 1; uid <= 4; ++uid)
-        StoreMainOnly(*MakeStation(uid, QStringLiteral("S%1").arg(uid)));
+    for (Cardinal uid = 1; uid <= 5; ++uid)
+        StoreMainOnly(*MakeStation(uid, QStringLiteral("S%1").arg(uid % 5)));
     rdb.Commit();
     SetHistory(1, 46000.0, 2, 100, 0);
     SetHistory(2, 46003.0, 2, 50, 0);
     SetHistory(4, 46001.0, 7, 50, 0);
+    SetHistory(5, 0.0, 0, 0, 0);
     TAuxiliaryDBReader& aux = rdb.Reader().Auxiliary();
     const struct {
         THistoryPreference method;
