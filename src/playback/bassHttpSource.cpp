@@ -1,6 +1,7 @@
 #include "bassHttpSource.h"
 
 #include "CurlGlobal.h"
+#include "CurlTrust.h"
 #include "bassCallback.h"
 #include "bassTrace.h"
 
@@ -309,6 +310,7 @@ void THttpSource::Run() {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &THttpSource::WriteCallback);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    ApplyCurlTrust(easy); // the same verification and authorities as every other transfer
     FEasy = easy;
     BASS_TRACE("request to %s", FUrl.c_str());
     curl_multi_add_handle(multi, easy);

@@ -328,6 +328,35 @@ TEST_F(PlayerTest, ProgressAndStatusReachTheOwner) {
         EXPECT_LE(p, 100u);
 }
 
+TEST_F(PlayerTest, TitlesAndStatusTextsInAnyEncoding) {
+    // A Latin-1 status line, then titles in UTF-8, Latin-1, Windows-1252 and with a cut-off
+    // UTF-8 sequence, all sent while the stream plays.
+    testsupport::IcyStream stream = ToneStream();
+    stream.StatusLine = "HTTP/1.0 200 Tr\xE8s bien";
+    Server.RouteIcy("/encoded", stream);
+    Player->NewRadioSession(MakeStation("Encoded", {{1, Q(Server.Url("/encoded"))}}), true);
+    ASSERT_TRUE(WaitForState(rpsPlaying));
+    EXPECT_TRUE(Statuses.contains(QStringLiteral(u"HTTP/1.0 200 Très bien")))
+        << Statuses.join("|").toStdString();
+    const struct {
+        const char* Raw;
+        QString Title;
+    } titles[] = {
+        {"Caf\xC3\xA9 \xC3\xBC \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D",
+         QStringLiteral(u"Café ü € “q”")},
+        {"Caf\xE9 M\xFCller", QStringLiteral(u"Café Müller")},
+        {"\x93Quoted\x94 \x80 5", QStringLiteral(u"“Quoted” € 5")},
+        {"\xC3\xA9 and \xE2\x82", QStringLiteral(u"Ã© and â‚")},
+    };
+    for (const auto& t : titles) {
+        Server.SetIcyTitle("/encoded", t.Raw);
+        EXPECT_TRUE(WaitUntil([&] { return Titles.contains(t.Title); }, 10000))
+            << t.Title.toStdString() << " not in " << Titles.join("|").toStdString();
+    }
+    for (const QString& title : Titles)
+        EXPECT_FALSE(title.contains(QChar::ReplacementCharacter)) << title.toStdString();
+}
+
 TEST_F(PlayerTest, BufferingWaitEndsOnceTheBufferIsFilled) {
     // The network buffer holds 5 s of the announced 128 kbit/s: 80000 bytes.
     ASSERT_TRUE(RadioOptions().Network()->ShowBufferingProgress());
