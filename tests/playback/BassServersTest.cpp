@@ -6,6 +6,7 @@
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
 #include "EnvironmentScope.h"
+#include "EventLoop.h"
 #include "IcecastServer.h"
 #include "LoopbackHttpServer.h"
 #include "PulseServer.h"
@@ -70,7 +71,13 @@ TEST_F(PulseTest, PlayedToneArrivesAtTheSoundServer) {
     HSTREAM h = OpenStream(FServer.Url("/radio"));
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Recording starts once the tone is being played out.
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] {
+            DWORD level = BASS_ChannelGetLevel(h);
+            return level != DWORD(-1) && LeftLevel(level) > 10000;
+        },
+        5000));
     auto samples = FPulse->Record(1000);
     ASSERT_GT(samples.size(), 44100u) << "a second of stereo samples";
     double left = ChannelRms(samples, 0), right = ChannelRms(samples, 1);
