@@ -415,6 +415,26 @@ TEST_F(PlayerTest, DroppedConnectionResumesOnTheSameAddress) {
     EXPECT_EQ(LiveStreamCount(), 1);
 }
 
+TEST_F(PlayerTest, ServerThatStallsTooLongIsReconnected) {
+    // Two seconds of audio from the burst, then nothing for longer than the buffer and the
+    // time-out together; the server answers again by the time of the reconnect.
+    auto stalling = ToneStream();
+    stalling.BurstBytes = 32000;
+    stalling.PauseAfterMs = 200;
+    stalling.PauseForMs = 30000;
+    Server.RouteIcy("/stalling", stalling);
+    const QString address = Q(Server.Url("/stalling"));
+    Player->NewRadioSession(MakeStation("Stalling", {{1, address}}), true);
+    ASSERT_TRUE(WaitForState(rpsPlaying));
+    Events.clear();
+    ASSERT_TRUE(WaitUntil([&] { return Events.contains("stopped Stalling"); }, 20000));
+    EXPECT_TRUE(Statuses.contains(QStringLiteral("Connection lost, reconnecting in 1 s (1 of 3)")))
+        << Statuses.join("|").toStdString();
+    ASSERT_TRUE(WaitForState(rpsPlaying, 20000));
+    EXPECT_EQ(Player->CurrentSession()->CurrentSource()->Location(), address);
+    EXPECT_EQ(Events, (QStringList{"stopped Stalling", "started Stalling"}));
+}
+
 TEST_F(PlayerTest, ServerThatStaysDownLeadsToTheNextSource) {
     const QString address = PlayThenLoseTheServer("Moving", Live());
     TRadioSession* session = Player->CurrentSession();
