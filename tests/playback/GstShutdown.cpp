@@ -4,6 +4,15 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// LeakSanitizer's suppressions (tests/support/lsan.supp) name functions inside GLib and
+// GStreamer, which are built without frame pointers: only the full unwinder sees them. Options
+// given in ASAN_OPTIONS still win.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0:malloc_context_size=16";
+}
+#endif
+
 namespace {
 
 class GstShutdown : public ::testing::Environment {

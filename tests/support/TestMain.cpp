@@ -12,15 +12,6 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
-#ifdef __SANITIZE_ADDRESS__
-// LeakSanitizer's suppressions (tests/support/lsan.supp) name functions deep inside system
-// libraries built without frame pointers; only the full unwinder sees them. Options given in
-// ASAN_OPTIONS still win.
-extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
-}
-#endif
-
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef QUORVANEL_TEST_WIDGETS
