@@ -48,6 +48,12 @@ QString DecodeWindows1252(const QByteArray& bytes) {
     return result;
 }
 
+QString DecodeUtf8OrWindows1252(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, DecoderFlags);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
+}
+
 TDecodedText DecodeText(const QByteArray& bytes) {
     if (StartsWith(bytes, {0xFF, 0xFE}))
         return {DecodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)),

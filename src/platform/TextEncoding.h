@@ -23,3 +23,8 @@ QByteArray EncodeText(const QString& text, TTextEncoding encoding);
 
 // Windows-1252 to Unicode; the five unassigned bytes map to the C1 controls of the same value.
 QString DecodeWindows1252(const QByteArray& bytes);
+
+// Texts that come from outside without a stated encoding (stream titles, server status lines):
+// valid UTF-8 is read as such and anything else as Windows-1252, so that Latin-1 and
+// Windows-1252 texts keep their accents and quotes. No byte-order mark is looked for.
+QString DecodeUtf8OrWindows1252(const QByteArray& bytes);

@@ -375,6 +375,8 @@ HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD, DWORD flags, DOWNL
         settings.Output = lib.Output;
         settings.TimeoutMs = int(lib.Config[BASS_CONFIG_NET_TIMEOUT]);
         settings.NetBufferMs = int(lib.Config[BASS_CONFIG_NET_BUFFER]);
+        settings.PlaybackBufferMs = int(lib.Config[BASS_CONFIG_BUFFER]);
+        settings.UpdatePeriodMs = int(lib.Config[BASS_CONFIG_UPDATEPERIOD]);
         settings.FollowPlaylists = lib.Config[BASS_CONFIG_NET_PLAYLIST] != 0;
         settings.Gain = lib.Pulse ? 1.0f : lib.Gain;
     }

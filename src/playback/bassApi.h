@@ -53,8 +53,11 @@ constexpr int BASS_ERROR_ABORTED = 1000;
 constexpr int BASS_ERROR_UNKNOWN = -1;
 
 // Configuration options (BASS_SetConfig / BASS_GetConfig).
-constexpr DWORD BASS_CONFIG_BUFFER = 0;        // playback buffer, ms (kept; see BASS_SetConfig)
-constexpr DWORD BASS_CONFIG_UPDATEPERIOD = 1;  // ms (kept)
+// The playback buffer: decoded audio the sound output holds ahead of what is heard, ms (10 ..
+// 5000). The update period: how often that buffer is refilled, ms (5 .. 100, at most half the
+// buffer). Both apply to the streams created afterwards; the no-sound output has no buffer.
+constexpr DWORD BASS_CONFIG_BUFFER = 0;
+constexpr DWORD BASS_CONFIG_UPDATEPERIOD = 1;
 constexpr DWORD BASS_CONFIG_NET_TIMEOUT = 11;  // connection and read time-out, ms
 constexpr DWORD BASS_CONFIG_NET_BUFFER = 12;   // network buffer, ms of audio
 constexpr DWORD BASS_CONFIG_NET_PREBUF = 15;   // kept; creation always waits for first audio

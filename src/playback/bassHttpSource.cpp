@@ -1,6 +1,7 @@
 #include "bassHttpSource.h"
 
 #include "CurlGlobal.h"
+#include "CurlTrust.h"
 #include "bassCallback.h"
 #include "bassTrace.h"
 
@@ -26,6 +27,9 @@ namespace {
 
 constexpr std::size_t kPauseAbove = 256 * 1024; // held-back audio that stops the download
 constexpr std::size_t kResumeBelow = 64 * 1024;
+// Once the audio has a sink, the sink's buffer is the network buffer: the download stops as
+// soon as the sink refuses a block and goes on once that block was taken.
+constexpr std::size_t kPauseAboveWithSink = 16 * 1024;
 
 std::int64_t NowMs() {
     using namespace std::chrono;
@@ -341,6 +345,7 @@ void THttpSource::Run() {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &THttpSource::WriteCallback);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    ApplyCurlTrust(easy); // the same verification and authorities as every other transfer
     FEasy = easy;
     BASS_TRACE("request to %s", FUrl.c_str());
     curl_multi_add_handle(multi, easy);
@@ -370,16 +375,21 @@ void THttpSource::Run() {
         }
         std::size_t pending;
         bool waitingForNetwork; // not merely waiting for room in the sink
+        bool haveSink;
         {
             std::lock_guard lock(FMutex);
             DeliverLocked();
             pending = FAudio.size();
-            waitingForNetwork = pending == 0 || !FAudioSink;
+            haveSink = bool(FAudioSink);
+            waitingForNetwork = pending == 0 || !haveSink;
         }
-        if (!paused && pending > std::min(kPauseAbove, FBodyLimit)) {
+        const std::size_t pauseAbove =
+            haveSink ? kPauseAboveWithSink : std::min(kPauseAbove, FBodyLimit);
+        const std::size_t resumeBelow = haveSink ? 1 : kResumeBelow;
+        if (!paused && pending > pauseAbove) {
             curl_easy_pause(easy, CURLPAUSE_RECV);
             paused = true;
-        } else if (paused && pending < kResumeBelow) {
+        } else if (paused && pending < resumeBelow) {
             paused = false;
             FLastActivityMs = NowMs();
             curl_easy_pause(easy, CURLPAUSE_CONT);

@@ -3,6 +3,7 @@
 #include "bassApi.h"
 #include "bassPulseVolume.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,7 +52,22 @@ std::optional<TOutputKind> ChooseOutput(int device) {
     return std::nullopt;
 }
 
-GstElement* CreateOutputSink(TOutputKind kind) {
+namespace {
+
+// Applies the buffer settings to an audio sink with a ring buffer (pulsesink, alsasink).
+GstElement* WithBuffer(GstElement* sink, int bufferMs, int periodMs) {
+    if (!sink)
+        return sink;
+    const int buffer = std::clamp(bufferMs, 10, 5000);
+    const int period = std::clamp(periodMs, 5, std::max(5, std::min(100, buffer / 2)));
+    g_object_set(sink, "buffer-time", gint64(buffer) * 1000, "latency-time", gint64(period) * 1000,
+                 nullptr);
+    return sink;
+}
+
+} // namespace
+
+GstElement* CreateOutputSink(TOutputKind kind, int bufferMs, int periodMs) {
     switch (kind) {
     case TOutputKind::okNone: {
         GstElement* sink = gst_element_factory_make("fakesink", nullptr);
@@ -69,13 +85,13 @@ GstElement* CreateOutputSink(TOutputKind kind) {
                          nullptr);
             gst_structure_free(props);
         }
-        return sink;
+        return WithBuffer(sink, bufferMs, periodMs);
     }
     case TOutputKind::okAlsa: {
         GstElement* sink = gst_element_factory_make("alsasink", nullptr);
         if (sink)
             g_object_set(sink, "device", "default", nullptr);
-        return sink;
+        return WithBuffer(sink, bufferMs, periodMs);
     }
     }
     return nullptr;

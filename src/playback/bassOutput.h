@@ -15,7 +15,9 @@ enum class TOutputKind { okNone, okPulse, okAlsa };
 // Device -1 honours QUORVANEL_AUDIO_OUTPUT (none, pulse, alsa).
 std::optional<TOutputKind> ChooseOutput(int device);
 
-// A new sink for the output (floating reference); null when the element is not installed.
-GstElement* CreateOutputSink(TOutputKind kind);
+// A new sink for the output (floating reference); null when the element is not installed. A
+// sound device's sink holds `bufferMs` of audio, refilled every `periodMs` (both clamped to the
+// ranges of BASS_CONFIG_BUFFER and BASS_CONFIG_UPDATEPERIOD).
+GstElement* CreateOutputSink(TOutputKind kind, int bufferMs = 500, int periodMs = 100);
 
 } // namespace bassimpl

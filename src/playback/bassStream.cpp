@@ -378,7 +378,7 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     GstElement* resample = gst_element_factory_make("audioresample", nullptr);
     GstElement* caps = gst_element_factory_make("capsfilter", nullptr);
     FVolumeElement = gst_element_factory_make("volume", nullptr);
-    FSink = CreateOutputSink(settings.Output);
+    FSink = CreateOutputSink(settings.Output, settings.PlaybackBufferMs, settings.UpdatePeriodMs);
     GstElement* parts[] = {decoder, FConvert, resample, caps, FVolumeElement, FSink};
     for (GstElement* e : parts)
         if (!e) {

@@ -32,6 +32,8 @@ struct TStreamSettings {
     TOutputKind Output = TOutputKind::okNone;
     int TimeoutMs = 5000;
     int NetBufferMs = 5000;
+    int PlaybackBufferMs = 500; // the sound output's buffer
+    int UpdatePeriodMs = 100;   // how often the sound output's buffer is refilled
     bool FollowPlaylists = false;
     bool PassStatus = false;
     DOWNLOADPROC Proc = nullptr;

@@ -1,5 +1,6 @@
 #include "clsBassConnectThread.h"
 
+#include "TextEncoding.h"
 #include "bassApi.h"
 #include "clsOptions.h"
 #include "glbBassUtil.h"
@@ -27,8 +28,8 @@ void BassDownloadProc(const void* buffer, std::uint32_t length, void* user) {
     if (buffer == nullptr || length != 0)
         return;
     const auto window = HWND(reinterpret_cast<std::uintptr_t>(user));
-    auto status =
-        std::make_unique<TStatusCallback>(QString::fromLocal8Bit(static_cast<const char*>(buffer)));
+    auto status = std::make_unique<TStatusCallback>(
+        DecodeUtf8OrWindows1252(QByteArray(static_cast<const char*>(buffer))));
     PostOwned(window, WM_THREAD_BASSCONNECT, BassConnectStatusWParam, status);
 }
 

@@ -1,5 +1,6 @@
 #include "clsRadioSession.h"
 
+#include "TextEncoding.h"
 #include "bassApi.h"
 #include "clsBassConnectThread.h"
 #include "clsConfig.h"
@@ -46,7 +47,7 @@ namespace {
 void PostStreamMetadata(Cardinal stream) {
     const char* text = BASS_ChannelGetTags(stream, BASS_TAG_META);
     auto tags = std::make_unique<TMetaTags>(stream);
-    tags->SetTagData(text != nullptr ? QString::fromLocal8Bit(text) : QString());
+    tags->SetTagData(text != nullptr ? DecodeUtf8OrWindows1252(QByteArray(text)) : QString());
     PostOwned(MainWindowHandle(), WM_RADIO_INTERNAL, RadioInternalMetaTags, tags);
 }
 
@@ -80,7 +81,7 @@ QStringList TagTexts(const char* tags) {
         return texts;
     while (*tags != '\0') {
         const QByteArray text(tags);
-        texts << QString::fromLocal8Bit(text);
+        texts << DecodeUtf8OrWindows1252(text);
         tags += text.size() + 1;
     }
     return texts;

@@ -40,3 +40,24 @@ TEST(TextEncoding, DetectsTheEncodingAndKeepsEveryCharacter) {
         EXPECT_EQ(DecodeText(written).Text, c.Text) << c.Case;
     }
 }
+
+TEST(TextEncoding, OutsideTextsAreUtf8WhenValidElseWindows1252) {
+    const struct {
+        const char* Case;
+        QByteArray Bytes;
+        QString Text;
+    } cases[] = {
+        {"UTF-8", QByteArray("Caf\xC3\xA9 \xC3\xBC \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"),
+         QStringLiteral(u"Café ü € “q”")},
+        {"Latin-1", QByteArray("Caf\xE9 M\xFCller"), QStringLiteral(u"Café Müller")},
+        {"Windows-1252", QByteArray("\x93Quoted\x94 \x80 5"), QStringLiteral(u"“Quoted” € 5")},
+        // A cut-off UTF-8 sequence makes the whole text Windows-1252.
+        {"invalid UTF-8", QByteArray("\xC3\xA9 and \xE2\x82"), QStringLiteral(u"Ã© and â‚")},
+        // A byte-order mark is not taken off: such a title is text like any other.
+        {"UTF-8 mark", QByteArray("\xEF\xBB\xBFok"), QStringLiteral(u"\uFEFFok")},
+        {"Windows-1252 mark look-alike", QByteArray("\xFF\xFEok"), QStringLiteral(u"ÿþok")},
+        {"empty", QByteArray(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeUtf8OrWindows1252(c.Bytes), c.Text) << c.Case;
+}

@@ -5,6 +5,7 @@
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
 #include "EnvironmentScope.h"
+#include "EventLoop.h"
 #include "FileUtil.h"
 #include "LoopbackHttpServer.h"
 
@@ -160,22 +161,29 @@ TEST_F(LifecycleTest, HundredStreamsLeaveNoThreadsDescriptorsOrMemoryBehind) {
         BASS_ChannelGetTags(h, BASS_TAG_HTTP);
         ASSERT_TRUE(BASS_StreamFree(h));
     };
+    // The loopback server's connection threads end once their clients are gone.
+    const auto settled = [&] { return FServer.ConnectionsOpen() == 0; };
     for (int i = 0; i < 5; ++i)
         cycle();
-    // Let the server's connection threads and GStreamer's idle pool threads settle.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(testsupport::WaitUntil(settled, 5000));
     int fds = CountEntries("/proc/self/fd");
     int threads = CountEntries("/proc/self/task");
     long rss = ResidentKilobytes();
     for (int i = 0; i < 100; ++i)
         cycle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_LE(CountEntries("/proc/self/fd"), fds);
+    ASSERT_TRUE(testsupport::WaitUntil(settled, 5000));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return CountEntries("/proc/self/fd") <= fds; }, 5000))
+        << CountEntries("/proc/self/fd") << " descriptors open, " << fds << " before";
     // GStreamer keeps a few idle pool threads; a leak would be one or more per stream.
-    EXPECT_LE(CountEntries("/proc/self/task"), threads + 3);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return CountEntries("/proc/self/task") <= threads + 3; }, 5000))
+        << CountEntries("/proc/self/task") << " threads, " << threads << " before";
 #ifndef __SANITIZE_ADDRESS__
     // (Under AddressSanitizer freed memory stays in quarantine; LeakSanitizer checks instead.)
-    EXPECT_LT(ResidentKilobytes() - rss, 30 * 1024) << "kB resident growth";
+    // GStreamer's objects are checked one by one by the leak tracer run; this catches memory
+    // of our own, such as a stream's network buffer (80 kB) left behind. (About 2.5 MB is the
+    // allocator's own growth over these streams.)
+    EXPECT_LT(ResidentKilobytes() - rss, 8 * 1024) << "kB resident growth";
 #else
     (void)rss;
 #endif

@@ -6,6 +6,7 @@
 #include "AudioFixtures.h"
 #include "BassTestUtil.h"
 #include "EnvironmentScope.h"
+#include "EventLoop.h"
 #include "IcecastServer.h"
 #include "LoopbackHttpServer.h"
 #include "PulseServer.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 using namespace basstest;
@@ -70,7 +72,13 @@ TEST_F(PulseTest, PlayedToneArrivesAtTheSoundServer) {
     HSTREAM h = OpenStream(FServer.Url("/radio"));
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
     ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Recording starts once the tone is being played out.
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] {
+            DWORD level = BASS_ChannelGetLevel(h);
+            return level != DWORD(-1) && LeftLevel(level) > 10000;
+        },
+        5000));
     auto samples = FPulse->Record(1000);
     ASSERT_GT(samples.size(), 44100u) << "a second of stereo samples";
     double left = ChannelRms(samples, 0), right = ChannelRms(samples, 1);
@@ -81,6 +89,37 @@ TEST_F(PulseTest, PlayedToneArrivesAtTheSoundServer) {
     DWORD level = BASS_ChannelGetLevel(h);
     EXPECT_GT(LeftLevel(level), RightLevel(level));
     BASS_StreamFree(h);
+}
+
+// The playback buffer setting is the sound server's buffer for the stream: the audio it holds
+// ahead of what is heard grows with the setting and stays within it.
+TEST_F(PulseTest, PlaybackBufferIsTheSoundServersBuffer) {
+    IcyStream icy;
+    icy.Audio = ReadFileBytes(FixturePath("tone.mp3"));
+    FServer.RouteIcy("/radio", icy);
+    std::map<int, long> heldUs;
+    for (int bufferMs : {200, 1500}) {
+        SCOPED_TRACE(bufferMs);
+        ASSERT_TRUE(BASS_SetConfig(BASS_CONFIG_BUFFER, DWORD(bufferMs)));
+        ASSERT_TRUE(BASS_SetConfig(BASS_CONFIG_UPDATEPERIOD, 50));
+        HSTREAM h = OpenStream(FServer.Url("/radio"));
+        ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+        ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
+        long& latencyUs = heldUs[bufferMs];
+        std::string listing;
+        EXPECT_TRUE(testsupport::WaitUntil(
+            [&] {
+                listing = FPulse->Pactl({"list", "sink-inputs"});
+                std::size_t at = listing.find("Buffer Latency: ");
+                latencyUs = at == std::string::npos ? -1 : std::atol(listing.c_str() + at + 16);
+                return latencyUs > bufferMs * 1000 * 4 / 10;
+            },
+            5000))
+            << listing;
+        EXPECT_LT(latencyUs, bufferMs * 1000 * 11 / 10) << listing;
+        EXPECT_TRUE(BASS_StreamFree(h));
+    }
+    EXPECT_GT(heldUs[1500], 3 * heldUs[200]);
 }
 
 TEST_F(PulseTest, GlobalVolumeIsTheDefaultSinkVolume) {

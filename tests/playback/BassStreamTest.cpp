@@ -320,6 +320,60 @@ TEST_F(StreamTest, StarvedStreamIsStalled) {
     BASS_StreamFree(h);
 }
 
+// A server that stalls: the network buffer (here four seconds of audio from the server's
+// burst) rides out a shorter pause without a moment of silence at the output; a longer one
+// empties it (the stream is stalled) and, once no data came for the time-out, ends the stream
+// as a lost connection, which the player answers with a reconnect.
+TEST_F(StreamTest, NetworkBufferRidesOutAShortStallButNotALongOne) {
+    BASS_SetConfig(BASS_CONFIG_NET_TIMEOUT, 6000); // longer than the buffer lasts
+    BASS_SetConfig(BASS_CONFIG_NET_BUFFER, 5000);  // 80000 bytes at 128 kbit/s
+    const struct {
+        const char* Name;
+        int PauseMs;
+        bool Stalls;
+    } cases[] = {{"pause of 2 s", 2000, false}, {"pause of 8 s", 8000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        IcyStream stalling;
+        stalling.BurstBytes = 64000; // four seconds
+        stalling.PauseAfterMs = 500;
+        stalling.PauseForMs = c.PauseMs;
+        EventLog log;
+        HSTREAM h = OpenStream(ServeIcy("/stalling", stalling));
+        ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+        BASS_ChannelSetSync(h, BASS_SYNC_ENDSTALL, 0, &RecordEnd, &log);
+        ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
+        // Watched through the pause and two seconds after it.
+        bool stalled = false;
+        DWORD stalledAt = 0;
+        const auto start = std::chrono::steady_clock::now();
+        const auto watchUntil = start + std::chrono::milliseconds(500 + c.PauseMs + 2000);
+        while (std::chrono::steady_clock::now() < watchUntil && log.Events().empty()) {
+            if (BASS_ChannelIsActive(h) == BASS_ACTIVE_STALLED && !stalled) {
+                stalled = true;
+                stalledAt = DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - start)
+                                      .count());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(stalled, c.Stalls) << "stalled after " << stalledAt << " ms";
+        if (c.Stalls) {
+            // The buffer ran dry after about its four seconds, not at the start of the pause;
+            // the time-out then ended the stream.
+            EXPECT_GT(stalledAt, 3000u);
+            EXPECT_TRUE(
+                log.WaitForEvent("ended:" + std::to_string(BASS_ENDSTALL_DISCONNECT), 5000));
+            EXPECT_EQ(BASS_ChannelIsActive(h), BASS_ACTIVE_STOPPED);
+        } else {
+            EXPECT_TRUE(log.Events().empty());
+            EXPECT_EQ(BASS_ChannelIsActive(h), BASS_ACTIVE_PLAYING);
+            EXPECT_GT(PeakLevels(h, 200).first, 20000);
+        }
+        BASS_StreamFree(h);
+    }
+}
+
 TEST_F(StreamTest, StreamVolumeAndGlobalGainScaleTheLevel) {
     HSTREAM h = OpenStream(ServeIcy("/radio"));
     ASSERT_NE(h, 0u);

@@ -1,5 +1,6 @@
-// Stations with HTTPS playlist addresses, played by the radio player: a playlist behind a
-// trusted loopback TLS front is read and its stream plays; one behind an expired certificate,
+// Stations with HTTPS addresses, played by the radio player: an ICY stream behind a trusted
+// loopback TLS front plays with its titles and status texts; a playlist behind one is read and
+// its stream plays; one behind an expired certificate,
 // one for another host and one from an unknown authority each fail with the reason in their
 // result, and the session goes on to the next address.
 
@@ -10,6 +11,7 @@
 #include "TestCertificates.h"
 
 #include "CurlTrust.h"
+#include "MessageWindow.h"
 #include "clsRadioPlayer.h"
 #include "clsVolumeLink.h"
 
@@ -42,7 +44,14 @@ protected:
         f.write(QByteArray::fromStdString(Certificates.AuthorityPem));
         f.close();
         SetExtraTrustedCaFile(caFile);
+        MainWindow = std::make_unique<TMessageWindow>([this](UINT msg, WPARAM w, LPARAM l) {
+            if (msg == WM_RADIO_INTERNAL && w == RadioInternalMetaTags)
+                Titles << AdoptLParam<TMetaTags>(l)->StreamTitle();
+            return LRESULT(0);
+        });
+        SetMainWindowHandle(MainWindow->Handle());
         Player = std::make_unique<TRadioPlayer>();
+        Player->OnConnectStatus = [this](TRadioPlayer&, const QString& text) { Statuses << text; };
         Player->VolumeControl().SetUILink(&Link);
         Player->OnSourceResult = [this](TRadioSession&, TSessionSource& node) {
             Results << node.Location() + QLatin1Char(' ') + node.ResultInfo().ResultName() +
@@ -51,6 +60,8 @@ protected:
     }
     void TearDown() override {
         Player.reset();
+        SetMainWindowHandle(0);
+        MainWindow.reset();
         SetExtraTrustedCaFile(QString());
         BassTest::TearDown();
         Server.Stop();
@@ -60,8 +71,11 @@ protected:
     testsupport::TempDir Dir;
     testsupport::LoopbackHttpServer Server;
     FixedVolumeLink Link;
+    std::unique_ptr<TMessageWindow> MainWindow;
     std::unique_ptr<TRadioPlayer> Player;
     QStringList Results;
+    QStringList Statuses;
+    QStringList Titles;
 };
 
 } // namespace
@@ -100,4 +114,27 @@ TEST_F(HttpsSessionTest, RefusedCertificatesLeadToTheNextAddress) {
     EXPECT_EQ(Player->CurrentSession()->CurrentSource()->Location(), Q(Server.Url("/live")));
     // Only the trusted front passed a request on.
     EXPECT_EQ(Server.Requests().size(), 2u);
+}
+
+TEST_F(HttpsSessionTest, IcyStreamPlaysWithItsTitles) {
+    testsupport::LoopbackTlsFront front;
+    ASSERT_TRUE(front.Start(Server.Port(), Certificates.Loopback));
+    Server.SetIcyTitle("/live", "Secure Artist - First");
+    const QString address = Q(front.Url("/live"));
+    Player->NewRadioSession(MakeStation("Secure", {{1, address, 0, 128}}), true);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return Player->State() == rpsPlaying; }, 15000))
+        << Results.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(Player->CurrentSession()->CurrentSource()->Location(), address);
+    EXPECT_TRUE(Statuses.contains(QStringLiteral("ICY 200 OK")))
+        << Statuses.join(QLatin1String("|")).toStdString();
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return Titles.contains(QStringLiteral("Secure Artist - First")); }, 10000))
+        << Titles.join(QLatin1String("|")).toStdString();
+    // A title change reaches the listener through the encrypted connection too.
+    Server.SetIcyTitle("/live", "Secure Artist - Second");
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return Titles.contains(QStringLiteral("Secure Artist - Second")); }, 10000))
+        << Titles.join(QLatin1String("|")).toStdString();
+    EXPECT_EQ(front.HandshakesCompleted(), 1);
+    EXPECT_EQ(front.HandshakesFailed(), 0);
 }

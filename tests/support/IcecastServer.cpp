@@ -31,13 +31,29 @@ bool IcecastServer::Available() {
 }
 
 bool IcecastServer::Start() {
+    // The port is free when picked, but another process may take it before the server binds
+    // it; the server then exits at once, and another port is tried.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        FPort = UnusedLoopbackPort();
+        switch (StartOn(FPort)) {
+        case TStart::Answered:
+            return true;
+        case TStart::Exited:
+            continue;
+        case TStart::Failed:
+            return false;
+        }
+    }
+    return false;
+}
+
+IcecastServer::TStart IcecastServer::StartOn(std::uint16_t port) {
     std::string dir = FDir.path().toStdString();
     // The server writes its logs as the icecast2 user after dropping root.
     ::chmod(dir.c_str(), 0755);
     std::string logDir = dir + "/log";
     ::mkdir(logDir.c_str(), 0777);
     ::chmod(logDir.c_str(), 0777);
-    FPort = UnusedLoopbackPort();
     std::string owner = ::geteuid() == 0 ? "<changeowner><user>icecast2</user>"
                                            "<group>icecast</group></changeowner>"
                                          : "";
@@ -54,7 +70,7 @@ bool IcecastServer::Start() {
         "</admin-password></authentication>\n"
         "<hostname>127.0.0.1</hostname>\n"
         "<listen-socket><port>" +
-        std::to_string(FPort) +
+        std::to_string(port) +
         "</port><bind-address>127.0.0.1</bind-address></listen-socket>\n"
         "<fileserve>1</fileserve>\n"
         "<paths><basedir>/usr/share/icecast2</basedir><logdir>" +
@@ -71,26 +87,32 @@ bool IcecastServer::Start() {
     QFile file(QString::fromStdString(configFile));
     if (!file.open(QIODevice::WriteOnly)) {
         FError = "cannot write the configuration";
-        return false;
+        return TStart::Failed;
     }
     file.write(config.c_str());
     file.close();
     if (!FServer.Start({"icecast2", "-c", configFile}, {}, false, dir + "/icecast.out")) {
         FError = "icecast2 did not start";
-        return false;
+        return TStart::Failed;
     }
+    TStart result = TStart::Failed;
     for (int i = 0; i < 250; ++i) {
-        if (LoopbackGet(FPort, "/status-json.xsl") == 200)
-            return true;
-        if (!FServer.Running())
+        if (LoopbackGet(port, "/status-json.xsl") == 200)
+            return TStart::Answered;
+        if (!FServer.Running()) {
+            result = TStart::Exited;
             break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     QFile out(QString::fromStdString(dir + "/icecast.out"));
     out.open(QIODevice::ReadOnly);
-    FError = "icecast2 does not answer: " + out.readAll().toStdString();
+    QFile errors(QString::fromStdString(logDir + "/error.log"));
+    errors.open(QIODevice::ReadOnly);
+    FError = "icecast2 does not answer on port " + std::to_string(port) + ": " +
+             out.readAll().toStdString() + errors.readAll().right(2000).toStdString();
     FServer.Stop();
-    return false;
+    return result;
 }
 
 void IcecastServer::Stop() {

@@ -19,7 +19,8 @@ public:
 
     // Whether icecast2 and ffmpeg are installed.
     static bool Available();
-    // Starts the server on an ephemeral port; false (with Error()) when it does not answer.
+    // Starts the server on an ephemeral port (another one when the server cannot have it);
+    // false (with Error()) when it does not answer.
     bool Start();
     void Stop();
     const std::string& Error() const { return FError; }
@@ -35,6 +36,9 @@ public:
     bool SetTitle(const std::string& mount, const std::string& title);
 
 private:
+    enum class TStart { Answered, Exited, Failed };
+    TStart StartOn(std::uint16_t port);
+
     QTemporaryDir FDir;
     std::uint16_t FPort = 0;
     std::string FError;

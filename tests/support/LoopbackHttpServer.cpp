@@ -336,6 +336,14 @@ void LoopbackHttpServer::ServeIcy(int fd, const std::string& path) {
         double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         if (stream.DropAfterMs > 0 && elapsed * 1000 >= stream.DropAfterMs)
             return;
+        if (stream.PauseForMs > 0 && elapsed * 1000 >= stream.PauseAfterMs) {
+            // A stall: nothing for a while, then the pace goes on without catching up.
+            if (!SleepUnlessStopped(stream.PauseForMs))
+                return;
+            start += std::chrono::milliseconds(stream.PauseForMs);
+            stream.PauseForMs = 0;
+            continue;
+        }
         std::size_t allowed =
             stream.BurstBytes + std::size_t(elapsed * double(stream.BytesPerSecond));
         if (sent >= allowed) {

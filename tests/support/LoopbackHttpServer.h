@@ -66,6 +66,8 @@ struct IcyStream {
     std::size_t BurstBytes = 32768;     // sent at once, like a server's initial burst
     std::size_t BytesPerSecond = 16000; // then this pace
     int DropAfterMs = 0;                // > 0: the connection is closed after this long
+    int PauseAfterMs = 0;               // with PauseForMs: when the server stalls,
+    int PauseForMs = 0;                 // and for how long it sends nothing
 };
 
 class LoopbackHttpServer {
