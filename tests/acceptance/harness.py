@@ -241,6 +241,7 @@ class Icecast:
         os.chmod(os.path.join(self.dir, "log"), 0o777)
         self.port = unused_port()
         self.server = None
+        self.feeders = []
         self.sources = {}
 
     def url(self, mount):
@@ -277,10 +278,10 @@ class Icecast:
     def add_mount(self, mount, audio_file, title):
         target = f"icecast://source:{self.SOURCE_PASSWORD}@127.0.0.1:{self.port}{mount}"
         self.sources[mount] = (audio_file, title)
-        self.world.start(["ffmpeg", "-nostdin", "-v", "error", "-re", "-stream_loop", "-1", "-i",
-                          audio_file, "-c", "copy", "-content_type", "audio/mpeg", "-ice_name",
-                          "Loopback Icecast", "-f", "mp3", target], "ffmpeg" + mount.replace(
-                              "/", "-"))
+        self.feeders.append(self.world.start(
+            ["ffmpeg", "-nostdin", "-v", "error", "-re", "-stream_loop", "-1", "-i", audio_file,
+             "-c", "copy", "-content_type", "audio/mpeg", "-ice_name", "Loopback Icecast", "-f",
+             "mp3", target], "ffmpeg" + mount.replace("/", "-")))
         wait_until(lambda: mount in http_status(self.url("/status-json.xsl"))[1], 10,
                    f"the mount {mount} to be listed")
         self.set_title(mount, title)
@@ -296,11 +297,13 @@ class Icecast:
 
     def stop(self):
         """Stops the server and its sources, as an outage would."""
-        for process in list(self.world.processes):
-            if process.args[0] in ("icecast2", "ffmpeg") and str(self.port) in " ".join(
-                    process.args):
-                process.stop(grace=2)
-                self.world.processes.remove(process)
+        for process in self.feeders + [self.server]:
+            process.stop(grace=2)
+            self.world.processes.remove(process)
+        self.feeders = []
+        self.server = None
+        wait_until(lambda: http_status(self.url("/status-json.xsl"))[0] == 0, 5,
+                   "the Icecast server to stop answering")
 
     def restart(self):
         self.start()
