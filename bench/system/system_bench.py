@@ -294,10 +294,9 @@ class Bench:
     def first_audio_goodvibes(self):
         process = self.start_goodvibes("bench-goodvibes-ttfa")
         try:
-            wait_until(lambda: self.world.run(["goodvibes-client", "is-running"], check=False)
-                       .strip().lower().startswith(("true", "yes", "goodvibes is running")) or
-                       subprocess.run(["goodvibes-client", "is-running"], env=self.world.env,
-                                      capture_output=True).returncode == 0, 10,
+            # Its player interface is on the bus a moment after the service itself.
+            wait_until(lambda: subprocess.run(["goodvibes-client", "playing"], env=self.world.env,
+                                              capture_output=True).returncode == 0, 10,
                        "Goodvibes to answer")
             self.world.run(["goodvibes-client", "stop"], check=False)
             self.listener.wait_quiet()
