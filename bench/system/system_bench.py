@@ -20,6 +20,7 @@ usage: system_bench.py --program build/src/app/quorvanel-radio --tone build/test
 import argparse
 import os
 import re
+import signal
 import statistics
 import subprocess
 import sys
@@ -76,21 +77,31 @@ class SinkListener:
 
     def __init__(self, world):
         self.world = world
-        self.proc = subprocess.Popen(["parec", "-d", world.sink + ".monitor", "--raw",
-                                      "--format=s16le", "--rate=44100", "--channels=2",
-                                      "--latency-msec=10"],
-                                     env=world.env, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL)
         self.lock = threading.Lock()
         self.last_loud = 0.0
         self.first_loud_after = None
         self.armed_at = None
-        threading.Thread(target=self._read, daemon=True).start()
+        self.proc = None
+        self.resume()
 
-    def _read(self):
+    def resume(self):
+        self.proc = subprocess.Popen(["parec", "-d", self.world.sink + ".monitor", "--raw",
+                                      "--format=s16le", "--rate=44100", "--channels=2",
+                                      "--latency-msec=10"],
+                                     env=self.world.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL)
+        threading.Thread(target=self._read, args=(self.proc,), daemon=True).start()
+
+    def pause(self):
+        """Stops listening: a monitor read in 10 ms pieces makes the sound server wake every
+        player that often, which would inflate the CPU time measured."""
+        self.close()
+        self.last_loud = time.monotonic()
+
+    def _read(self, proc):
         import array
         while True:
-            data = os.read(self.proc.stdout.fileno(), 1764)  # 10 ms of audio
+            data = os.read(proc.stdout.fileno(), 1764)  # 10 ms of audio
             if not data:
                 return
             now = time.monotonic()
@@ -118,8 +129,10 @@ class SinkListener:
         return first
 
     def close(self):
-        self.proc.kill()
-        self.proc.wait()
+        if self.proc:
+            self.proc.kill()
+            self.proc.wait()
+            self.proc = None
 
 
 class Bench:
@@ -242,10 +255,14 @@ class Bench:
         """Waits for sound, plays on for the set time; returns (VmHWM MB, CPU s per minute)."""
         self.listener.arm()
         self.listener.wait_loud(20)
-        begin = cpu_seconds(process.pid)
-        time.sleep(self.args.play_seconds)
-        cpu = (cpu_seconds(process.pid) - begin) * 60 / self.args.play_seconds
-        return proc_status(process.pid, "VmHWM") / 1024, cpu
+        self.listener.pause()
+        try:
+            begin = cpu_seconds(process.pid)
+            time.sleep(self.args.play_seconds)
+            cpu = (cpu_seconds(process.pid) - begin) * 60 / self.args.play_seconds
+            return proc_status(process.pid, "VmHWM") / 1024, cpu
+        finally:
+            self.listener.resume()
 
     def playing_ours(self):
         self.run.set_option("AutoPlayLast", "True")
@@ -343,7 +360,7 @@ class Bench:
     def bench_playing(self):
         rows = {OURS: [], GOODVIBES: [], PLAYBIN: []}
         order = [OURS, GOODVIBES, PLAYBIN]
-        rounds = max(1, self.args.rounds // 3)
+        rounds = self.args.play_rounds
         for i in range(rounds):
             for who in order[i % 3:] + order[:i % 3]:
                 hwm, cpu = {OURS: self.playing_ours, GOODVIBES: self.playing_goodvibes,
@@ -413,6 +430,7 @@ def main():
     parser.add_argument("--display", default="auto")
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--play-seconds", type=float, default=30)
+    parser.add_argument("--play-rounds", type=int, default=3)
     parser.add_argument("--only", default="startup,memory,audio")
     parser.add_argument("--out", default=os.path.join("build", "bench-system"))
     parser.add_argument("--keep", action="store_true")
@@ -420,6 +438,8 @@ def main():
     args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
                      if args.display == "auto" else [args.display])
     args.display = args.displays[0]
+    # A run stopped from outside still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     return Bench(args).main()
 
 

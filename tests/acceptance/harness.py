@@ -243,11 +243,28 @@ class Icecast:
         self.server = None
         self.feeders = []
         self.sources = {}
+        self._restarting = False
 
     def url(self, mount):
         return f"http://127.0.0.1:{self.port}{mount}"
 
-    def start(self):
+    def start(self, attempts=3):
+        """Starts the server; on a first start a port another program took meanwhile is
+        replaced by a new one. A restart keeps the port (listeners reconnect to it)."""
+        for attempt in range(attempts):
+            server = self._start_server()
+            if wait_until(lambda: "up" if http_status(self.url("/status-json.xsl"))[0] == 200
+                          else ("ended" if not server.running() else None), 20,
+                          "the Icecast server to answer") == "up":
+                return
+            self.world.processes.remove(server)
+            server.stop()
+            if not self._restarting:
+                self.port = unused_port()
+        with open(os.path.join(self.world.work, "icecast.log"), errors="replace") as f:
+            raise StepFailure("the Icecast server did not start: " + f.read()[-2000:])
+
+    def _start_server(self):
         owner = ("<changeowner><user>icecast2</user><group>icecast</group></changeowner>"
                  if os.geteuid() == 0 else "")
         config = os.path.join(self.dir, "icecast.xml")
@@ -272,8 +289,7 @@ class Icecast:
 </icecast>
 """)
         self.server = self.world.start(["icecast2", "-c", config], "icecast")
-        wait_until(lambda: http_status(self.url("/status-json.xsl"))[0] == 200, 10,
-                   "the Icecast server to answer")
+        return self.server
 
     def add_mount(self, mount, audio_file, title):
         target = f"icecast://source:{self.SOURCE_PASSWORD}@127.0.0.1:{self.port}{mount}"
@@ -306,7 +322,11 @@ class Icecast:
                    "the Icecast server to stop answering")
 
     def restart(self):
-        self.start()
+        self._restarting = True
+        try:
+            self.start(attempts=1)
+        finally:
+            self._restarting = False
         for mount, (audio_file, title) in list(self.sources.items()):
             self.add_mount(mount, audio_file, title)
 

@@ -13,6 +13,7 @@ import configparser
 import glob
 import os
 import re
+import signal
 import shutil
 import sqlite3
 import subprocess
@@ -428,6 +429,8 @@ def main():
     args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
                      if args.display == "auto" else [args.display])
     args.display = args.displays[0]
+    # A run stopped from outside still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     return Run(args).run()
 
 
