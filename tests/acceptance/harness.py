@@ -152,7 +152,7 @@ class World:
         display taken by another server makes Xvfb end at once)."""
         for display in candidates or [self.display]:
             self.display = self.env["DISPLAY"] = display
-            server = self.start(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten",
+            server = self.start(["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten",
                                  "tcp"], "xvfb")
 
             def up():

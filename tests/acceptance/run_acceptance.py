@@ -358,9 +358,16 @@ class Run:
                   flush=True)
             self.quit_with_exit_command()
         options = self.set_option("AutoPlayLast", "True")
+        # The station played last: the address handed over in step 5 is the source of a
+        # catalogue station, so it plays as that station.
+        expected = STATION_ICY if self.mpris else STATION_ONE
+        last = self.query("SELECT s.name FROM radio r JOIN stations s ON s.suid = r.value "
+                          "WHERE r.key = 'last-station-uid'")
+        if last != [(expected,)]:
+            raise StepFailure(f"the catalogue names {last} as the last station, expected "
+                              f"\"{expected}\"")
         self.player = self.start_player()
-        # The station played last (the address handed over is not in the catalogue).
-        self.wait_caption(rf"\[Playing: {STATION_ONE}\]", 20)
+        self.wait_caption(rf"\[Playing: {expected}\]", 20)
         self.wait_sound("the last station at start-up")
         self.quit_with_exit_command()
         check = self.query("PRAGMA integrity_check")
