@@ -1,14 +1,17 @@
-// Program entry: one player per user; a second start hands over to the first and ends before
-// anything else is created.
+// Program entry: one player per user; a second start hands over to the first (with what its
+// command line asked to play) and ends before anything else is created.
 
 #include "clsConfig.h"
+#include "clsDesktopIntegration.h"
 #include "frmRadioMain.h"
 #include "frmRadioMainServices.h"
+#include "glbLaunchArguments.h"
 #include "glbLogging.h"
 #include "uiApplication.h"
 #include "uiSingleInstance.h"
 #include "uiUserInput.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -34,9 +37,12 @@ int main(int argc, char* argv[]) {
     TRadioApplication::setApplicationName(QStringLiteral("quorvanel-radio"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvanel-radio"));
 
-    // 1. A running player is brought to the front; this process ends at once.
+    // 1. A running player is brought to the front and plays the addresses and playlist files
+    // given here; this process ends at once.
+    const QStringList locations =
+        PlayableArguments(TRadioApplication::arguments().mid(1), QDir::currentPath());
     TSingleInstance instance;
-    if (instance.ActivatePreviousInstance())
+    if (instance.ActivatePreviousInstance(2000, locations))
         return 0;
     instance.Listen();
 
@@ -51,6 +57,7 @@ int main(int argc, char* argv[]) {
                              &TRadioMainForm::BringToFront);
             QObject::connect(form.get(), &TRadioMainForm::Closed, &app, &QCoreApplication::quit);
             form->show();
+            const auto desktop = InstallDesktopIntegration(*form, instance, locations);
             result = TRadioApplication::exec();
         }
     }

@@ -3,6 +3,7 @@
 #include "IniFile.h"
 #include "clsOptions.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 TRadioConfig::TRadioConfig(const TAppEnvironment& environment, TRadioOptions* options)
@@ -73,8 +74,18 @@ QString TRadioConfig::DatabaseFilename() const {
     return DatabaseDirectory() + QStringLiteral("QuorvanelRadio.sqlite");
 }
 
+// The copy beside the program (build tree, portable layout) comes first; an installed program
+// ("<prefix>/bin/") has its list in "<prefix>/share/quorvanel-radio/".
 QString TRadioConfig::DistributionDirectory() const {
-    return FSysFolders->ThisAppExeDir() + QStringLiteral("distrib/");
+    const QString besideProgram = FSysFolders->ThisAppExeDir() + QStringLiteral("distrib/");
+    if (QFileInfo::exists(besideProgram + QStringLiteral("QuorvanelRadio.xml")))
+        return besideProgram;
+    const QString installed =
+        QDir::cleanPath(FSysFolders->ThisAppExeDir() + QStringLiteral("../share/quorvanel-radio")) +
+        QLatin1Char('/');
+    if (QFileInfo::exists(installed + QStringLiteral("QuorvanelRadio.xml")))
+        return installed;
+    return besideProgram;
 }
 
 QString TRadioConfig::DistributionXMLFilename() const {

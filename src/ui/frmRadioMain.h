@@ -141,6 +141,11 @@ public:
     void ShowPlaybackTime(Cardinal seconds);
     // Restores the window if minimised, raises and activates it (a second start asked for it).
     void BringToFront();
+    // Plays a stream address as Open URL does, without the prompt: a stored source plays its
+    // station, any other address a "Custom station".
+    void PlayUrl(const QString& location);
+    // The "&Controls" menu, for commands added by the desktop integration.
+    QMenu* ControlsMenu() const { return mmControls; }
 
     // --- Commands (Part of the action list; public for the tray and tests) ---
     void OpenUrl();
@@ -194,6 +199,11 @@ public:
 Q_SIGNALS:
     // The window was closed (the program ends).
     void Closed();
+    // For the desktop integration: the player's state was applied to the window, a stream
+    // title arrived, the station's icon arrived (the downloaded bytes).
+    void PlayerStateApplied(TRadioPlayerState state);
+    void StreamTitleChanged(const QString& title);
+    void StationIconChanged(const QByteArray& iconData);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -253,8 +253,11 @@ void TRadioMainForm::OpenUrl() {
     if (!FDialogs.PromptStreamUrl || !FDialogs.PromptStreamUrl(this, ClipboardStreamUrl(), answer))
         return;
     const QString location = TrimBlanks(answer);
-    if (location.isEmpty())
-        return;
+    if (!location.isEmpty())
+        PlayUrl(location);
+}
+
+void TRadioMainForm::PlayUrl(const QString& location) {
     if (!IsStreamUrl(location)) {
         ShowNotification(QStringLiteral("This is not a valid URL"), 2);
         return;

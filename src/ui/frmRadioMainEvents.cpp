@@ -93,6 +93,7 @@ void TRadioMainForm::PlayerStateChange() {
         throw;
     }
     FLastPlayerState = state;
+    Q_EMIT PlayerStateApplied(state);
 }
 
 void TRadioMainForm::PlayerStationFailure(TStation&, const QString& reason) {
@@ -123,6 +124,7 @@ void TRadioMainForm::PlayerSourceResult(TRadioSession& session, TSessionSource& 
 
 void TRadioMainForm::PlayerFavicon(const QByteArray& faviconStream) {
     spFavicon->Clear();
+    Q_EMIT StationIconChanged(faviconStream);
     TGraphicClass cls = gcNone;
     if (!GetGraphicClassFromBytes(faviconStream, cls) || cls == gcNone)
         return;
@@ -234,6 +236,7 @@ void TRadioMainForm::HandleInternalMessage(WPARAM code, LPARAM param) {
         const auto tags = AdoptLParam<TMetaTags>(param);
         if (tags) {
             FReadout->SetTrackInfo(tags->StreamTitle());
+            Q_EMIT StreamTitleChanged(tags->StreamTitle());
             LogFmt(QStringLiteral("META: %s"), {tags->TagData()}, lvDebug);
         }
         break;

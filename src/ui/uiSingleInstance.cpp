@@ -9,6 +9,7 @@
 namespace {
 
 const QByteArray ActivateCommand = "activate";
+const QByteArray OpenCommand = "open";
 const QByteArray Acknowledge = "ok\n";
 constexpr qint64 MaxRequestLength = 4096;
 
@@ -30,17 +31,26 @@ TSingleInstance::~TSingleInstance() {
         FServer->close(); // removes the socket file
 }
 
-bool TSingleInstance::ActivatePreviousInstance(int timeoutMs) {
+bool TSingleInstance::ActivatePreviousInstance(int timeoutMs, const QStringList& openLocations) {
     QLocalSocket socket;
     socket.connectToServer(FServerName);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(ActivateCommand + '\n');
+    QByteArray request;
+    for (const QString& location : openLocations) {
+        const QByteArray line = OpenCommand + ' ' + location.trimmed().toUtf8() + '\n';
+        if (!location.contains(QLatin1Char('\n')) && !location.contains(QLatin1Char('\r')) &&
+            line.size() <= MaxRequestLength)
+            request += line;
+    }
+    request += ActivateCommand + '\n';
+    socket.write(request);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     // The answer says the request was taken; a first instance that ends meanwhile still counts
     // as found, so this process ends either way once it connected.
-    while (socket.bytesAvailable() < Acknowledge.size() && socket.waitForReadyRead(timeoutMs)) {
+    const qint64 answers = Acknowledge.size() * request.count('\n');
+    while (socket.bytesAvailable() < answers && socket.waitForReadyRead(timeoutMs)) {
     }
     socket.disconnectFromServer();
     return true;
@@ -88,6 +98,8 @@ void TSingleInstance::HandleLine(const QString& line) {
     const QString argument = space < 0 ? QString() : line.mid(space + 1).trimmed();
     if (command == QLatin1String(ActivateCommand))
         Q_EMIT ActivateRequested();
+    else if (command == QLatin1String(OpenCommand) && !argument.isEmpty())
+        Q_EMIT OpenRequested(argument);
     else if (!command.isEmpty())
         Q_EMIT UnknownRequest(command, argument);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // One running player per user: the first process listens on a local socket named after the main
 // window's class name and the user id; a later process hands its request over the socket and
-// ends. Requests are text lines starting with a command word ("activate" now; room is left for
-// e.g. "open <address>").
+// ends. Requests are text lines starting with a command word: "activate", and "open <address>"
+// (a stream address or a playlist file's absolute path to play).
 // Threading: main thread only.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 class QLocalSocket;
@@ -22,9 +23,10 @@ public:
                              QObject* parent = nullptr);
     ~TSingleInstance() override;
 
-    // Asks a running instance to bring its window to the front. True when one answered; the
-    // caller then ends. Waits at most `timeoutMs`.
-    bool ActivatePreviousInstance(int timeoutMs = 2000);
+    // Asks a running instance to play `openLocations` (each an "open" request; a location with
+    // a line break is not sent) and to bring its window to the front. True when one answered;
+    // the caller then ends. Waits at most `timeoutMs`.
+    bool ActivatePreviousInstance(int timeoutMs = 2000, const QStringList& openLocations = {});
     // Starts listening; a socket file left by a process that ended without removing it is
     // removed first. False when listening failed (the program runs on without it).
     bool Listen();
@@ -34,6 +36,8 @@ public:
 Q_SIGNALS:
     // Another start asked this instance to restore, raise and activate its window.
     void ActivateRequested();
+    // Another start asked this instance to play a stream address or playlist file.
+    void OpenRequested(const QString& location);
     // A request with a command word this version does not know (word, argument).
     void UnknownRequest(const QString& command, const QString& argument);
 

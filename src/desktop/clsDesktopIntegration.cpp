@@ -1,0 +1,215 @@
+#include "clsDesktopIntegration.h"
+
+#include "clsConfig.h"
+#include "clsExtraOptions.h"
+#include "clsLocationOpener.h"
+#include "clsMprisService.h"
+#include "clsOptions.h"
+#include "clsStation.h"
+#include "clsTitleNotifier.h"
+#include "frmRadioMain.h"
+#include "uiSingleInstance.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+QString ChoiceCaption(int minutes) {
+    return minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes").arg(minutes);
+}
+
+} // namespace
+
+TDesktopIntegration::TDesktopIntegration(TRadioMainForm& form, TRadioConfig& config,
+                                         TSleepTimerClock clock, QDBusConnection bus)
+    : FForm(form), FConfig(config), FSleepTimer(clock) {
+    FOpener = std::make_unique<TLocationOpener>(form);
+    FMpris = std::make_unique<TMprisService>(
+        form, [this](const QString& uri) { FOpener->Open(uri); }, bus);
+    FMpris->Register();
+    FNotifier = std::make_unique<TTitleNotifier>(bus);
+
+    // station icons for the media controls: nothing is written when the configuration says so
+    if (!config.ForceNoConfigWrite()) {
+        const QString base =
+            config.ForceLocalConfigDir()
+                ? config.BaseConfigDir() + QStringLiteral("cache")
+                : QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                      QStringLiteral("/quorvanel-radio");
+        FArtFolder = QDir::cleanPath(base + QStringLiteral("/station-icons"));
+    }
+
+    FSleepTimer.OnFade = [this](double factor) { FadeStream(factor); };
+    FSleepTimer.OnExpired = [this] { SleepTimerExpired(); };
+    connect(&FSleepTimer, &TSleepTimer::Changed, this, &TDesktopIntegration::SleepTimerChanged);
+    // a timer does not outlive the run that set it
+    config.Options().Extras()->SetSleepTimerMinutes(0);
+    BuildSleepTimerMenu();
+
+    connect(&form, &TRadioMainForm::StationIconChanged, this,
+            &TDesktopIntegration::StationIconArrived);
+    connect(&form, &TRadioMainForm::StreamTitleChanged, this,
+            &TDesktopIntegration::StreamTitleArrived);
+    connect(&form, &TRadioMainForm::PlayerStateApplied, this,
+            &TDesktopIntegration::PlayerStateApplied);
+}
+
+TDesktopIntegration::~TDesktopIntegration() {
+    FSleepTimer.OnFade = nullptr;
+    FSleepTimer.OnExpired = nullptr;
+}
+
+bool TDesktopIntegration::OpenLocations(const QStringList& locations) {
+    for (const QString& location : locations)
+        if (FOpener->Open(location))
+            return true;
+    return false;
+}
+
+void TDesktopIntegration::Listen(TSingleInstance& instance) {
+    connect(&instance, &TSingleInstance::OpenRequested, this,
+            [this](const QString& location) { FOpener->Open(location); });
+}
+
+// ---- Sleep timer ---------------------------------------------------------------------------
+
+void TDesktopIntegration::BuildSleepTimerMenu() {
+    FSleepMenu = new QMenu(QStringLiteral("Sleep Timer"), &FForm);
+    FSleepMenu->setObjectName(QStringLiteral("mmSleepTimer"));
+    FSleepChoices = new QActionGroup(FSleepMenu);
+    FSleepChoices->setExclusive(true);
+    for (int minutes : TSleepTimer::Choices()) {
+        QAction* action = FSleepMenu->addAction(ChoiceCaption(minutes));
+        action->setCheckable(true);
+        action->setChecked(minutes == 0);
+        action->setData(minutes);
+        FSleepChoices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, minutes] { FSleepTimer.Start(minutes); });
+    }
+    FSleepMenu->addSeparator();
+    FTimeLeft = FSleepMenu->addAction(QStringLiteral("Time Left"));
+    FTimeLeft->setObjectName(QStringLiteral("aSleepTimeLeft"));
+    connect(FTimeLeft, &QAction::triggered, this, &TDesktopIntegration::ShowTimeLeft);
+    connect(FSleepMenu, &QMenu::aboutToShow, this, [this] {
+        FTimeLeft->setText(FSleepTimer.IsActive()
+                               ? QStringLiteral("Time Left: %1").arg(FSleepTimer.RemainingText())
+                               : QStringLiteral("Time Left"));
+    });
+
+    // "&Controls" gets it at its end, the tray menu above "Exit"
+    if (QMenu* controls = FForm.ControlsMenu()) {
+        controls->addSeparator();
+        controls->addMenu(FSleepMenu);
+    }
+    if (QMenu* tray = FForm.TrayMenu()) {
+        QAction* exit = FForm.Actions().aExit;
+        tray->insertMenu(exit, FSleepMenu);
+        tray->insertSeparator(exit);
+    }
+}
+
+QList<QAction*> TDesktopIntegration::SleepTimerChoices() const {
+    return FSleepChoices->actions();
+}
+
+void TDesktopIntegration::SleepTimerChanged(int minutes) {
+    for (QAction* action : FSleepChoices->actions())
+        if (action->data().toInt() == minutes)
+            action->setChecked(true);
+    FConfig.Options().Extras()->SetSleepTimerMinutes(minutes);
+    if (minutes > 0)
+        FForm.ShowNotification(
+            QStringLiteral("Sleep timer: playback stops in %1 minutes").arg(minutes), 1);
+}
+
+void TDesktopIntegration::ShowTimeLeft() {
+    if (FSleepTimer.IsActive())
+        FForm.ShowNotification(
+            QStringLiteral("Sleep timer: playback stops in %1").arg(FSleepTimer.RemainingText()),
+            1);
+    else
+        FForm.ShowNotification(QStringLiteral("Sleep timer is off"), 1);
+}
+
+void TDesktopIntegration::FadeStream(double factor) {
+    TVolumeControl& volume = FForm.RadioPlayer().VolumeControl();
+    // the stream's own volume, in either volume mode; the bar and a muted stream stay as they are
+    const int normal = volume.EffectiveChannelVolume();
+    volume.ChangeVolume(int(std::lround(normal * factor)), vmChannel);
+}
+
+void TDesktopIntegration::SleepTimerExpired() {
+    QAction* stop = FForm.Actions().aStop;
+    if (stop->isEnabled())
+        stop->trigger();
+    FForm.ShowNotification(QStringLiteral("Sleep timer: playback stopped"), 1);
+}
+
+// ---- Station icon and stream titles --------------------------------------------------------
+
+void TDesktopIntegration::PlayerStateApplied() {
+    const void* session = FForm.RadioPlayer().CurrentSession();
+    if (session != FArtSession) {
+        FArtSession = session;
+        FArtFile.clear();
+    }
+}
+
+void TDesktopIntegration::StationIconArrived(const QByteArray& data) {
+    PlayerStateApplied();
+    FArtFile.clear();
+    if (FArtFolder.isEmpty() || data.isEmpty())
+        return;
+    const QImage image = QImage::fromData(data);
+    if (image.isNull())
+        return;
+    // named by content: no station text reaches the file name
+    const QString name =
+        QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex()) +
+        QStringLiteral(".png");
+    const QString file = FArtFolder + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(file)) {
+        if (!QDir().mkpath(FArtFolder) || !image.save(file, "PNG"))
+            return;
+    }
+    FArtFile = file;
+    FMpris->SetArtUrl(QUrl::fromLocalFile(file).toString());
+}
+
+void TDesktopIntegration::StreamTitleArrived(const QString& title) {
+    if (!FConfig.Options().Extras()->Notifications() || FForm.isActiveWindow())
+        return;
+    const TRadioSession* session = FForm.RadioPlayer().CurrentSession();
+    if (!session)
+        return;
+    const TStation& station = session->Station();
+    const QString key = station.UID() != 0 ? QStringLiteral("uid:%1").arg(station.UID())
+                                           : QStringLiteral("name:") + station.Name();
+    FNotifier->Show(key, station.Name(), title, FArtFile);
+}
+
+// ---- Program entry -------------------------------------------------------------------------
+
+std::unique_ptr<TDesktopIntegration>
+InstallDesktopIntegration(TRadioMainForm& form, TSingleInstance& instance,
+                          const QStringList& startupLocations) {
+    auto integration = std::make_unique<TDesktopIntegration>(form, RadioConfig());
+    integration->Listen(instance);
+    if (!startupLocations.isEmpty()) {
+        TDesktopIntegration* target = integration.get();
+        // once the window is up, after a last station the start-up may have begun
+        QTimer::singleShot(0, target,
+                           [target, startupLocations] { target->OpenLocations(startupLocations); });
+    }
+    return integration;
+}

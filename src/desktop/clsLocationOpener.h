@@ -1,0 +1,24 @@
+#pragma once
+// Plays what the desktop hands to the player (command line, a second start, the media
+// controls' "open"): a stream address as Open URL plays it, or a local playlist file whose
+// stream addresses become the sources of a station that is not stored. Whatever cannot be
+// played is explained in the readout.
+// Threading: main thread only.
+
+#include <QString>
+
+class TRadioMainForm;
+
+class TLocationOpener {
+public:
+    explicit TLocationOpener(TRadioMainForm& form) : FForm(form) {}
+
+    // True when playing was started; false after an error message in the readout.
+    bool Open(const QString& location);
+
+private:
+    bool OpenPlaylistFile(const QString& path);
+    void Fail(const QString& location, const QString& reason);
+
+    TRadioMainForm& FForm;
+};
