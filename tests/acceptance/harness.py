@@ -25,7 +25,7 @@ class StepFailure(Exception):
 
 def wait_until(condition, timeout, what, interval=0.05):
     """Calls condition() until it returns a true value and returns that; raises StepFailure
-    naming `what` when `timeout` seconds pass first."""
+    naming `what` (a text, or a function that gives it) when `timeout` seconds pass first."""
     deadline = time.monotonic() + timeout
     last_error = None
     while True:
@@ -37,6 +37,8 @@ def wait_until(condition, timeout, what, interval=0.05):
             last_error = error
         if time.monotonic() >= deadline:
             detail = f" (last error: {last_error})" if last_error else ""
+            if callable(what):  # described as things are now
+                what = what()
             raise StepFailure(f"timed out after {timeout:g} s waiting for {what}{detail}")
         time.sleep(interval)
 
@@ -152,8 +154,8 @@ class World:
         display taken by another server makes Xvfb end at once)."""
         for display in candidates or [self.display]:
             self.display = self.env["DISPLAY"] = display
-            server = self.start(["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten",
-                                 "tcp"], "xvfb")
+            server = self.start(["Xvfb", display, "-screen", "0", "1280x1024x24", "-noreset",
+                                 "-nolisten", "tcp"], "xvfb")
 
             def up():
                 if not server.running():

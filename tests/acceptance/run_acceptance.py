@@ -130,7 +130,8 @@ class Run:
 
     def wait_caption(self, pattern, timeout=15):
         return wait_until(lambda: re.search(pattern, self.caption()), timeout,
-                          f"the caption to match /{pattern}/ (it is \"{self.caption()}\")")
+                          lambda: f"the caption to match /{pattern}/ "
+                                  f"(it is \"{self.caption()}\")")
 
     def focused(self):
         return self.world.run(["xdotool", "getwindowfocus"], check=False).strip()
@@ -274,25 +275,23 @@ class Run:
         self.shoot("playing")
         if self.mpris:
             wait_until(lambda: self.playerctl("metadata", "title") == "Alpha Song One", 15,
-                       "playerctl to give the stream title \"Alpha Song One\" "
+                       lambda: "playerctl to give the stream title \"Alpha Song One\" "
                        f"(it gives \"{self.playerctl('metadata', 'title')}\")")
             self.icecast.set_title("/alpha.mp3", "Alpha Song Two")
             wait_until(lambda: self.playerctl("metadata", "title") == "Alpha Song Two", 20,
-                       "the title to change to \"Alpha Song Two\" "
+                       lambda: "the title to change to \"Alpha Song Two\" "
                        f"(it gives \"{self.playerctl('metadata', 'title')}\")")
         else:
             print("acceptance: skipped: needs MPRIS (stream title through playerctl)",
                   flush=True)
-        before = self.world.sink_volume()
-        self.keys(MAIN_TITLE, "Down", "Down")
-        wait_until(lambda: self.world.sink_volume() < before, 5,
-                   f"the sink volume to go down from {before}% "
-                   f"(it is {self.world.sink_volume()}%)")
-        lowered = self.world.sink_volume()
-        self.keys(MAIN_TITLE, "Up")
-        wait_until(lambda: lowered < self.world.sink_volume() < before, 5,
-                   f"the sink volume to go up from {lowered}% "
-                   f"(it is {self.world.sink_volume()}%)")
+        # Each key press moves the sink's volume: two steps down, one up.
+        lower, higher = (lambda now, was: now < was), (lambda now, was: now > was)
+        for key, moved in (("Down", lower), ("Down", lower), ("Up", higher)):
+            was = self.world.sink_volume()
+            self.keys(MAIN_TITLE, key)
+            wait_until(lambda: moved(self.world.sink_volume(), was), 5,
+                       lambda: f"{key} to move the sink volume from {was}% "
+                               f"(it is {self.world.sink_volume()}%)")
 
     def favourites_and_history(self):
         self.keys(MAIN_TITLE, "f")
