@@ -51,8 +51,8 @@ def fmt(value, digits=1):
 
 def result(name, ours, reference, unit, goal=None):
     ratio = (ours / reference) if ours is not None and reference else None
-    line = (f"RESULT name={name} ours={fmt(ours)} reference={fmt(reference)} unit={unit} "
-            f"ratio={fmt(ratio, 2)}")
+    line = (f"RESULT name={name} ours={fmt(ours, 2)} reference={fmt(reference, 2)} "
+            f"unit={unit} ratio={fmt(ratio, 2)}")
     if goal is not None:
         line += f" goal={goal}"
     print(line, flush=True)
