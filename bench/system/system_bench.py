@@ -377,6 +377,15 @@ class Bench:
         result("memory_playing", mem[OURS], mem[GOODVIBES], "MB", "ours<=60")
         result("memory_playing_vs_playbin", mem[OURS], mem[PLAYBIN], "MB")
         result("cpu_playing", cpu[OURS], cpu[GOODVIBES], "s/min", "ratio<=1.0")
+        # Where the CPU time goes: the same play with the level meters and the clock refreshed
+        # once a second instead of ten times.
+        self.run.set_option("VUMeterRefreshIntervalMS", "1000")
+        try:
+            _, slow = self.playing_ours()
+        finally:
+            self.run.set_option("VUMeterRefreshIntervalMS", "100")
+        print(f"CPU while playing, ours with the level meters refreshed once a second: "
+              f"{slow:.2f} s/min (at the default refresh: {fmt(cpu[OURS], 2)} s/min)")
 
     def bench_first_audio(self):
         if not self.mpris:
