@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <gst/gst.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -61,6 +63,32 @@ TEST(BassInitTest, OutputsAndRepeatedCalls) {
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ALREADY);
     EXPECT_TRUE(BASS_Free());
     ASSERT_TRUE(BASS_Init(BASS_DEVICE_NOSOUND, 44100, 0, 0, nullptr));
+    EXPECT_TRUE(BASS_Free());
+}
+
+// The decoder decodebin takes for MP3 is the first of the matching decoders in rank order; after
+// initialisation that is mpg123, so playing MP3 never loads the libav wrapper and its libraries.
+TEST(BassInitTest, Mp3DecodedWithoutLibav) {
+    EnvironmentScope environment;
+    environment.Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("none"));
+    ASSERT_TRUE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
+    GstElementFactory* mpg123 = gst_element_factory_find("mpg123audiodec");
+    if (!mpg123) {
+        BASS_Free();
+        GTEST_SKIP() << "mpg123audiodec is not installed";
+    }
+    gst_object_unref(mpg123);
+    GList* decoders = gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_MARGINAL);
+    GstCaps* caps = gst_caps_from_string("audio/mpeg, mpegversion=(int)1, layer=(int)3, "
+                                         "rate=(int)44100, channels=(int)2, parsed=(boolean)true");
+    GList* matching = gst_element_factory_list_filter(decoders, caps, GST_PAD_SINK, FALSE);
+    matching = g_list_sort(matching, gst_plugin_feature_rank_compare_func);
+    ASSERT_NE(matching, nullptr);
+    EXPECT_STREQ(GST_OBJECT_NAME(matching->data), "mpg123audiodec");
+    gst_plugin_feature_list_free(matching);
+    gst_plugin_feature_list_free(decoders);
+    gst_caps_unref(caps);
     EXPECT_TRUE(BASS_Free());
 }
 

@@ -1,0 +1,456 @@
+#!/usr/bin/env python3
+"""System benchmarks of the whole player against other radio players, side by side and
+alternating, in private surroundings (virtual display, PulseAudio null sink, loopback Icecast):
+
+  start-up       exec to the main window mapped, and to the caption saying the start-up is done
+                 (shipped catalogue already created); reference: Goodvibes, exec to its window
+  memory         peak resident size (VmHWM) idle after start-up, and after playing a loopback
+                 Icecast MP3 mount; references: Goodvibes and gst-launch-1.0 playbin
+  cpu            CPU time per minute of playing with the window visible (level meters at their
+                 default refresh); reference: Goodvibes
+  first audio    play request to the first non-silent sample at the null sink: ours through the
+                 media-control interface (OpenUri), Goodvibes through goodvibes-client, playbin
+                 from its exec
+
+Each prints its figures (medians) and a RESULT line. Needs `scripts/setup bench`.
+usage: system_bench.py --program build/src/app/quorvanel-radio --tone build/testdata/tone.mp3
+                       [--rounds 5] [--play-seconds 30] [--only startup,memory,audio]
+"""
+
+import argparse
+import os
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "acceptance"))
+sys.path.insert(0, HERE)
+import run_acceptance as acceptance  # noqa: E402
+from harness import StepFailure, wait_until  # noqa: E402
+from xwatch import XWatcher  # noqa: E402
+
+OURS = "ours"
+GOODVIBES = "goodvibes"
+PLAYBIN = "playbin"
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def median(values):
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+def fmt(value, digits=1):
+    return "n/a" if value is None else f"{value:.{digits}f}"
+
+
+def result(name, ours, reference, unit, goal=None):
+    ratio = (ours / reference) if ours is not None and reference else None
+    line = (f"RESULT name={name} ours={fmt(ours, 2)} reference={fmt(reference, 2)} "
+            f"unit={unit} ratio={fmt(ratio, 2)}")
+    if goal is not None:
+        line += f" goal={goal}"
+    print(line, flush=True)
+
+
+def proc_status(pid, key):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(key + ":"):
+                return int(line.split()[1])  # kB
+    return None
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+
+
+class SinkListener:
+    """Reads the null sink's monitor all the time and reports when sound starts."""
+
+    def __init__(self, world):
+        self.world = world
+        self.lock = threading.Lock()
+        self.last_loud = 0.0
+        self.first_loud_after = None
+        self.armed_at = None
+        self.proc = None
+        self.resume()
+
+    def resume(self):
+        self.proc = subprocess.Popen(["parec", "-d", self.world.sink + ".monitor", "--raw",
+                                      "--format=s16le", "--rate=44100", "--channels=2",
+                                      "--latency-msec=10"],
+                                     env=self.world.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL)
+        threading.Thread(target=self._read, args=(self.proc,), daemon=True).start()
+
+    def pause(self):
+        """Stops listening: a monitor read in 10 ms pieces makes the sound server wake every
+        player that often, which would inflate the CPU time measured."""
+        self.close()
+        self.last_loud = time.monotonic()
+
+    def _read(self, proc):
+        import array
+        while True:
+            data = os.read(proc.stdout.fileno(), 1764)  # 10 ms of audio
+            if not data:
+                return
+            now = time.monotonic()
+            samples = array.array("h", data[:len(data) // 2 * 2])
+            if samples and max(max(samples), -min(samples)) > 1000:
+                with self.lock:
+                    self.last_loud = now
+                    if self.armed_at is not None and self.first_loud_after is None:
+                        self.first_loud_after = now
+
+    def wait_quiet(self, seconds=0.5, timeout=10):
+        wait_until(lambda: time.monotonic() - self.last_loud > seconds, timeout,
+                   "the sink to fall silent")
+
+    def arm(self):
+        with self.lock:
+            self.armed_at = time.monotonic()
+            self.first_loud_after = None
+        return self.armed_at
+
+    def wait_loud(self, timeout):
+        wait_until(lambda: self.first_loud_after, timeout, "sound at the null sink")
+        with self.lock:
+            first, self.armed_at = self.first_loud_after, None
+        return first
+
+    def close(self):
+        if self.proc:
+            self.proc.kill()
+            self.proc.wait()
+            self.proc = None
+
+
+class Bench:
+    def __init__(self, args):
+        self.args = args
+        self.run = acceptance.Run(args)
+        self.world = self.run.world
+        self.stream = None
+
+    # --- preparation ---
+    def prepare(self):
+        run, world = self.run, self.world
+        world.start_display(self.args.displays)
+        world.start_pulse()
+        world.start_bus()
+        run.icecast = acceptance.Icecast(world)
+        run.icecast.start()
+        run.icecast.add_mount("/alpha.mp3", self.args.tone, "Bench Title")
+        run.icecast.add_mount("/bravo.mp3", self.args.tone, "Bench Title")
+        run.icy = acceptance.IcyServer(self.args.tone, "Bench ICY", "Bench")
+        run.install_program()
+        self.stream = run.icecast.url("/alpha.mp3")
+        # The shipped catalogue, created by the first start; then one play, so that the
+        # last station is the loopback mount.
+        run.first_start()
+        run.set_option("ControlMode", "vmChannel")
+        run.player = run.start_player()
+        run.wait_caption(acceptance.READY, 30)
+        run.play_from_search(acceptance.STATION_ONE)
+        run.quit_with_exit_command()
+        # Measured without the log.
+        os.remove(os.path.join(os.path.dirname(run.program), "master.config"))
+        self.mpris = None
+        # Goodvibes makes its configuration on its first start.
+        gv = world.start(["goodvibes"], "goodvibes-first")
+        watcher = XWatcher(world.display)
+        try:
+            mapped, _ = watcher.wait_mapped(lambda name: True, 20)
+        finally:
+            watcher.close()
+        if mapped is None:
+            raise StepFailure("Goodvibes showed no window")
+        self.goodvibes_quit(gv)
+        self.listener = SinkListener(world)
+
+    # --- starting and stopping the players ---
+    def start_ours(self, name):
+        return self.world.start([self.run.program], name, cwd=self.world.home)
+
+    def quit_ours(self, process):
+        self.run.player = process
+        if self.mpris:
+            self.world.run(["dbus-send", "--session", "--type=method_call",
+                            f"--dest={acceptance.BUS_NAME}", "/org/mpris/MediaPlayer2",
+                            "org.mpris.MediaPlayer2.Quit"], check=False)
+            self.run.wait_exit()
+        else:
+            self.run.quit_with_exit_command()
+
+    def start_goodvibes(self, name, *extra):
+        return self.world.start(["goodvibes", *extra], name)
+
+    def goodvibes_quit(self, process):
+        self.world.run(["goodvibes-client", "quit"], check=False)
+        if process.wait(10) is None:
+            process.stop()
+        if process in self.world.processes:
+            self.world.processes.remove(process)
+        process.stop()
+
+    def stop_process(self, process):
+        process.stop()
+        if process in self.world.processes:
+            self.world.processes.remove(process)
+
+    def probe_mpris(self):
+        process = self.start_ours("bench-probe")
+        self.run.player = process
+        self.run.wait_caption(acceptance.READY, 20)
+        try:
+            self.mpris = bool(wait_until(self.run.mpris_available, 3, "MPRIS"))
+        except StepFailure:
+            self.mpris = False
+        self.quit_ours(process)
+
+    # --- start-up ---
+    def startup_ours(self):
+        watcher = XWatcher(self.world.display)
+        try:
+            started = time.monotonic()
+            process = self.start_ours("bench-ours")
+            mapped, window = watcher.wait_mapped(lambda n: n.startswith("Quorvanel Radio"), 20)
+            if mapped is None:
+                raise StepFailure("our window did not appear")
+            ready = watcher.wait_caption(window, lambda n: re.match(acceptance.READY, n), 20)
+        finally:
+            watcher.close()
+        time.sleep(1.0)  # idle after start-up, then the peak so far
+        idle = proc_status(process.pid, "VmHWM")
+        self.quit_ours(process)
+        return (mapped - started) * 1000, (ready - started) * 1000, idle / 1024
+
+    def startup_goodvibes(self):
+        watcher = XWatcher(self.world.display)
+        try:
+            started = time.monotonic()
+            process = self.start_goodvibes("bench-goodvibes")
+            mapped, _ = watcher.wait_mapped(lambda n: True, 20)
+        finally:
+            watcher.close()
+        if mapped is None:
+            raise StepFailure("the Goodvibes window did not appear")
+        time.sleep(1.0)
+        idle = proc_status(process.pid, "VmHWM")
+        self.goodvibes_quit(process)
+        return (mapped - started) * 1000, idle / 1024
+
+    # --- playing: memory and CPU ---
+    def play_for_a_while(self, process):
+        """Waits for sound, plays on for the set time; returns (VmHWM MB, CPU s per minute)."""
+        self.listener.arm()
+        self.listener.wait_loud(20)
+        self.listener.pause()
+        try:
+            begin = cpu_seconds(process.pid)
+            time.sleep(self.args.play_seconds)
+            cpu = (cpu_seconds(process.pid) - begin) * 60 / self.args.play_seconds
+            return proc_status(process.pid, "VmHWM") / 1024, cpu
+        finally:
+            self.listener.resume()
+
+    def playing_ours(self):
+        self.run.set_option("AutoPlayLast", "True")
+        process = self.start_ours("bench-ours-play")
+        try:
+            return self.play_for_a_while(process)
+        finally:
+            self.quit_ours(process)
+            self.run.set_option("AutoPlayLast", "False")
+            self.listener.wait_quiet()
+
+    def playing_goodvibes(self):
+        process = self.start_goodvibes("bench-goodvibes-play", self.stream)
+        try:
+            return self.play_for_a_while(process)
+        finally:
+            self.goodvibes_quit(process)
+            self.listener.wait_quiet()
+
+    def playing_playbin(self):
+        process = self.world.start(["gst-launch-1.0", "-q", "playbin", f"uri={self.stream}"],
+                                   "bench-playbin")
+        try:
+            return self.play_for_a_while(process)
+        finally:
+            self.stop_process(process)
+            self.listener.wait_quiet()
+
+    # --- time to first audio ---
+    def first_audio_ours(self):
+        process = self.start_ours("bench-ours-ttfa")
+        try:
+            self.run.player = process
+            self.run.wait_caption(acceptance.READY, 20)
+            wait_until(self.run.mpris_available, 10, "the media-control interface")
+            self.listener.wait_quiet()
+            started = self.listener.arm()
+            self.world.run(["dbus-send", "--session", "--type=method_call",
+                            f"--dest={acceptance.BUS_NAME}", "/org/mpris/MediaPlayer2",
+                            "org.mpris.MediaPlayer2.Player.OpenUri", f"string:{self.stream}"])
+            return (self.listener.wait_loud(20) - started) * 1000
+        finally:
+            self.quit_ours(process)
+            self.listener.wait_quiet()
+
+    def first_audio_goodvibes(self):
+        process = self.start_goodvibes("bench-goodvibes-ttfa")
+        try:
+            # Its player interface is on the bus a moment after the service itself.
+            wait_until(lambda: subprocess.run(["goodvibes-client", "playing"], env=self.world.env,
+                                              capture_output=True).returncode == 0, 10,
+                       "Goodvibes to answer")
+            self.world.run(["goodvibes-client", "stop"], check=False)
+            self.listener.wait_quiet()
+            started = self.listener.arm()
+            self.world.run(["goodvibes-client", "play", self.stream])
+            return (self.listener.wait_loud(20) - started) * 1000
+        finally:
+            self.goodvibes_quit(process)
+            self.listener.wait_quiet()
+
+    def first_audio_playbin(self):
+        self.listener.wait_quiet()
+        started = self.listener.arm()
+        process = self.world.start(["gst-launch-1.0", "-q", "playbin", f"uri={self.stream}"],
+                                   "bench-playbin-ttfa")
+        try:
+            return (self.listener.wait_loud(20) - started) * 1000
+        finally:
+            self.stop_process(process)
+            self.listener.wait_quiet()
+
+    # --- the benchmarks ---
+    def bench_startup(self):
+        ours_map, ours_ready, ours_idle, gv_map, gv_idle = [], [], [], [], []
+        for i in range(self.args.rounds):
+            for who in ((OURS, GOODVIBES) if i % 2 == 0 else (GOODVIBES, OURS)):
+                if who == OURS:
+                    m, r, idle = self.startup_ours()
+                    ours_map.append(m), ours_ready.append(r), ours_idle.append(idle)
+                else:
+                    m, idle = self.startup_goodvibes()
+                    gv_map.append(m), gv_idle.append(idle)
+            print(f"  round {i + 1}: ours mapped {ours_map[-1]:.0f} ms, ready "
+                  f"{ours_ready[-1]:.0f} ms; Goodvibes mapped {gv_map[-1]:.0f} ms", flush=True)
+        print(f"start-up (median of {self.args.rounds}): ours window {fmt(median(ours_map), 0)} "
+              f"ms, ready {fmt(median(ours_ready), 0)} ms; Goodvibes window "
+              f"{fmt(median(gv_map), 0)} ms")
+        print(f"memory idle after start-up (VmHWM, median): ours {fmt(median(ours_idle))} MB, "
+              f"Goodvibes {fmt(median(gv_idle))} MB")
+        result("startup_window_mapped", median(ours_map), median(gv_map), "ms", "ratio<=1.0")
+        result("startup_ready", median(ours_ready), 300.0, "ms", "ours<=300")
+        result("memory_idle", median(ours_idle), median(gv_idle), "MB")
+
+    def bench_playing(self):
+        rows = {OURS: [], GOODVIBES: [], PLAYBIN: []}
+        order = [OURS, GOODVIBES, PLAYBIN]
+        rounds = self.args.play_rounds
+        for i in range(rounds):
+            for who in order[i % 3:] + order[:i % 3]:
+                hwm, cpu = {OURS: self.playing_ours, GOODVIBES: self.playing_goodvibes,
+                            PLAYBIN: self.playing_playbin}[who]()
+                rows[who].append((hwm, cpu))
+                print(f"  round {i + 1}: {who} playing {self.args.play_seconds} s: VmHWM "
+                      f"{hwm:.1f} MB, CPU {cpu:.2f} s/min", flush=True)
+        mem = {who: median([r[0] for r in rows[who]]) for who in rows}
+        cpu = {who: median([r[1] for r in rows[who]]) for who in rows}
+        print(f"memory while playing (VmHWM, median of {rounds}): ours {fmt(mem[OURS])} MB, "
+              f"Goodvibes {fmt(mem[GOODVIBES])} MB, playbin {fmt(mem[PLAYBIN])} MB")
+        print(f"CPU while playing (median of {rounds}): ours {fmt(cpu[OURS], 2)} s/min, "
+              f"Goodvibes {fmt(cpu[GOODVIBES], 2)} s/min, playbin {fmt(cpu[PLAYBIN], 2)} s/min")
+        result("memory_playing", mem[OURS], mem[GOODVIBES], "MB", "ours<=60")
+        result("memory_playing_vs_playbin", mem[OURS], mem[PLAYBIN], "MB")
+        result("cpu_playing", cpu[OURS], cpu[GOODVIBES], "s/min", "ratio<=1.0")
+        # Where the CPU time goes: the same play with the level meters and the clock refreshed
+        # once a second instead of ten times.
+        self.run.set_option("VUMeterRefreshIntervalMS", "1000")
+        try:
+            _, slow = self.playing_ours()
+        finally:
+            self.run.set_option("VUMeterRefreshIntervalMS", "100")
+        print(f"CPU while playing, ours with the level meters refreshed once a second: "
+              f"{slow:.2f} s/min (at the default refresh: {fmt(cpu[OURS], 2)} s/min)")
+
+    def bench_first_audio(self):
+        if not self.mpris:
+            print("time to first audio: skipped: needs MPRIS (the play request goes through "
+                  "OpenUri)")
+            return
+        rows = {OURS: [], GOODVIBES: [], PLAYBIN: []}
+        order = [OURS, GOODVIBES, PLAYBIN]
+        for i in range(self.args.rounds):
+            for who in order[i % 3:] + order[:i % 3]:
+                rows[who].append({OURS: self.first_audio_ours,
+                                  GOODVIBES: self.first_audio_goodvibes,
+                                  PLAYBIN: self.first_audio_playbin}[who]())
+            print(f"  round {i + 1}: ours {rows[OURS][-1]:.0f} ms, Goodvibes "
+                  f"{rows[GOODVIBES][-1]:.0f} ms, playbin {rows[PLAYBIN][-1]:.0f} ms",
+                  flush=True)
+        med = {who: median(rows[who]) for who in rows}
+        print(f"time to first audio (median of {self.args.rounds}): ours {fmt(med[OURS], 0)} ms,"
+              f" Goodvibes {fmt(med[GOODVIBES], 0)} ms, playbin {fmt(med[PLAYBIN], 0)} ms")
+        result("time_to_first_audio", med[OURS], min(med[GOODVIBES], med[PLAYBIN]), "ms",
+               "ratio<=1.0")
+
+    def main(self):
+        try:
+            self.prepare()
+            self.probe_mpris()
+            only = self.args.only.split(",")
+            if "startup" in only:
+                self.bench_startup()
+            if "memory" in only:
+                self.bench_playing()
+            if "audio" in only:
+                self.bench_first_audio()
+            return 0
+        except Exception as error:
+            print(f"system_bench: FAILED: {type(error).__name__}: {error}", file=sys.stderr)
+            print(self.run.log_text()[-3000:], file=sys.stderr)
+            return 1
+        finally:
+            if getattr(self, "listener", None):
+                self.listener.close()
+            if getattr(self.run, "icy", None):
+                self.run.icy.close()
+            self.world.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--tone", required=True)
+    parser.add_argument("--display", default="auto")
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--play-seconds", type=float, default=30)
+    parser.add_argument("--play-rounds", type=int, default=3)
+    parser.add_argument("--only", default="startup,memory,audio")
+    parser.add_argument("--out", default=os.path.join("build", "bench-system"))
+    parser.add_argument("--keep", action="store_true")
+    args = parser.parse_args()
+    args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
+                     if args.display == "auto" else [args.display])
+    args.display = args.displays[0]
+    # A run stopped from outside still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    return Bench(args).main()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
