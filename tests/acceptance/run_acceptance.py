@@ -309,8 +309,9 @@ class Run:
         self.keys(MAIN_TITLE, "alt+f")
         wait_until(lambda: len(self.program_windows()) > shown, 5, "the Favorites menu to open")
         self.shoot("favorites-menu")
-        # The menu opens on its first command; the station entries follow the two commands.
-        self.world.run(["xdotool", "key", "Down", "Return"])
+        # The menu opens on its first command ("Favorites..."); the station entries follow the
+        # two commands ("Favorites..." and "Favorite Station") and the separator.
+        self.world.run(["xdotool", "key", "Down", "Down", "Return"])
         self.wait_caption(rf"\[Playing: {STATION_ONE}\]")
         self.wait_sound(STATION_ONE)
 
