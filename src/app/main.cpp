@@ -27,6 +27,14 @@ bool HaveDisplay() {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Sanitizer builds only: the leak checker's suppressions name functions inside system libraries
+// built without frame pointers, which only the full unwinder sees.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0:malloc_context_size=16";
+}
+#endif
+
 int main(int argc, char* argv[]) {
     if (!HaveDisplay()) {
         std::fprintf(stderr, "Quorvanel Radio needs a graphical desktop: neither DISPLAY nor "

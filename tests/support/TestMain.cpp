@@ -12,6 +12,15 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#if defined(QUORVANEL_TEST_WIDGETS) && defined(__SANITIZE_ADDRESS__)
+// The leak suppressions (tests/support/lsan.supp) name functions inside GLib and the desktop
+// libraries, built without frame pointers: only the full unwinder sees them. Options given in
+// ASAN_OPTIONS still win.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0:malloc_context_size=16";
+}
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef QUORVANEL_TEST_WIDGETS
