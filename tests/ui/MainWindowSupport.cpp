@@ -61,17 +61,17 @@ void MainWindowTest::WriteMasterConfig(const QByteArray& text) {
     testsupport::WriteAll(FExeDir + QStringLiteral("master.config"), text);
 }
 
-void MainWindowTest::MakeCatalogue(const std::vector<StationSpec>& stations) {
+void MainWindowTest::MakeCatalogue(const std::vector<StationRow>& stations) {
     const QString filename = Config().DatabaseFilename();
     TDatabaseGenerator(filename).CreateNewDatabase(false);
     TRadioDB db;
     db.DBOpen(filename, false);
     auto* writer = db.Writer().AttachWriter<TDistribRadioDBStationWriter>();
-    for (const StationSpec& spec : stations) {
-        TStation station(spec.UID);
-        station.SetName(spec.Name);
-        Cardinal srcuid = spec.UID * 10;
-        for (const QString& location : spec.Locations)
+    for (const StationRow& sample : stations) {
+        TStation station(sample.UID);
+        station.SetName(sample.Name);
+        Cardinal srcuid = sample.UID * 10;
+        for (const QString& location : sample.Locations)
             station.Sources().DirectAdd(++srcuid, location, 128, 0);
         writer->StationComplete(station);
     }

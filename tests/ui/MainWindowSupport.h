@@ -47,7 +47,7 @@ struct DialogScript {
     QStringList ErrorBoxes; // "title|text"
 };
 
-struct StationSpec {
+struct StationRow {
     Cardinal UID;
     QString Name;
     QStringList Locations; // source UIDs 10 * UID + 1, + 2, ...
@@ -63,7 +63,7 @@ protected:
     // Writes the switch file beside the program (before Config() is first used).
     void WriteMasterConfig(const QByteArray& text);
     // A catalogue file at the configuration's place holding the stations.
-    void MakeCatalogue(const std::vector<StationSpec>& stations);
+    void MakeCatalogue(const std::vector<StationRow>& stations);
     // The main window, created with the start-up run.
     TRadioMainForm& Form();
     TMainFormDialogs Dialogs();

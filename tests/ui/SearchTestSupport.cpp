@@ -5,24 +5,24 @@
 
 namespace searchtest {
 
-std::unique_ptr<TStation> MakeStation(const TStationSpec& spec) {
-    auto station = std::make_unique<TStation>(spec.UID);
-    station->SetName(QString::fromUtf8(spec.Name));
-    station->SetGenre(QString::fromUtf8(spec.Genre));
-    station->SetCountry(QString::fromUtf8(spec.Country));
-    station->SetCity(QString::fromUtf8(spec.City));
-    station->SetNetwork(QStringLiteral("Net %1").arg(spec.UID));
-    station->SetRegion(QStringLiteral("Region %1").arg(spec.UID));
-    station->SetArea(QStringLiteral("Area %1").arg(spec.UID));
-    station->SetLanguage(QStringLiteral("Language %1").arg(spec.UID));
-    station->SetTagline(QStringLiteral("Tagline %1").arg(spec.UID));
-    station->Sources().DirectAdd(spec.UID, QStringLiteral("http://stream.test/%1").arg(spec.UID),
-                                 128, 0);
+std::unique_ptr<TStation> MakeStation(const TStationSample& sample) {
+    auto station = std::make_unique<TStation>(sample.UID);
+    station->SetName(QString::fromUtf8(sample.Name));
+    station->SetGenre(QString::fromUtf8(sample.Genre));
+    station->SetCountry(QString::fromUtf8(sample.Country));
+    station->SetCity(QString::fromUtf8(sample.City));
+    station->SetNetwork(QStringLiteral("Net %1").arg(sample.UID));
+    station->SetRegion(QStringLiteral("Region %1").arg(sample.UID));
+    station->SetArea(QStringLiteral("Area %1").arg(sample.UID));
+    station->SetLanguage(QStringLiteral("Language %1").arg(sample.UID));
+    station->SetTagline(QStringLiteral("Tagline %1").arg(sample.UID));
+    station->Sources().DirectAdd(sample.UID,
+                                 QStringLiteral("http://stream.test/%1").arg(sample.UID), 128, 0);
     return station;
 }
 
-const std::vector<TStationSpec>& SampleStations() {
-    static const std::vector<TStationSpec> stations = {
+const std::vector<TStationSample>& SampleStations() {
+    static const std::vector<TStationSample> stations = {
         {1, "Jazz Cafe", "Jazz", "France", "Paris"},
         {2, "Radio Nova", "Pop", "France", "Lyon"},
         {3, "Rock Antenne", "Rock", "Germany", "Munich"},
@@ -48,12 +48,12 @@ void CatalogueFixture::TearDown() {
     RadioOptions().ResetAll();
 }
 
-void CatalogueFixture::Store(const std::vector<TStationSpec>& specs) {
+void CatalogueFixture::Store(const std::vector<TStationSample>& samples) {
     TRadioDBWriter& writer = rdb.Writer();
     auto* stationWriter = writer.AttachWriter<TDistribRadioDBStationWriter>();
     rdb.StartTransaction();
-    for (const TStationSpec& spec : specs)
-        stationWriter->StationComplete(*MakeStation(spec));
+    for (const TStationSample& sample : samples)
+        stationWriter->StationComplete(*MakeStation(sample));
     rdb.Commit();
     writer.DetachWriter(stationWriter);
 }

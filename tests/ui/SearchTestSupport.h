@@ -13,7 +13,7 @@
 
 namespace searchtest {
 
-struct TStationSpec {
+struct TStationSample {
     Cardinal UID;
     const char* Name;
     const char* Genre;
@@ -22,10 +22,10 @@ struct TStationSpec {
 };
 
 // A station with the given texts (and a few derived ones) and one source.
-std::unique_ptr<TStation> MakeStation(const TStationSpec& spec);
+std::unique_ptr<TStation> MakeStation(const TStationSample& sample);
 
 // The stations of the test catalogue.
-const std::vector<TStationSpec>& SampleStations();
+const std::vector<TStationSample>& SampleStations();
 
 class CatalogueFixture : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
     void TearDown() override;
 
     // Stores stations with the import's writer.
-    void Store(const std::vector<TStationSpec>& specs);
+    void Store(const std::vector<TStationSample>& samples);
 
     testsupport::TempDir dir;
     TRadioDB rdb;

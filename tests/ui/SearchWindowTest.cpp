@@ -328,7 +328,7 @@ struct Interrupter {
 
 TEST_F(SearchWindowTest, AnErrorAfterSomeRowsKeepsAndCountsThem) {
     // Enough stations that a search runs many steps between its first and last row.
-    std::vector<TStationSpec> more;
+    std::vector<TStationSample> more;
     for (Cardinal uid = 100; uid < 400; ++uid)
         more.push_back({uid, "Jazz Extra", "Jazz", "Norway", "Oslo"});
     Store(more);

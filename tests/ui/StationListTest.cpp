@@ -17,9 +17,9 @@ std::vector<std::unique_ptr<TStation>> Stations(int count) {
     std::vector<std::unique_ptr<TStation>> list;
     const auto& samples = SampleStations();
     for (int i = 0; i < count; ++i) {
-        TStationSpec spec = samples[size_t(i) % samples.size()];
-        spec.UID = Cardinal(i + 1);
-        list.push_back(MakeStation(spec));
+        TStationSample sample = samples[size_t(i) % samples.size()];
+        sample.UID = Cardinal(i + 1);
+        list.push_back(MakeStation(sample));
     }
     return list;
 }
