@@ -53,6 +53,7 @@ int main(int argc, char* argv[]) {
     if (instance.ActivatePreviousInstance(2000, locations))
         return 0;
     instance.Listen();
+    instance.HoldOpenRequests(); // until the window can play them
 
     // 2. The application and its main window.
     TRadioApplication::setWindowIcon(mainform::ApplicationIcon());

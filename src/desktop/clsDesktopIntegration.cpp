@@ -79,6 +79,14 @@ bool TDesktopIntegration::OpenLocations(const QStringList& locations) {
 void TDesktopIntegration::Listen(TSingleInstance& instance) {
     connect(&instance, &TSingleInstance::OpenRequested, this,
             [this](const QString& location) { FOpener->Open(location); });
+    // requests that arrived while the window was being built or a first-run dialog was open
+    // play once the window is up, in the order they came (the latest wins)
+    const QStringList held = instance.ReleaseOpenRequests();
+    if (!held.isEmpty())
+        QTimer::singleShot(0, this, [this, held] {
+            for (const QString& location : held)
+                FOpener->Open(location);
+        });
 }
 
 // ---- Sleep timer ---------------------------------------------------------------------------
@@ -204,12 +212,12 @@ std::unique_ptr<TDesktopIntegration>
 InstallDesktopIntegration(TRadioMainForm& form, TSingleInstance& instance,
                           const QStringList& startupLocations) {
     auto integration = std::make_unique<TDesktopIntegration>(form, RadioConfig());
-    integration->Listen(instance);
     if (!startupLocations.isEmpty()) {
         TDesktopIntegration* target = integration.get();
         // once the window is up, after a last station the start-up may have begun
         QTimer::singleShot(0, target,
                            [target, startupLocations] { target->OpenLocations(startupLocations); });
     }
+    integration->Listen(instance); // what other starts asked for meanwhile comes after these
     return integration;
 }

@@ -33,7 +33,7 @@ public:
     // Plays the first of `locations` that can be played; those before it are reported in the
     // readout. False when none played.
     bool OpenLocations(const QStringList& locations);
-    // "open" requests of later starts play here.
+    // "open" requests of later starts play here, those held by `instance` first.
     void Listen(TSingleInstance& instance);
 
     TMprisService& Mpris() const { return *FMpris; }

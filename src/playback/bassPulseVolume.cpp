@@ -2,6 +2,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -12,6 +13,8 @@ namespace {
 
 // The server resolves this name to its current default sink.
 constexpr const char* kDefaultSink = "@DEFAULT_SINK@";
+
+std::atomic<int> gWaitsRunOut{0};
 
 } // namespace
 
@@ -73,6 +76,8 @@ struct TPulseVolume::TImpl {
             return;
         while (pa_operation_get_state(op) == PA_OPERATION_RUNNING && !t.Expired)
             pa_threaded_mainloop_wait(Loop);
+        if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+            ++gWaitsRunOut;
         pa_threaded_mainloop_get_api(Loop)->time_free(timer);
     }
 
@@ -92,6 +97,10 @@ struct TPulseVolume::TImpl {
 
 TPulseVolume::TPulseVolume(std::unique_ptr<TImpl> impl) : d(std::move(impl)) {}
 TPulseVolume::~TPulseVolume() = default;
+
+int TPulseVolume::WaitsRunOut() {
+    return gWaitsRunOut.load();
+}
 
 std::unique_ptr<TPulseVolume> TPulseVolume::Connect(int timeoutMs) {
     auto impl = std::make_unique<TImpl>();

@@ -31,6 +31,9 @@ public:
     // Sets every channel of the default sink to `fraction`.
     bool Set(float fraction);
 
+    // How many waits for an answer have run out, in this process so far.
+    static int WaitsRunOut();
+
 private:
     struct TImpl;
     explicit TPulseVolume(std::unique_ptr<TImpl> impl);

@@ -1,5 +1,6 @@
 #include "frmBrowseStations.h"
 
+#include "clsOptions.h"
 #include "clsRadioDB.h"
 #include "clsStation.h"
 #include "clsUIDList.h"
@@ -24,9 +25,13 @@ const char* const FacetCaptions[BrowseFacetCount] = {"&Genre", "&Country", "&Lan
 } // namespace
 
 TBrowseStationsForm::TBrowseStationsForm(QWidget* owner, TRadioDBReader* reader)
-    : QWidget(owner, Qt::Window), FReader(reader),
-      FStations(std::make_unique<TStationsFrameController>()) {
+    : QWidget(RadioOptions().Display()->BrowserFormOnTaskbar() ? nullptr : owner, Qt::Window),
+      FReader(reader), FStations(std::make_unique<TStationsFrameController>()) {
     setObjectName(QStringLiteral("BrowseStationsForm"));
+    if (owner && !parentWidget()) {
+        // A window with its own task bar button still closes with the main window.
+        connect(owner, &QObject::destroyed, this, [this] { delete this; });
+    }
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Browse Stations"));
     FFacets = FReader->AttachReader<TRadioDBFacetReader>();

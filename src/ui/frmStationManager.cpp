@@ -23,6 +23,22 @@ namespace {
 
 enum TColumn { colName, colGenre, colCountry, colLastPlayed, colPlayCount, colPlayTime };
 
+// The number a column sorts by (absent: the text, in the user's language order).
+constexpr int SortKeyRole = Qt::UserRole + 1;
+
+// A row that sorts dates and numbers by their values, not by their texts.
+class TManagerItem : public QTreeWidgetItem {
+public:
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : colName;
+        const QVariant mine = data(column, SortKeyRole);
+        const QVariant theirs = other.data(column, SortKeyRole);
+        if (mine.isValid() && theirs.isValid())
+            return mine.toDouble() < theirs.toDouble();
+        return QString::localeAwareCompare(text(column), other.text(column)) < 0;
+    }
+};
+
 QString PlayTimeText(Integer seconds) {
     seconds = std::max(seconds, 0);
     return QStringLiteral("%1:%2:%3")
@@ -72,6 +88,12 @@ void TStationManagerForm::BuildLayout() {
     lvStations->header()->setStretchLastSection(false);
     lvStations->header()->setSectionResizeMode(QHeaderView::Interactive);
     lvStations->header()->setSectionResizeMode(colName, QHeaderView::Stretch);
+    // a click on a caption sorts; dates and numbers go from the largest down first
+    for (int c : {colLastPlayed, colPlayCount, colPlayTime})
+        lvStations->headerItem()->setData(c, Qt::InitialSortOrderRole,
+                                          QVariant::fromValue(Qt::DescendingOrder));
+    lvStations->setSortingEnabled(true);
+    lvStations->sortByColumn(colLastPlayed, Qt::DescendingOrder); // the most recent first
     lvStations->installEventFilter(this);
     root->addWidget(lvStations, 1);
     connect(lvStations, &QTreeWidget::itemActivated, this, [this] { PlaySelected(); });
@@ -121,7 +143,7 @@ void TStationManagerForm::Refresh() {
         if (!reader.Stations().StationComplete(stubs[i].UID(), false, station))
             continue;
         const TStationHistory& history = station->History();
-        auto* item = new QTreeWidgetItem;
+        auto* item = new TManagerItem;
         item->setText(colName, station->Name());
         item->setText(colGenre, station->Genre());
         item->setText(colCountry, station->Country());
@@ -129,6 +151,9 @@ void TStationManagerForm::Refresh() {
                                                               : tr("never"));
         item->setText(colPlayCount, QString::number(history.PlayCount()));
         item->setText(colPlayTime, PlayTimeText(history.PlayTime()));
+        item->setData(colLastPlayed, SortKeyRole, double(history.LastPlayed()));
+        item->setData(colPlayCount, SortKeyRole, history.PlayCount());
+        item->setData(colPlayTime, SortKeyRole, history.PlayTime());
         for (int c : {colPlayCount, colPlayTime})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(colName, Qt::UserRole, station->UID());

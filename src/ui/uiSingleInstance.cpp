@@ -4,6 +4,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <utility>
+
 #include <unistd.h>
 
 namespace {
@@ -92,13 +94,26 @@ void TSingleInstance::ServeConnection(QLocalSocket* socket) {
     });
 }
 
+void TSingleInstance::HoldOpenRequests() {
+    FHolding = true;
+}
+
+QStringList TSingleInstance::ReleaseOpenRequests() {
+    FHolding = false;
+    return std::exchange(FHeld, {});
+}
+
 void TSingleInstance::HandleLine(const QString& line) {
     const qsizetype space = line.indexOf(QLatin1Char(' '));
     const QString command = space < 0 ? line : line.left(space);
     const QString argument = space < 0 ? QString() : line.mid(space + 1).trimmed();
     if (command == QLatin1String(ActivateCommand))
         Q_EMIT ActivateRequested();
-    else if (command == QLatin1String(OpenCommand) && !argument.isEmpty())
+    else if (command == QLatin1String(OpenCommand) && !argument.isEmpty() && FHolding) {
+        FHeld.append(argument);
+        if (FHeld.size() > MaxHeldRequests)
+            FHeld.removeFirst();
+    } else if (command == QLatin1String(OpenCommand) && !argument.isEmpty())
         Q_EMIT OpenRequested(argument);
     else if (!command.isEmpty())
         Q_EMIT UnknownRequest(command, argument);

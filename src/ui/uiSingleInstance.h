@@ -31,6 +31,12 @@ public:
     // removed first. False when listening failed (the program runs on without it).
     bool Listen();
     bool IsListening() const;
+    // While the program cannot play yet (its window is being built, a first-run dialog is
+    // open), "open" requests are held instead of signalled.
+    void HoldOpenRequests();
+    // Ends the holding; the requests held, oldest first (at most MaxHeldRequests, the latest).
+    QStringList ReleaseOpenRequests();
+    static constexpr int MaxHeldRequests = 16;
     const QString& ServerName() const { return FServerName; }
 
 Q_SIGNALS:
@@ -47,4 +53,6 @@ private:
 
     QString FServerName;
     QLocalServer* FServer = nullptr;
+    bool FHolding = false;
+    QStringList FHeld;
 };

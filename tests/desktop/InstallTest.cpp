@@ -134,19 +134,34 @@ TEST_F(InstallTest, ProgramFindsItsStationList) {
 
 namespace {
 
-// A virtual display of this test's own (display :31) and the windows on it.
+// A virtual display of this test's own, on a display number that the X server picks among the
+// free ones (a fixed number can be taken by a server of someone else's, or by a stale lock).
 class VirtualDisplay {
 public:
     bool Start() {
-        if (!FServer.Start({"Xvfb", Display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}))
+        if (!FServer.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset",
+                            "-nolisten", "tcp"},
+                           {}, true))
             return false;
+        std::string number;
+        const bool chosen = testsupport::WaitUntil(
+            [&] {
+                number += FServer.ReadOutput(100);
+                return number.find('\n') != std::string::npos || !FServer.Running();
+            },
+            10000);
+        number = number.substr(0, number.find('\n'));
+        if (!chosen || number.empty())
+            return false;
+        FDisplay = ":" + number;
         return testsupport::WaitUntil(
             [&] {
-                return Run({"xdotool", "getmouselocation"}, nullptr);
+                return FServer.Running() && Run({"xdotool", "getmouselocation"}, nullptr);
             },
             10000);
     }
     ~VirtualDisplay() { FServer.Stop(); }
+    const std::string& Display() const { return FDisplay; }
     // The window ids whose names match `pattern`.
     std::string Find(const std::string& pattern) {
         std::string out;
@@ -174,18 +189,18 @@ public:
         Run({"xdotool", "windowfocus", "--sync", id}, nullptr);
         Run({"xdotool", "key", "Return"}, nullptr);
     }
-    static constexpr const char* Display = ":31";
 
 private:
     bool Run(const std::vector<std::string>& argv, std::string* output) {
         int status = -1;
         const std::string out =
-            testsupport::RunProgram(argv, {{"DISPLAY", Display}}, 10000, &status);
+            testsupport::RunProgram(argv, {{"DISPLAY", FDisplay}}, 10000, &status);
         if (output)
             *output = out;
         return status == 0;
     }
     testsupport::ChildProcess FServer;
+    std::string FDisplay;
 };
 
 } // namespace
@@ -219,7 +234,7 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
                                {"XDG_DATA_HOME", h + ".local/share"},
                                {"XDG_CACHE_HOME", h + ".cache"},
                                {"XDG_RUNTIME_DIR", h + "run"},
-                               {"DISPLAY", VirtualDisplay::Display},
+                               {"DISPLAY", display.Display()},
                                {"QT_QPA_PLATFORM", "xcb"},
                                {"QUORVANEL_AUDIO_OUTPUT", "none"}},
                               false, (home.Path() + QStringLiteral("program.log")).toStdString()));
@@ -265,16 +280,7 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
     RunBusClient({"dbus-send", "--session", "--print-reply",
                   "--dest=org.mpris.MediaPlayer2.quorvanel_radio", "/org/mpris/MediaPlayer2",
                   "org.mpris.MediaPlayer2.Quit"});
-    int status = -1;
-    EXPECT_TRUE(testsupport::WaitUntil(
-        [&] {
-            if (program.Running())
-                return false;
-            status = program.Wait(0);
-            return true;
-        },
-        15000));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(testsupport::WaitForExit(program, 15000), 0);
     EXPECT_TRUE(QFileInfo::exists(
         home.Path() + ".config/Quorvanel/quorvanel-radio/config/quorvanel-radio-config.ini"));
 }

@@ -130,30 +130,36 @@ TEST_F(DesktopTest, SecondStartHandsItsAddressToTheRunningPlayer) {
     FEnv.Set("XDG_RUNTIME_DIR", runtime);
     TSingleInstance first;
     ASSERT_TRUE(first.Listen());
-    Desktop().Listen(first);
     int activations = 0;
     QObject::connect(&first, &TSingleInstance::ActivateRequested, [&] { ++activations; });
+    const auto secondStart = [&](const QString& address) {
+        testsupport::ChildProcess second;
+        ASSERT_TRUE(second.Start(
+            {QUORVANEL_BINARY_DIR "/src/app/quorvanel-radio", "-nwc", address.toStdString()},
+            {{"QT_QPA_PLATFORM", "offscreen"}, {"QUORVANEL_AUDIO_OUTPUT", "none"}}));
+        EXPECT_EQ(testsupport::WaitForExit(second, 15000), 0);
+    };
+    const auto plays = [&](const QString& address) {
+        return testsupport::WaitUntil(
+            [&] {
+                TRadioSession* session = Form().RadioPlayer().CurrentSession();
+                return Form().RadioPlayer().State() == rpsPlaying && session &&
+                       session->CurrentSource() && session->CurrentSource()->Location() == address;
+            },
+            15000);
+    };
 
-    testsupport::ChildProcess second;
-    ASSERT_TRUE(second.Start(
-        {QUORVANEL_BINARY_DIR "/src/app/quorvanel-radio", "-nwc", Url("/d").toStdString()},
-        {{"QT_QPA_PLATFORM", "offscreen"}, {"QUORVANEL_AUDIO_OUTPUT", "none"}}));
-    int status = -1;
-    EXPECT_TRUE(testsupport::WaitUntil(
-        [&] {
-            if (second.Running())
-                return false;
-            status = second.Wait(0);
-            return true;
-        },
-        15000));
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(testsupport::WaitUntil(
-        [&] {
-            TRadioSession* session = Form().RadioPlayer().CurrentSession();
-            return Form().RadioPlayer().State() == rpsPlaying && session &&
-                   session->Station().Name() == QStringLiteral("Custom station");
-        },
-        15000));
-    EXPECT_EQ(activations, 1);
+    // while the player is still starting (a first-run dialog open), the request waits
+    first.HoldOpenRequests();
+    secondStart(Url("/d"));
+    testsupport::PumpEvents(200);
+    EXPECT_FALSE(Form().RadioPlayer().HaveCurrentSession());
+    Desktop().Listen(first);
+    EXPECT_TRUE(plays(Url("/d")));
+    EXPECT_EQ(CurrentStationName(), QStringLiteral("Custom station"));
+
+    // once it runs, a request plays at once
+    secondStart(Url("/b"));
+    EXPECT_TRUE(plays(Url("/b")));
+    EXPECT_EQ(activations, 2);
 }

@@ -10,6 +10,7 @@
 #include "IcecastServer.h"
 #include "LoopbackHttpServer.h"
 #include "PulseServer.h"
+#include "bassPulseVolume.h"
 #include "clsBassConnectThread.h"
 
 #include <gtest/gtest.h>
@@ -144,15 +145,13 @@ TEST_F(PulseTest, ServerThatStopsAnsweringHoldsUpOnlyTheFirstVolumeCall) {
 
     // The volume poll keeps asking: the first call waits a moment for the frozen server, the
     // others answer at once from what is known, and a new volume is taken without waiting.
-    const auto start = std::chrono::steady_clock::now();
+    const int runOutBefore = bassimpl::TPulseVolume::WaitsRunOut();
     for (int i = 0; i < 10; ++i)
         EXPECT_NEAR(BASS_GetVolume(), 0.4f, 0.001f);
     EXPECT_TRUE(BASS_SetVolume(0.7f));
     EXPECT_NEAR(BASS_GetVolume(), 0.7f, 0.001f);
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - start);
-    // One read of the server's volume used to wait up to two seconds.
-    EXPECT_LT(waited.count(), 1500);
+    // Every read of the server's volume used to wait for an answer.
+    EXPECT_EQ(bassimpl::TPulseVolume::WaitsRunOut() - runOutBefore, 1);
 
     FPulse->Resume();
     // The volume set while the server was frozen reaches it once it answers again.

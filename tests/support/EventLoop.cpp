@@ -1,5 +1,7 @@
 #include "EventLoop.h"
 
+#include "ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -24,6 +26,12 @@ void PumpEvents(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
+}
+
+int WaitForExit(ChildProcess& child, int timeoutMs) {
+    if (!WaitUntil([&] { return !child.Running(); }, timeoutMs))
+        return -1;
+    return child.Wait(0);
 }
 
 } // namespace testsupport

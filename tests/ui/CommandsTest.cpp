@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -495,16 +496,17 @@ TEST_F(CommandsTest, FavoritesManagerRemovesAfterConfirmation) {
     EXPECT_TRUE(menu.join('|').contains(QStringLiteral("One")));
 }
 
-TEST_F(CommandsTest, HistoryManagerClearsOneStationOrAll) {
+TEST_F(CommandsTest, HistoryManagerSortsByAColumnAndClearsOneStationOrAll) {
     MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}},
                    {2, QStringLiteral("Two"), {DeadAddress("/2")}},
                    {3, QStringLiteral("Three"), {DeadAddress("/3")}}});
     {
         TRadioDB db;
         db.DBOpen(Config().DatabaseFilename(), false);
-        db.Connection()->ExecSQL(QStringLiteral("INSERT OR REPLACE INTO [history] SELECT [suid], "
-                                                "45000.5 + [suid], [suid], 60 * [suid], 0 FROM "
-                                                "[stations];"));
+        // played in the order of the UIDs; Two the most often (10 times: as a text, before 3)
+        db.Connection()->ExecSQL(QStringLiteral(
+            "INSERT OR REPLACE INTO [history] SELECT [suid], 45000.5 + [suid], CASE [suid] WHEN "
+            "2 THEN 10 ELSE [suid] END, 60 * [suid], 0 FROM [stations];"));
     }
     TRadioMainForm& form = Form();
     form.Actions().aHistory->trigger();
@@ -515,6 +517,20 @@ TEST_F(CommandsTest, HistoryManagerClearsOneStationOrAll) {
     const QTreeWidgetItem* first = manager->List()->topLevelItem(0);
     EXPECT_EQ(first->text(4), QStringLiteral("3"));
     EXPECT_EQ(first->text(5), QStringLiteral("0:03:00"));
+    // a click on a caption sorts by that column: names as texts, counts and dates as numbers
+    // (largest first), a second click turns the order round
+    QHeaderView* header = manager->List()->header();
+    const struct {
+        int Column;
+        QList<Cardinal> Expected;
+    } clicks[] = {{0, {1, 3, 2}}, {4, {2, 3, 1}}, {4, {1, 3, 2}}, {3, {3, 2, 1}}};
+    for (const auto& click : clicks) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(click.Column) +
+                                     header->sectionSize(click.Column) / 2,
+                                 header->height() / 2));
+        EXPECT_EQ(manager->StationUIDs(), click.Expected) << "column " << click.Column;
+    }
     ASSERT_TRUE(manager->SelectStation(2));
     manager->RemoveButton()->click();
     EXPECT_EQ(manager->StationUIDs(), (QList<Cardinal>{3, 1}));

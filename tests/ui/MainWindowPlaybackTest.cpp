@@ -170,16 +170,7 @@ TEST(SingleInstanceTest, SecondStartHandsOverAndWritesNothing) {
                               {"XDG_RUNTIME_DIR", (dir.Path() + "run").toStdString()},
                               {"QT_QPA_PLATFORM", "offscreen"},
                               {"QUORVANEL_AUDIO_OUTPUT", "none"}}));
-    int status = -1;
-    EXPECT_TRUE(testsupport::WaitUntil(
-        [&] {
-            if (second.Running())
-                return false;
-            status = second.Wait(0);
-            return true;
-        },
-        15000));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(testsupport::WaitForExit(second, 15000), 0);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return requests == 1; }, 3000));
     EXPECT_EQ(CountFiles(home), 0);
 }

@@ -4,6 +4,7 @@
 #include "SearchTestSupport.h"
 #include "clsOptions.h"
 #include "dmMaster.h"
+#include "frmBrowseStations.h"
 #include "frmSearch.h"
 #include "frmSearchPanels.h"
 #include "gfLogEx.h"
@@ -235,6 +236,16 @@ TEST_F(SearchWindowTest, TheWindowGoesWithItsOwnerWithOrWithoutATaskBarButtonOfI
         mainWindow.reset();
         EXPECT_TRUE(other.isNull()) << "on task bar " << onTaskbar;
         EXPECT_EQ(notices, 1);
+    }
+    // the browse window follows its own option the same way
+    for (bool onTaskbar : {false, true}) {
+        RadioOptions().Display()->SetBrowserFormOnTaskbar(onTaskbar);
+        auto mainWindow = std::make_unique<QWidget>();
+        QPointer<QWidget> browse = new TBrowseStationsForm(mainWindow.get(), &rdb.Reader());
+        EXPECT_EQ(browse->parentWidget(), onTaskbar ? nullptr : mainWindow.get());
+        EXPECT_TRUE(browse->isWindow());
+        mainWindow.reset();
+        EXPECT_TRUE(browse.isNull()) << "browse window on task bar " << onTaskbar;
     }
 }
 
