@@ -180,14 +180,16 @@ public:
         }
         return names;
     }
-    // Presses Return in the window whose name matches `pattern`.
+    // Presses Return in the window whose name matches `pattern` once it is on the screen (a
+    // window can carry its name before it is mapped and can take the focus).
     void PressReturn(const std::string& pattern) {
-        std::string id = Find(pattern);
+        std::string id;
+        Run({"xdotool", "search", "--onlyvisible", "--name", pattern}, &id);
         id = id.substr(0, id.find('\n'));
         if (id.empty())
             return;
-        Run({"xdotool", "windowfocus", "--sync", id}, nullptr);
-        Run({"xdotool", "key", "Return"}, nullptr);
+        if (Run({"xdotool", "windowfocus", "--sync", id}, nullptr))
+            Run({"xdotool", "key", "Return"}, nullptr);
     }
 
 private:
@@ -246,13 +248,14 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] { return !display.Find("new database required").empty(); }, 60000))
         << display.Names() << programLog();
-    display.PressReturn("new database required");
-    // the import runs; its Close button takes Return once it is done
+    // Return takes it; the import runs, and its Close button takes Return once it is done (a
+    // key pressed before a window could take it is pressed again)
     const bool started = testsupport::WaitUntil(
         [&] {
             // the caption names the player's state from the last start-up stage on
             if (!display.Find("^Quorvanel Radio \\[").empty())
                 return true;
+            display.PressReturn("new database required");
             display.PressReturn("Create a new Quorvanel Radio database");
             testsupport::PumpEvents(1000);
             return false;
