@@ -1,28 +1,15 @@
 #include "DesktopFixture.h"
 
-#include "AudioFixtures.h"
 #include "EventLoop.h"
 
 namespace desktoptest {
-
-namespace {
-
-testsupport::IcyStream ToneStream(const std::string& name) {
-    testsupport::IcyStream stream;
-    stream.Name = name;
-    stream.Audio = testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3"));
-    stream.MetaInterval = 4096;
-    return stream;
-}
-
-} // namespace
 
 void DesktopTest::SetUp() {
     MainWindowTest::SetUp();
     ASSERT_FALSE(PrivateBusAddress().empty()) << "no private session bus (dbus-daemon)";
     FEnv.Set("XDG_CACHE_HOME", FRoot + QStringLiteral("home/.cache"));
     for (const char* path : {"/a", "/b", "/c", "/d"})
-        FServer.RouteIcy(path, ToneStream(std::string("Radio ") + path));
+        FServer.RouteIcy(path, testsupport::ToneStream(std::string("Radio ") + path, 4096));
     ASSERT_TRUE(FServer.Start());
 }
 
@@ -41,21 +28,6 @@ void DesktopTest::MakeLoopbackCatalogue() {
     MakeCatalogue({{1, QStringLiteral("Loopback A"), {Url("/a")}},
                    {2, QStringLiteral("Loopback B"), {Url("/b")}},
                    {3, QStringLiteral("Loopback C"), {Url("/c")}}});
-}
-
-bool DesktopTest::WaitForState(TRadioPlayerState state, int ms) {
-    return testsupport::WaitUntil([&] { return Form().RadioPlayer().State() == state; }, ms);
-}
-
-bool DesktopTest::PlayAndWait(Cardinal uid) {
-    Form().PlayStationByUID(uid, true);
-    return testsupport::WaitUntil(
-        [&] {
-            TRadioSession* session = Form().RadioPlayer().CurrentSession();
-            return Form().RadioPlayer().State() == rpsPlaying && session &&
-                   session->Station().UID() == uid;
-        },
-        15000);
 }
 
 QString DesktopTest::CurrentStationName() {

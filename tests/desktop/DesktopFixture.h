@@ -21,9 +21,6 @@ protected:
     QString Url(const char* path) const { return QString::fromStdString(FServer.Url(path)); }
     // The catalogue with "Loopback A", "B" and "C" (UIDs 1, 2, 3) on the server's streams.
     void MakeLoopbackCatalogue();
-    bool WaitForState(TRadioPlayerState state, int ms = 15000);
-    // Plays the stored station and waits until it plays.
-    bool PlayAndWait(Cardinal uid);
     // The name of the current session's station; empty without one.
     QString CurrentStationName();
 

@@ -4,7 +4,6 @@
 
 #include "DesktopTestSupport.h"
 
-#include "AudioFixtures.h"
 #include "ChildProcess.h"
 #include "EnvironmentScope.h"
 #include "EventLoop.h"
@@ -222,11 +221,7 @@ TEST_F(InstallTest, InstalledProgramImportsItsListAndStarts) {
     const std::string h = home.Path().toStdString();
     // a stream address on the command line plays once the start-up is done
     testsupport::LoopbackHttpServer server;
-    testsupport::IcyStream stream;
-    stream.Name = "Loopback";
-    stream.Audio = testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3"));
-    stream.MetaInterval = 4096;
-    server.RouteIcy("/live", stream);
+    server.RouteIcy("/live", testsupport::ToneStream("Loopback", 4096));
     ASSERT_TRUE(server.Start());
     const std::string address = server.Url("/live");
     testsupport::ChildProcess program;

@@ -90,12 +90,6 @@ inline int LiveStreamCount() {
     return int(BASS_StreamCount());
 }
 
-// An endless MP3 radio stream with metadata, as a loopback server sends it.
-inline testsupport::IcyStream ToneStream(const std::string& name = "Loopback Radio") {
-    testsupport::IcyStream stream;
-    stream.Name = name;
-    stream.Audio = testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3"));
-    return stream;
-}
+using testsupport::ToneStream;
 
 } // namespace playbacktest

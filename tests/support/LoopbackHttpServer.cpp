@@ -1,5 +1,7 @@
 #include "LoopbackHttpServer.h"
 
+#include "AudioFixtures.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -45,6 +47,14 @@ std::string Trim(const std::string& s) {
 }
 
 } // namespace
+
+IcyStream ToneStream(const std::string& name, std::size_t metaInterval) {
+    IcyStream stream;
+    stream.Name = name;
+    stream.Audio = ReadFileBytes(FixturePath("tone.mp3"));
+    stream.MetaInterval = metaInterval;
+    return stream;
+}
 
 std::string HttpRequest::Header(const std::string& name) const {
     for (const auto& [n, v] : Headers)

@@ -70,6 +70,9 @@ struct IcyStream {
     int PauseForMs = 0;                 // and for how long it sends nothing
 };
 
+// An endless radio stream of the "tone.mp3" fixture, with metadata every `metaInterval` bytes.
+IcyStream ToneStream(const std::string& name = "Loopback Radio", std::size_t metaInterval = 8192);
+
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer();

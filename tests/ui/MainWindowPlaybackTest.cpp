@@ -21,40 +21,17 @@ using namespace mainwindowtest;
 
 namespace {
 
-testsupport::IcyStream ToneStream(const std::string& name) {
-    testsupport::IcyStream stream;
-    stream.Name = name;
-    stream.Audio = testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3"));
-    stream.MetaInterval = 4096;
-    return stream;
-}
-
 class MainWindowPlaybackTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_FALSE(testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3")).empty());
         for (const char* path : {"/a", "/b", "/c"})
-            FServer.RouteIcy(path, ToneStream(std::string("Radio ") + path));
+            FServer.RouteIcy(path, testsupport::ToneStream(std::string("Radio ") + path, 4096));
         ASSERT_TRUE(FServer.Start());
     }
 
     QString Url(const char* path) const { return QString::fromStdString(FServer.Url(path)); }
-
-    bool WaitForState(TRadioPlayerState state, int ms = 15000) {
-        return testsupport::WaitUntil([&] { return Form().RadioPlayer().State() == state; }, ms);
-    }
-
-    bool PlayAndWait(Cardinal uid) {
-        Form().PlayStationByUID(uid, true);
-        return testsupport::WaitUntil(
-            [&] {
-                TRadioSession* session = Form().RadioPlayer().CurrentSession();
-                return Form().RadioPlayer().State() == rpsPlaying && session &&
-                       session->Station().UID() == uid;
-            },
-            15000);
-    }
 
     testsupport::LoopbackHttpServer FServer;
 };

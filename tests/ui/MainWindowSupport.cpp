@@ -1,8 +1,10 @@
 #include "MainWindowSupport.h"
 
+#include "EventLoop.h"
 #include "clsDatabaseGenerator.h"
 #include "clsOptions.h"
 #include "clsRadioDBWriter.h"
+#include "clsRadioSession.h"
 
 #include <QApplication>
 
@@ -114,6 +116,21 @@ std::unique_ptr<TRadioDB> MainWindowTest::OpenCatalogue() const {
     auto db = std::make_unique<TRadioDB>();
     db->DBOpen(FConfig->DatabaseFilename(), true);
     return db;
+}
+
+bool MainWindowTest::WaitForState(TRadioPlayerState state, int ms) {
+    return testsupport::WaitUntil([&] { return Form().RadioPlayer().State() == state; }, ms);
+}
+
+bool MainWindowTest::PlayAndWait(Cardinal uid) {
+    Form().PlayStationByUID(uid, true);
+    return testsupport::WaitUntil(
+        [&] {
+            TRadioSession* session = Form().RadioPlayer().CurrentSession();
+            return Form().RadioPlayer().State() == rpsPlaying && session &&
+                   session->Station().UID() == uid;
+        },
+        15000);
 }
 
 } // namespace mainwindowtest

@@ -69,6 +69,10 @@ protected:
     TMainFormDialogs Dialogs();
     // The readout's notification line.
     QString NotifyText();
+    // Waits until the player is in `state`.
+    bool WaitForState(TRadioPlayerState state, int ms = 15000);
+    // Plays the stored station and waits until it plays.
+    bool PlayAndWait(Cardinal uid);
     // A second connection to the catalogue for looking at what the window stored.
     std::unique_ptr<TRadioDB> OpenCatalogue() const;
 

@@ -53,16 +53,6 @@ protected:
         RadioOptions().Extras()->SetRecordingFolder(FFolder);
         RadioOptions().Extras()->SetRecordingDiskReserveMB(0);
     }
-    bool PlayAndWait(Cardinal uid) {
-        Form().PlayStationByUID(uid, true);
-        return testsupport::WaitUntil(
-            [&] {
-                TRadioSession* session = Form().RadioPlayer().CurrentSession();
-                return Form().RadioPlayer().State() == rpsPlaying && session &&
-                       session->Station().UID() == uid;
-            },
-            15000);
-    }
     QStringList Recorded() const { return QDir(FFolder).entryList(QDir::Files, QDir::Name); }
 
     testsupport::LoopbackHttpServer FServer;
