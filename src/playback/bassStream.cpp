@@ -200,6 +200,8 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     GstPad* srcPad = gst_element_get_static_pad(FAppSrc, "src");
     gst_pad_add_probe(srcPad, GST_PAD_PROBE_TYPE_BUFFER, &TBassStream::OnSourceData, this, nullptr);
     gst_object_unref(srcPad);
+    // Asked for data whenever the decoder took some and the queue is below its limit: the
+    // download waits for that when the queue refused audio.
     g_signal_connect(FAppSrc, "need-data", G_CALLBACK(+[](GstElement*, guint, gpointer self) {
                          auto* stream = static_cast<TBassStream*>(self);
                          if (stream->FSource)
@@ -243,7 +245,10 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     FByteRate = std::uint64_t(kbps) * 1000 / 8;
     FBufferBytes =
         std::max<std::uint64_t>(16 * 1024, std::uint64_t(settings.NetBufferMs) * kbps / 8);
-    g_object_set(FAppSrc, "max-bytes", static_cast<guint64>(FBufferBytes), nullptr);
+    // With min-percent 99, need-data follows every buffer taken that leaves the queue below
+    // max-bytes, which is when the audio sink below has room again.
+    g_object_set(FAppSrc, "max-bytes", static_cast<guint64>(FBufferBytes), "min-percent", 99u,
+                 nullptr);
     // A format the response names, and its first bytes confirm, needs no search for it.
     if (GstCaps* caps = CapsFromContentType(HeaderValue(headers, "Content-Type"), head)) {
         BASS_TRACE("caps from the content type: %" GST_PTR_FORMAT, static_cast<void*>(caps));
@@ -253,6 +258,8 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
 
     GstAppSrc* appsrc = GST_APP_SRC(FAppSrc);
     std::uint64_t capacity = FBufferBytes;
+    // Two seconds of audio ahead in the queue: reads of the network can wait a moment.
+    std::uint64_t ample = 2 * FByteRate;
     FSource->SetSinks(
         [appsrc, capacity](std::string& audio, std::uint64_t offset) {
             if (gst_app_src_get_current_level_bytes(appsrc) >= capacity)
@@ -268,7 +275,8 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
             FPendingMeta.push_back(meta);
         },
         // What arrived before a broken download still plays; the bus tells how it ended.
-        [appsrc](int) { gst_app_src_end_of_stream(appsrc); });
+        [appsrc](int) { gst_app_src_end_of_stream(appsrc); },
+        [appsrc, ample] { return gst_app_src_get_current_level_bytes(appsrc) >= ample; });
     return WaitForPreroll(settings);
 }
 
