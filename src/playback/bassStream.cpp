@@ -7,6 +7,7 @@
 #include "gfLogEx.h"
 
 #include <gst/app/gstappsrc.h>
+#include <gst/audio/gstaudiodecoder.h>
 #include <gst/base/gstbasesink.h>
 
 #include <algorithm>
@@ -328,6 +329,9 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     GstElement* caps = gst_element_factory_make("capsfilter", nullptr);
     FVolumeElement = gst_element_factory_make("volume", nullptr);
     FSink = CreateOutputSink(settings.Output, settings.PlaybackBufferMs, settings.UpdatePeriodMs);
+    FDecodedChunk =
+        GstClockTime(OutputPeriodMs(settings.PlaybackBufferMs, settings.UpdatePeriodMs)) *
+        GST_MSECOND;
     GstElement* parts[] = {decoder, FConvert, resample, caps, FVolumeElement, FSink};
     for (GstElement* e : parts)
         if (!e) {
@@ -351,6 +355,8 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     }
     gst_element_link_many(FConvert, resample, caps, FVolumeElement, FSink, nullptr);
     g_signal_connect(decoder, "pad-added", G_CALLBACK(&TBassStream::OnPadAdded), this);
+    g_signal_connect(FPipeline, "deep-element-added", G_CALLBACK(&TBassStream::OnElementAdded),
+                     this);
     g_signal_connect(decoder, "no-more-pads", G_CALLBACK(&TBassStream::OnNoMorePads), this);
     g_signal_connect(decoder, "unknown-type", G_CALLBACK(&TBassStream::OnUnknownType), this);
 
@@ -421,6 +427,15 @@ void TBassStream::OnPadAdded(GstElement*, GstPad* pad, gpointer self) {
     GstPad* sink = gst_element_get_static_pad(s->FConvert, "sink");
     s->FAudioLinked = gst_pad_link(pad, sink) == GST_PAD_LINK_OK;
     gst_object_unref(sink);
+}
+
+// A decoder hands on its audio in pieces of one update period of the output rather than frame
+// by frame (a frame of MPEG audio is 26 ms): each piece written to the output wakes its thread
+// and the sound server's.
+void TBassStream::OnElementAdded(GstBin*, GstBin*, GstElement* element, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    if (GST_IS_AUDIO_DECODER(element))
+        g_object_set(element, "min-latency", gint64(s->FDecodedChunk), nullptr);
 }
 
 void TBassStream::OnNoMorePads(GstElement*, gpointer self) {

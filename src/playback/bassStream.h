@@ -126,6 +126,7 @@ private:
 
     static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* msg, gpointer self);
     static void OnPadAdded(GstElement* element, GstPad* pad, gpointer self);
+    static void OnElementAdded(GstBin* bin, GstBin* child, GstElement* element, gpointer self);
     static void OnNoMorePads(GstElement* element, gpointer self);
     static void OnUnknownType(GstElement* element, GstPad* pad, GstCaps* caps, gpointer self);
     static void OnSourceSetup(GstElement* element, GstElement* source, gpointer self);
@@ -149,6 +150,7 @@ private:
     int FTimeoutMs = 5000;
     std::uint64_t FBufferBytes = 0;
     std::uint64_t FByteRate = 16000; // bytes of the download per second of audio
+    GstClockTime FDecodedChunk = 0;  // the least audio a decoder hands on at a time
 
     // Serialises the state changes of Play, Stop and those the bus asks for.
     std::mutex FStateMutex;
