@@ -631,11 +631,23 @@ GstClockTime TBassStream::RunningTimeNow() {
     return now > base ? now - base : 0;
 }
 
+GstClockTime TBassStream::LevelTimeNow() {
+    std::lock_guard lock(FLevelClockMutex);
+    return FLevelClock.Now(GstClockTime(g_get_monotonic_time()) * GST_USECOND,
+                           [this] { return RunningTimeNow(); });
+}
+
+void TBassStream::ResetLevelClock() {
+    std::lock_guard lock(FLevelClockMutex);
+    FLevelClock.Reset();
+}
+
 bool TBassStream::Play() {
     std::lock_guard lock(FStateMutex);
     if (FEnded || Closed() || !FPipeline)
         return false;
     BASS_TRACE("play");
+    ResetLevelClock();
     if (gst_element_set_state(FPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return false;
     FPlaying = true;
@@ -645,6 +657,7 @@ bool TBassStream::Play() {
 void TBassStream::Stop() {
     std::lock_guard lock(FStateMutex);
     FPlaying = false;
+    ResetLevelClock();
     if (!Closed() && FPipeline)
         gst_element_set_state(FPipeline, GST_STATE_PAUSED);
 }
@@ -747,7 +760,7 @@ void TBassStream::ApplyVolume() {
 DWORD TBassStream::Level() {
     if (!FPlaying || FEnded)
         return DWORD(-1);
-    GstClockTime now = RunningTimeNow();
+    GstClockTime now = LevelTimeNow();
     int left = 0, right = 0;
     std::lock_guard lock(FLevelMutex);
     if (GST_CLOCK_TIME_IS_VALID(now)) {

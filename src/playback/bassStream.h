@@ -118,6 +118,9 @@ private:
     void StreamEnded(DWORD reason);
     void ApplyVolume();
     GstClockTime RunningTimeNow();
+    // RunningTimeNow for level readings, through FLevelClock.
+    GstClockTime LevelTimeNow();
+    void ResetLevelClock();
     // Runs `change` on a thread of GStreamer's pool (never on a streaming thread), unless the
     // stream is closed by then.
     void ChangeStateLater(void (*change)(TBassStream* self));
@@ -188,6 +191,9 @@ private:
     // The digital silence at the start is skipped, up to this much (decoded audio's thread).
     static constexpr GstClockTime kMaxLeadingSilence = 300 * GST_MSECOND;
     TLeadingSilence FSilence{kMaxLeadingSilence};
+
+    std::mutex FLevelClockMutex;
+    TLevelClock FLevelClock;
 
     std::mutex FLevelMutex;
     int FRate = 44100;
