@@ -93,6 +93,7 @@ TBassStream::~TBassStream() {
     Close();
     // Stopped already; what is left are objects that readers on other threads may have used
     // until the last reference went.
+    ReleaseDecoders();
     if (FPipeline)
         gst_object_unref(FPipeline);
 }
@@ -294,6 +295,7 @@ void TBassStream::DropPipeline() {
         FPipeline = nullptr;
     }
     FAppSrc = FConvert = FVolumeElement = FSink = nullptr;
+    ReleaseDecoders();
     std::lock_guard lock(FMutex);
     FPrerolled = FNoMorePads = FAudioLinked = false;
     FError = FFormatError = 0;
@@ -429,13 +431,39 @@ void TBassStream::OnPadAdded(GstElement*, GstPad* pad, gpointer self) {
     gst_object_unref(sink);
 }
 
-// A decoder hands on its audio in pieces of one update period of the output rather than frame
-// by frame (a frame of MPEG audio is 26 ms): each piece written to the output wakes its thread
-// and the sound server's.
+// Once the first audio has reached the sink, a decoder hands on its audio in pieces of one
+// update period of the output rather than frame by frame (a frame of MPEG audio is 26 ms):
+// each piece written to the output wakes its thread and the sound server's. The first piece
+// goes on at once, so that the station is heard no later.
 void TBassStream::OnElementAdded(GstBin*, GstBin*, GstElement* element, gpointer self) {
     auto* s = static_cast<TBassStream*>(self);
-    if (GST_IS_AUDIO_DECODER(element))
+    if (!GST_IS_AUDIO_DECODER(element))
+        return;
+    std::lock_guard lock(s->FDecodersMutex);
+    if (s->FDecodedChunks)
         g_object_set(element, "min-latency", gint64(s->FDecodedChunk), nullptr);
+    else
+        s->FDecoders.push_back(GST_ELEMENT(gst_object_ref(element)));
+}
+
+void TBassStream::SetDecodedChunks() {
+    std::lock_guard lock(FDecodersMutex);
+    if (FDecodedChunks)
+        return;
+    FDecodedChunks = true;
+    for (GstElement* decoder : FDecoders) {
+        g_object_set(decoder, "min-latency", gint64(FDecodedChunk), nullptr);
+        gst_object_unref(decoder);
+    }
+    FDecoders.clear();
+}
+
+void TBassStream::ReleaseDecoders() {
+    std::lock_guard lock(FDecodersMutex);
+    for (GstElement* decoder : FDecoders)
+        gst_object_unref(decoder);
+    FDecoders.clear();
+    FDecodedChunks = false;
 }
 
 void TBassStream::OnNoMorePads(GstElement*, gpointer self) {
@@ -565,8 +593,10 @@ GstPadProbeReturn TBassStream::OnDecodedData(GstPad*, GstPadProbeInfo* info, gpo
 GstPadProbeReturn TBassStream::OnSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer self) {
     auto* s = static_cast<TBassStream*>(self);
     if (info->type & GST_PAD_PROBE_TYPE_BUFFER) {
-        if (!s->FEverHeard)
+        if (!s->FEverHeard) {
             BASS_TRACE("first decoded buffer at the sink");
+            s->SetDecodedChunks();
+        }
         s->MeasureLevels(GST_PAD_PROBE_INFO_BUFFER(info));
         return GST_PAD_PROBE_OK;
     }

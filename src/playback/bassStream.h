@@ -121,6 +121,8 @@ private:
     // RunningTimeNow for level readings, through FLevelClock.
     GstClockTime LevelTimeNow();
     void ResetLevelClock();
+    void SetDecodedChunks();
+    void ReleaseDecoders();
     // Runs `change` on a thread of GStreamer's pool (never on a streaming thread), unless the
     // stream is closed by then.
     void ChangeStateLater(void (*change)(TBassStream* self));
@@ -154,6 +156,11 @@ private:
     std::uint64_t FBufferBytes = 0;
     std::uint64_t FByteRate = 16000; // bytes of the download per second of audio
     GstClockTime FDecodedChunk = 0;  // the least audio a decoder hands on at a time
+    // The audio decoders of the pipeline (references), until the first audio reached the sink;
+    // from then on they hand on FDecodedChunk at a time (SetDecodedChunks).
+    std::mutex FDecodersMutex;
+    std::vector<GstElement*> FDecoders;
+    bool FDecodedChunks = false;
 
     // Serialises the state changes of Play, Stop and those the bus asks for.
     std::mutex FStateMutex;
