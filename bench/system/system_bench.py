@@ -7,14 +7,15 @@ alternating, in private surroundings (virtual display, PulseAudio null sink, loo
   memory         peak resident size (VmHWM) idle after start-up, and after playing a loopback
                  Icecast MP3 mount; references: Goodvibes and gst-launch-1.0 playbin
   cpu            CPU time per minute of playing with the window visible (level meters at their
-                 default refresh); reference: Goodvibes
+                 default refresh), with a breakdown by thread; reference: Goodvibes
   first audio    play request to the first non-silent sample at the null sink: ours through the
                  media-control interface (OpenUri), Goodvibes through goodvibes-client, playbin
                  from its exec
 
 Each prints its figures (medians) and a RESULT line. Needs `scripts/setup bench`.
 usage: system_bench.py --program build/src/app/quorvanel-radio --tone build/testdata/tone.mp3
-                       [--rounds 5] [--play-seconds 30] [--only startup,memory,audio]
+                       [--rounds 5] [--play-seconds 30] [--only startup,memory,cpu,audio]
+("memory" and "cpu" come from the same plays: either runs them.)
 """
 
 import argparse
@@ -66,10 +67,56 @@ def proc_status(pid, key):
     return None
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
+def cpu_seconds(pid, tid=None):
+    path = f"/proc/{pid}/stat" if tid is None else f"/proc/{pid}/task/{tid}/stat"
+    with open(path) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+
+
+def thread_cpu(pid):
+    """Each thread of a process: {(tid, name): (CPU seconds, times it was put on a CPU)}, from
+    the scheduler's own nanosecond account (finer than the 10 ms ticks of cpu_seconds). The
+    first thread is called "main"; threads of the same name are told apart by their id."""
+    threads = {}
+    try:
+        tids = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return threads
+    for tid in tids:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                ran_ns, _, slices = f.read().split()[:3]
+        except (OSError, ValueError):
+            continue  # ended meanwhile
+        threads[(int(tid), "main" if int(tid) == pid else name)] = (int(ran_ns) / 1e9, int(slices))
+    return threads
+
+
+def per_thread_rates(before, after, seconds):
+    """By thread name (threads of one name added up), from two thread_cpu() readings `seconds`
+    apart: {name: (CPU seconds per minute, wake-ups per second)}; threads that started
+    meanwhile count from 0."""
+    rates = {}
+    for key, (ran, slices) in after.items():
+        ran0, slices0 = before.get(key, (0.0, 0))
+        cpu, wakeups = rates.get(key[1], (0.0, 0.0))
+        rates[key[1]] = (cpu + (ran - ran0) * 60 / seconds, wakeups + (slices - slices0) / seconds)
+    return rates
+
+
+def fmt_threads(rates, limit=8):
+    """"name CPU s/min (wake-ups/s)", the busiest first."""
+    top = sorted(rates.items(), key=lambda kv: -kv[1][0])
+    shown = [f"{name} {cpu:.3f} ({wakeups:.0f}/s)" for name, (cpu, wakeups) in top[:limit]
+             if cpu >= 0.0005]
+    rest = sum(cpu for _, (cpu, _) in top[limit:])
+    if rest >= 0.0005:
+        shown.append(f"others {rest:.3f}")
+    total = sum(cpu for cpu, _ in rates.values())
+    return f"total {total:.3f}: " + (", ".join(shown) or "none")
 
 
 class SinkListener:
@@ -252,15 +299,18 @@ class Bench:
 
     # --- playing: memory and CPU ---
     def play_for_a_while(self, process):
-        """Waits for sound, plays on for the set time; returns (VmHWM MB, CPU s per minute)."""
+        """Waits for sound, plays on for the set time; returns (VmHWM MB, CPU s per minute,
+        CPU s per minute by thread name)."""
         self.listener.arm()
         self.listener.wait_loud(20)
         self.listener.pause()
         try:
             begin = cpu_seconds(process.pid)
+            threads = thread_cpu(process.pid)
             time.sleep(self.args.play_seconds)
             cpu = (cpu_seconds(process.pid) - begin) * 60 / self.args.play_seconds
-            return proc_status(process.pid, "VmHWM") / 1024, cpu
+            rates = per_thread_rates(threads, thread_cpu(process.pid), self.args.play_seconds)
+            return proc_status(process.pid, "VmHWM") / 1024, cpu, rates
         finally:
             self.listener.resume()
 
@@ -363,13 +413,19 @@ class Bench:
         rounds = self.args.play_rounds
         for i in range(rounds):
             for who in order[i % 3:] + order[:i % 3]:
-                hwm, cpu = {OURS: self.playing_ours, GOODVIBES: self.playing_goodvibes,
-                            PLAYBIN: self.playing_playbin}[who]()
-                rows[who].append((hwm, cpu))
+                hwm, cpu, threads = {OURS: self.playing_ours,
+                                     GOODVIBES: self.playing_goodvibes,
+                                     PLAYBIN: self.playing_playbin}[who]()
+                rows[who].append((hwm, cpu, threads))
                 print(f"  round {i + 1}: {who} playing {self.args.play_seconds} s: VmHWM "
-                      f"{hwm:.1f} MB, CPU {cpu:.2f} s/min", flush=True)
+                      f"{hwm:.1f} MB, CPU {cpu:.2f} s/min ({fmt_threads(threads)})", flush=True)
         mem = {who: median([r[0] for r in rows[who]]) for who in rows}
         cpu = {who: median([r[1] for r in rows[who]]) for who in rows}
+        for who in rows:
+            names = {name for r in rows[who] for name in r[2]}
+            by_thread = {name: tuple(median([r[2].get(name, (0.0, 0.0))[k] for r in rows[who]])
+                                     for k in (0, 1)) for name in names}
+            print(f"CPU by thread, {who} (s/min, median of {rounds}): {fmt_threads(by_thread)}")
         print(f"memory while playing (VmHWM, median of {rounds}): ours {fmt(mem[OURS])} MB, "
               f"Goodvibes {fmt(mem[GOODVIBES])} MB, playbin {fmt(mem[PLAYBIN])} MB")
         print(f"CPU while playing (median of {rounds}): ours {fmt(cpu[OURS], 2)} s/min, "
@@ -381,11 +437,12 @@ class Bench:
         # once a second instead of ten times.
         self.run.set_option("VUMeterRefreshIntervalMS", "1000")
         try:
-            _, slow = self.playing_ours()
+            _, slow, slow_threads = self.playing_ours()
         finally:
             self.run.set_option("VUMeterRefreshIntervalMS", "100")
         print(f"CPU while playing, ours with the level meters refreshed once a second: "
-              f"{slow:.2f} s/min (at the default refresh: {fmt(cpu[OURS], 2)} s/min)")
+              f"{slow:.2f} s/min (at the default refresh: {fmt(cpu[OURS], 2)} s/min; by thread: "
+              f"{fmt_threads(slow_threads)})")
 
     def bench_first_audio(self):
         if not self.mpris:
@@ -415,7 +472,7 @@ class Bench:
             only = self.args.only.split(",")
             if "startup" in only:
                 self.bench_startup()
-            if "memory" in only:
+            if "memory" in only or "cpu" in only:
                 self.bench_playing()
             if "audio" in only:
                 self.bench_first_audio()

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <pthread.h>
 
 namespace bassimpl {
 
@@ -30,6 +31,11 @@ constexpr std::size_t kResumeBelow = 64 * 1024;
 // Once the audio has a sink, the sink's buffer is the network buffer: the download stops as
 // soon as the sink refuses a block and goes on once that block was taken.
 constexpr std::size_t kPauseAboveWithSink = 16 * 1024;
+// While the sink holds plenty of audio, what arrives meanwhile is read this much later in one
+// go: a stream trickles in many small pieces a second, each of which would wake the thread.
+constexpr int kBatchMs = 250;
+// The longest wait for a wake-up (room in the sink, new sinks, a stop): a safety net only.
+constexpr int kIdleWaitMs = 500;
 
 std::int64_t NowMs() {
     using namespace std::chrono;
@@ -88,8 +94,11 @@ void THttpSource::Abort(int code) {
 }
 
 void THttpSource::Wake() {
+    // The sink calls this whenever it took audio out; only a download waiting for that is
+    // woken (it announces the wait before it looks at the sink, so no room goes unnoticed).
+    if (!FWaitingForRoom)
+        return;
     std::lock_guard lock(FMutex);
-    FWake = true;
     if (FMulti)
         curl_multi_wakeup(static_cast<CURLM*>(FMulti));
     FChanged.notify_all();
@@ -107,21 +116,26 @@ std::string THttpSource::WaitForEnd(std::size_t limit, const TAbortCheck& aborte
     FBodyLimit = limit;
     if (FAudio.size() > limit && !FStop.exchange(true))
         FStopCode = BASS_ERROR_FILEFORM;
+    if (FMulti) // the download's limits changed
+        curl_multi_wakeup(static_cast<CURLM*>(FMulti));
     while (!aborted() && !FEnded)
         FChanged.wait_for(lock, std::chrono::milliseconds(5));
     return FAudio.size() <= limit ? FAudio : std::string();
 }
 
-void THttpSource::SetSinks(TAudioSink audio, TMetaSink meta, TEndSink end) {
+void THttpSource::SetSinks(TAudioSink audio, TMetaSink meta, TEndSink end, TAmpleCheck ample) {
     std::unique_lock lock(FMutex);
     FAudioSink = std::move(audio);
     FMetaSink = std::move(meta);
     FEndSink = std::move(end);
+    FAmpleCheck = std::move(ample);
     if (FMetaSink)
         for (const auto& m : FMetas)
             FMetaSink(m);
     FMetas.clear();
     DeliverLocked();
+    if (FMulti) // a download paused for want of a sink goes on
+        curl_multi_wakeup(static_cast<CURLM*>(FMulti));
     FChanged.notify_all();
 }
 
@@ -324,6 +338,7 @@ void THttpSource::TapLocked(const char* audio, std::size_t length, std::uint64_t
 }
 
 void THttpSource::Run() {
+    pthread_setname_np(pthread_self(), "http-download"); // as shown by system tools
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();
     curl_slist* headers = curl_slist_append(nullptr, "Icy-MetaData: 1");
@@ -373,16 +388,21 @@ void THttpSource::Run() {
             code = ErrorFromCurl(result);
             break;
         }
+        // Announced before the sink is asked: room it makes after this point wakes the wait.
+        FWaitingForRoom = true;
         std::size_t pending;
-        bool waitingForNetwork; // not merely waiting for room in the sink
         bool haveSink;
+        bool ample;
         {
             std::lock_guard lock(FMutex);
             DeliverLocked();
             pending = FAudio.size();
             haveSink = bool(FAudioSink);
-            waitingForNetwork = pending == 0 || !haveSink;
+            ample = pending == 0 && FAmpleCheck && FAmpleCheck();
         }
+        // Not merely waiting for room in the sink.
+        const bool waitingForNetwork = pending == 0 || !haveSink;
+        FWaitingForRoom = !waitingForNetwork;
         const std::size_t pauseAbove =
             haveSink ? kPauseAboveWithSink : std::min(kPauseAbove, FBodyLimit);
         const std::size_t resumeBelow = haveSink ? 1 : kResumeBelow;
@@ -394,12 +414,26 @@ void THttpSource::Run() {
             FLastActivityMs = NowMs();
             curl_easy_pause(easy, CURLPAUSE_CONT);
         }
-        if (!paused && waitingForNetwork && NowMs() - FLastActivityMs > FTimeoutMs) {
-            code = BASS_ERROR_TIMEOUT;
-            break;
+        // Waiting for data: until it comes, or for the rest of the time-out. Waiting for room
+        // or for a sink (not counted against the time-out): until Wake, SetSinks or Stop.
+        int waitMs = kIdleWaitMs;
+        if (!paused && waitingForNetwork) {
+            const std::int64_t idle = NowMs() - FLastActivityMs;
+            if (idle > FTimeoutMs) {
+                code = BASS_ERROR_TIMEOUT;
+                break;
+            }
+            waitMs = int(FTimeoutMs - idle) + 1;
         }
-        FWake = false;
-        curl_multi_poll(multi, nullptr, 0, paused ? 20 : 50, nullptr);
+        if (!paused && ample) {
+            // The network is left alone for a moment; only a stop ends the wait early.
+            std::unique_lock lock(FMutex);
+            FChanged.wait_for(lock, std::chrono::milliseconds(std::min(kBatchMs, waitMs)),
+                              [this] { return FStop.load(); });
+            continue;
+        }
+        curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+        FWaitingForRoom = false;
     }
     {
         char* effective = nullptr;
@@ -415,10 +449,13 @@ void THttpSource::Run() {
     curl_slist_free_all(aliases);
     Finish(code);
 
-    // Hand over what is still held back, then report the end.
+    // Hand over what is still held back (Wake tells when the sink has room), then report the
+    // end.
+    FWaitingForRoom = true;
     std::unique_lock lock(FMutex);
     while (!FStop && !(FAudioSink && DeliverLocked()))
-        FChanged.wait_for(lock, std::chrono::milliseconds(20));
+        FChanged.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs));
+    FWaitingForRoom = false;
     TEndSink end = FStop ? TEndSink() : FEndSink;
     bool stopped = FStop;
     lock.unlock();

@@ -49,10 +49,16 @@ public:
     // fits in `limit` bytes (the download is stopped past that).
     std::string WaitForEnd(std::size_t limit, const TAbortCheck& aborted);
 
+    // Whether the audio sink holds so much that the next read from the network can wait a
+    // quarter of a second; asked on the download thread after audio was handed over.
+    using TAmpleCheck = std::function<bool()>;
     // From now on audio goes to `audio` (starting with what was held back); metadata, before
     // and after, to `meta`; the end of the download to `end` (called at once when it ended).
-    void SetSinks(TAudioSink audio, TMetaSink meta, TEndSink end);
-    // Tells the download that the audio sink has room again.
+    // While `ample` (optional) says so, the network is read in batches rather than as every
+    // piece arrives.
+    void SetSinks(TAudioSink audio, TMetaSink meta, TEndSink end, TAmpleCheck ample = {});
+    // Tells the download that the audio sink may have room again: wakes it when it holds back
+    // audio the sink refused, and costs next to nothing otherwise (any thread, often).
     void Wake();
     // A second receiver of the audio and metadata (see TAudioTap); null removes it. Given the
     // head of the download at once, or its end when the download is over.
@@ -112,9 +118,11 @@ private:
     TAudioSink FAudioSink;
     TMetaSink FMetaSink;
     TEndSink FEndSink;
+    TAmpleCheck FAmpleCheck;
     std::atomic<std::uint64_t> FAudioReceived{0};
     std::atomic<std::uint64_t> FBodyReceived{0};
-    std::atomic<bool> FWake{false};
+    // The download thread holds back audio the sink refused and waits for Wake.
+    std::atomic<bool> FWaitingForRoom{false};
     std::atomic<std::int64_t> FLastActivityMs{0}; // last data received or handed over
     void* FEasy = nullptr;                        // CURL*, the download thread's
     bool FTracedResponse = false;                 // download thread

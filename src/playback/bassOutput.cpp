@@ -54,18 +54,24 @@ std::optional<TOutputKind> ChooseOutput(int device) {
 
 namespace {
 
+int BufferMs(int bufferMs) {
+    return std::clamp(bufferMs, 10, 5000);
+}
+
 // Applies the buffer settings to an audio sink with a ring buffer (pulsesink, alsasink).
 GstElement* WithBuffer(GstElement* sink, int bufferMs, int periodMs) {
     if (!sink)
         return sink;
-    const int buffer = std::clamp(bufferMs, 10, 5000);
-    const int period = std::clamp(periodMs, 5, std::max(5, std::min(100, buffer / 2)));
-    g_object_set(sink, "buffer-time", gint64(buffer) * 1000, "latency-time", gint64(period) * 1000,
-                 nullptr);
+    g_object_set(sink, "buffer-time", gint64(BufferMs(bufferMs)) * 1000, "latency-time",
+                 gint64(OutputPeriodMs(bufferMs, periodMs)) * 1000, nullptr);
     return sink;
 }
 
 } // namespace
+
+int OutputPeriodMs(int bufferMs, int periodMs) {
+    return std::clamp(periodMs, 5, std::max(5, std::min(100, BufferMs(bufferMs) / 2)));
+}
 
 GstElement* CreateOutputSink(TOutputKind kind, int bufferMs, int periodMs) {
     switch (kind) {

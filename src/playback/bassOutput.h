@@ -19,5 +19,7 @@ std::optional<TOutputKind> ChooseOutput(int device);
 // sound device's sink holds `bufferMs` of audio, refilled every `periodMs` (both clamped to the
 // ranges of BASS_CONFIG_BUFFER and BASS_CONFIG_UPDATEPERIOD).
 GstElement* CreateOutputSink(TOutputKind kind, int bufferMs = 500, int periodMs = 100);
+// The period a sink made with these settings is refilled in (`periodMs` within its range).
+int OutputPeriodMs(int bufferMs, int periodMs);
 
 } // namespace bassimpl

@@ -7,6 +7,7 @@
 #include "gfLogEx.h"
 
 #include <gst/app/gstappsrc.h>
+#include <gst/audio/gstaudiodecoder.h>
 #include <gst/base/gstbasesink.h>
 
 #include <algorithm>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::size_t kSniffBytes = 1024;          // body looked at to spot playlists
 constexpr std::size_t kPlaylistLimit = 128 * 1024; // largest playlist document read
-constexpr GstClockTime kLevelWindow = 20 * GST_MSECOND;
 constexpr int kDefaultKbps = 128;
 
 bool StartsWithNoCase(const std::string& s, const char* prefix) {
@@ -92,6 +92,7 @@ TBassStream::~TBassStream() {
     Close();
     // Stopped already; what is left are objects that readers on other threads may have used
     // until the last reference went.
+    ReleaseDecoders();
     if (FPipeline)
         gst_object_unref(FPipeline);
 }
@@ -200,6 +201,8 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     GstPad* srcPad = gst_element_get_static_pad(FAppSrc, "src");
     gst_pad_add_probe(srcPad, GST_PAD_PROBE_TYPE_BUFFER, &TBassStream::OnSourceData, this, nullptr);
     gst_object_unref(srcPad);
+    // Asked for data whenever the decoder took some and the queue is below its limit: the
+    // download waits for that when the queue refused audio.
     g_signal_connect(FAppSrc, "need-data", G_CALLBACK(+[](GstElement*, guint, gpointer self) {
                          auto* stream = static_cast<TBassStream*>(self);
                          if (stream->FSource)
@@ -243,7 +246,10 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
     FByteRate = std::uint64_t(kbps) * 1000 / 8;
     FBufferBytes =
         std::max<std::uint64_t>(16 * 1024, std::uint64_t(settings.NetBufferMs) * kbps / 8);
-    g_object_set(FAppSrc, "max-bytes", static_cast<guint64>(FBufferBytes), nullptr);
+    // With min-percent 99, need-data follows every buffer taken that leaves the queue below
+    // max-bytes, which is when the audio sink below has room again.
+    g_object_set(FAppSrc, "max-bytes", static_cast<guint64>(FBufferBytes), "min-percent", 99u,
+                 nullptr);
     // A format the response names, and its first bytes confirm, needs no search for it.
     if (GstCaps* caps = CapsFromContentType(HeaderValue(headers, "Content-Type"), head)) {
         BASS_TRACE("caps from the content type: %" GST_PTR_FORMAT, static_cast<void*>(caps));
@@ -253,6 +259,8 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
 
     GstAppSrc* appsrc = GST_APP_SRC(FAppSrc);
     std::uint64_t capacity = FBufferBytes;
+    // Two seconds of audio ahead in the queue: reads of the network can wait a moment.
+    std::uint64_t ample = 2 * FByteRate;
     FSource->SetSinks(
         [appsrc, capacity](std::string& audio, std::uint64_t offset) {
             if (gst_app_src_get_current_level_bytes(appsrc) >= capacity)
@@ -268,7 +276,8 @@ int TBassStream::OpenHttp(const std::string& url, const TStreamSettings& setting
             FPendingMeta.push_back(meta);
         },
         // What arrived before a broken download still plays; the bus tells how it ended.
-        [appsrc](int) { gst_app_src_end_of_stream(appsrc); });
+        [appsrc](int) { gst_app_src_end_of_stream(appsrc); },
+        [appsrc, ample] { return gst_app_src_get_current_level_bytes(appsrc) >= ample; });
     return WaitForPreroll(settings);
 }
 
@@ -285,6 +294,7 @@ void TBassStream::DropPipeline() {
         FPipeline = nullptr;
     }
     FAppSrc = FConvert = FVolumeElement = FSink = nullptr;
+    ReleaseDecoders();
     std::lock_guard lock(FMutex);
     FPrerolled = FNoMorePads = FAudioLinked = false;
     FError = FFormatError = 0;
@@ -320,6 +330,9 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     GstElement* caps = gst_element_factory_make("capsfilter", nullptr);
     FVolumeElement = gst_element_factory_make("volume", nullptr);
     FSink = CreateOutputSink(settings.Output, settings.PlaybackBufferMs, settings.UpdatePeriodMs);
+    FDecodedChunk =
+        GstClockTime(OutputPeriodMs(settings.PlaybackBufferMs, settings.UpdatePeriodMs)) *
+        GST_MSECOND;
     GstElement* parts[] = {decoder, FConvert, resample, caps, FVolumeElement, FSink};
     for (GstElement* e : parts)
         if (!e) {
@@ -343,6 +356,8 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     }
     gst_element_link_many(FConvert, resample, caps, FVolumeElement, FSink, nullptr);
     g_signal_connect(decoder, "pad-added", G_CALLBACK(&TBassStream::OnPadAdded), this);
+    g_signal_connect(FPipeline, "deep-element-added", G_CALLBACK(&TBassStream::OnElementAdded),
+                     this);
     g_signal_connect(decoder, "no-more-pads", G_CALLBACK(&TBassStream::OnNoMorePads), this);
     g_signal_connect(decoder, "unknown-type", G_CALLBACK(&TBassStream::OnUnknownType), this);
 
@@ -413,6 +428,41 @@ void TBassStream::OnPadAdded(GstElement*, GstPad* pad, gpointer self) {
     GstPad* sink = gst_element_get_static_pad(s->FConvert, "sink");
     s->FAudioLinked = gst_pad_link(pad, sink) == GST_PAD_LINK_OK;
     gst_object_unref(sink);
+}
+
+// Once the first audio has reached the sink, a decoder hands on its audio in pieces of one
+// update period of the output rather than frame by frame (a frame of MPEG audio is 26 ms):
+// each piece written to the output wakes its thread and the sound server's. The first piece
+// goes on at once, so that the station is heard no later.
+void TBassStream::OnElementAdded(GstBin*, GstBin*, GstElement* element, gpointer self) {
+    auto* s = static_cast<TBassStream*>(self);
+    if (!GST_IS_AUDIO_DECODER(element))
+        return;
+    std::lock_guard lock(s->FDecodersMutex);
+    if (s->FDecodedChunks)
+        g_object_set(element, "min-latency", gint64(s->FDecodedChunk), nullptr);
+    else
+        s->FDecoders.push_back(GST_ELEMENT(gst_object_ref(element)));
+}
+
+void TBassStream::SetDecodedChunks() {
+    std::lock_guard lock(FDecodersMutex);
+    if (FDecodedChunks)
+        return;
+    FDecodedChunks = true;
+    for (GstElement* decoder : FDecoders) {
+        g_object_set(decoder, "min-latency", gint64(FDecodedChunk), nullptr);
+        gst_object_unref(decoder);
+    }
+    FDecoders.clear();
+}
+
+void TBassStream::ReleaseDecoders() {
+    std::lock_guard lock(FDecodersMutex);
+    for (GstElement* decoder : FDecoders)
+        gst_object_unref(decoder);
+    FDecoders.clear();
+    FDecodedChunks = false;
 }
 
 void TBassStream::OnNoMorePads(GstElement*, gpointer self) {
@@ -539,80 +589,12 @@ GstPadProbeReturn TBassStream::OnDecodedData(GstPad*, GstPadProbeInfo* info, gpo
     return GST_PAD_PROBE_OK;
 }
 
-GstPadProbeReturn TBassStream::OnSinkData(GstPad* pad, GstPadProbeInfo* info, gpointer self) {
-    auto* s = static_cast<TBassStream*>(self);
-    if (info->type & GST_PAD_PROBE_TYPE_BUFFER) {
-        if (!s->FEverHeard)
-            BASS_TRACE("first decoded buffer at the sink");
-        s->MeasureLevels(GST_PAD_PROBE_INFO_BUFFER(info));
-        return GST_PAD_PROBE_OK;
-    }
-    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
-    std::lock_guard lock(s->FLevelMutex);
-    if (GST_EVENT_TYPE(event) == GST_EVENT_SEGMENT) {
-        const GstSegment* segment = nullptr;
-        gst_event_parse_segment(event, &segment);
-        gst_segment_copy_into(segment, &s->FSegment);
-    } else if (GST_EVENT_TYPE(event) == GST_EVENT_CAPS) {
-        GstCaps* caps = nullptr;
-        gst_event_parse_caps(event, &caps);
-        gint rate = 0;
-        if (gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &rate) && rate > 0)
-            s->FRate = rate;
-    }
-    (void)pad;
-    return GST_PAD_PROBE_OK;
-}
-
-void TBassStream::MeasureLevels(GstBuffer* buffer) {
-    GstMapInfo map;
-    if (!gst_buffer_map(buffer, &map, GST_MAP_READ))
-        return;
-    std::lock_guard lock(FLevelMutex);
-    GstClockTime start =
-        gst_segment_to_running_time(&FSegment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
-    if (!GST_CLOCK_TIME_IS_VALID(start))
-        start = FHeardUntil;
-    const auto* samples = reinterpret_cast<const gint16*>(map.data);
-    std::size_t frames = map.size / 4;
-    std::size_t blockFrames = std::max(1, FRate / 200); // 5 ms blocks
-    for (std::size_t f = 0; f < frames; f += blockFrames) {
-        std::size_t n = std::min(blockFrames, frames - f);
-        int left = 0, right = 0;
-        for (std::size_t i = f; i < f + n; ++i) {
-            left = std::max(left, std::abs(int(samples[2 * i])));
-            right = std::max(right, std::abs(int(samples[2 * i + 1])));
-        }
-        TLevelBlock& block = FBlocks[FNextBlock];
-        FNextBlock = (FNextBlock + 1) % FBlocks.size();
-        block.Start = start + gst_util_uint64_scale(f, GST_SECOND, FRate);
-        block.End = start + gst_util_uint64_scale(f + n, GST_SECOND, FRate);
-        block.Left = left;
-        block.Right = right;
-        FHeardUntil = block.End;
-    }
-    FEverHeard = true;
-    gst_buffer_unmap(buffer, &map);
-}
-
-GstClockTime TBassStream::RunningTimeNow() {
-    std::lock_guard lock(FCloseMutex);
-    if (FClosed || !FPipeline)
-        return GST_CLOCK_TIME_NONE;
-    GstClock* clock = gst_element_get_clock(FPipeline);
-    if (!clock)
-        return GST_CLOCK_TIME_NONE;
-    GstClockTime now = gst_clock_get_time(clock);
-    gst_object_unref(clock);
-    GstClockTime base = gst_element_get_base_time(FPipeline);
-    return now > base ? now - base : 0;
-}
-
 bool TBassStream::Play() {
     std::lock_guard lock(FStateMutex);
     if (FEnded || Closed() || !FPipeline)
         return false;
     BASS_TRACE("play");
+    ResetLevelClock();
     if (gst_element_set_state(FPipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return false;
     FPlaying = true;
@@ -622,19 +604,9 @@ bool TBassStream::Play() {
 void TBassStream::Stop() {
     std::lock_guard lock(FStateMutex);
     FPlaying = false;
+    ResetLevelClock();
     if (!Closed() && FPipeline)
         gst_element_set_state(FPipeline, GST_STATE_PAUSED);
-}
-
-DWORD TBassStream::IsActive() {
-    if (!FPlaying || FEnded)
-        return BASS_ACTIVE_STOPPED;
-    GstClockTime now = RunningTimeNow();
-    std::lock_guard lock(FLevelMutex);
-    // Starved: everything received has been heard for a moment already.
-    if (GST_CLOCK_TIME_IS_VALID(now) && FEverHeard && now > FHeardUntil + 100 * GST_MSECOND)
-        return BASS_ACTIVE_STALLED;
-    return BASS_ACTIVE_PLAYING;
 }
 
 QWORD TBassStream::FilePosition(DWORD mode) {
@@ -719,23 +691,6 @@ void TBassStream::SetGain(float gain) {
 void TBassStream::ApplyVolume() {
     if (FVolumeElement)
         g_object_set(FVolumeElement, "volume", double(FVolume.load()) * FGain.load(), nullptr);
-}
-
-DWORD TBassStream::Level() {
-    if (!FPlaying || FEnded)
-        return DWORD(-1);
-    GstClockTime now = RunningTimeNow();
-    int left = 0, right = 0;
-    std::lock_guard lock(FLevelMutex);
-    if (GST_CLOCK_TIME_IS_VALID(now)) {
-        GstClockTime from = now > kLevelWindow ? now - kLevelWindow : 0;
-        for (const TLevelBlock& b : FBlocks)
-            if (b.End > from && b.Start <= now) {
-                left = std::max(left, b.Left);
-                right = std::max(right, b.Right);
-            }
-    }
-    return PackLevels(left, right);
 }
 
 } // namespace bassimpl

@@ -118,6 +118,11 @@ private:
     void StreamEnded(DWORD reason);
     void ApplyVolume();
     GstClockTime RunningTimeNow();
+    // RunningTimeNow for level readings, through FLevelClock.
+    GstClockTime LevelTimeNow();
+    void ResetLevelClock();
+    void SetDecodedChunks();
+    void ReleaseDecoders();
     // Runs `change` on a thread of GStreamer's pool (never on a streaming thread), unless the
     // stream is closed by then.
     void ChangeStateLater(void (*change)(TBassStream* self));
@@ -126,6 +131,7 @@ private:
 
     static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* msg, gpointer self);
     static void OnPadAdded(GstElement* element, GstPad* pad, gpointer self);
+    static void OnElementAdded(GstBin* bin, GstBin* child, GstElement* element, gpointer self);
     static void OnNoMorePads(GstElement* element, gpointer self);
     static void OnUnknownType(GstElement* element, GstPad* pad, GstCaps* caps, gpointer self);
     static void OnSourceSetup(GstElement* element, GstElement* source, gpointer self);
@@ -149,6 +155,12 @@ private:
     int FTimeoutMs = 5000;
     std::uint64_t FBufferBytes = 0;
     std::uint64_t FByteRate = 16000; // bytes of the download per second of audio
+    GstClockTime FDecodedChunk = 0;  // the least audio a decoder hands on at a time
+    // The audio decoders of the pipeline (references), until the first audio reached the sink;
+    // from then on they hand on FDecodedChunk at a time (SetDecodedChunks).
+    std::mutex FDecodersMutex;
+    std::vector<GstElement*> FDecoders;
+    bool FDecodedChunks = false;
 
     // Serialises the state changes of Play, Stop and those the bus asks for.
     std::mutex FStateMutex;
@@ -186,6 +198,9 @@ private:
     // The digital silence at the start is skipped, up to this much (decoded audio's thread).
     static constexpr GstClockTime kMaxLeadingSilence = 300 * GST_MSECOND;
     TLeadingSilence FSilence{kMaxLeadingSilence};
+
+    std::mutex FLevelClockMutex;
+    TLevelClock FLevelClock;
 
     std::mutex FLevelMutex;
     int FRate = 44100;

@@ -95,6 +95,7 @@ GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer sel
                 return;
             gst_element_set_state(stream->FPipeline, GST_STATE_PAUSED);
             gst_element_set_state(stream->FPipeline, GST_STATE_PLAYING);
+            stream->ResetLevelClock();
         });
         break;
     case GST_MESSAGE_LATENCY:

@@ -306,6 +306,9 @@ private:
     QString FFailedStage;
     TTimerFuncs FTimerFuncs;
     TTimerRec FTimerRec;
+    // Tick count from which the clock is read again: it changes once a second, and reading the
+    // local time costs more than the rest of a tick.
+    Cardinal FClockDueTicks = 0;
     TRadioPlayerState FLastPlayerState = rpsNotReady;
     int FFavoriteImageIndex = 0;
 

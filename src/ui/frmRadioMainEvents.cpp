@@ -156,6 +156,7 @@ void TRadioMainForm::PlayerPlaybackStarted(TStation& station) {
     FReadout->Notify();
     spTimer->SetText(QStringLiteral("00:00:00"));
     InitTimerRec(FTimerRec);
+    FClockDueTicks = GetTickCount();
     SetTimerFuncs(TTimerFuncs(tmrTrackTime) | tmrVUMeter);
 }
 
@@ -259,10 +260,20 @@ void TRadioMainForm::CancelOpenMenus() {
 
 void TRadioMainForm::PlayTimerTick() {
     FTimerRec.LastTicks = GetTickCount();
-    if (FTimerFuncs.testFlag(tmrTrackTime)) {
-        const std::int64_t seconds =
-            (DateTimeToMSecs(Now()) - DateTimeToMSecs(FTimerRec.PlaybackStartDT)) / 1000;
+    // The clock changes at whole seconds only: the local time (costly to read) is read at the
+    // ticks from 50 ms before the next whole second is due, which shows each new second at the
+    // same tick as reading it at every tick did; a change of the system time shows at most a
+    // second late.
+    constexpr std::int64_t ReadAheadMs = 50;
+    if (FTimerFuncs.testFlag(tmrTrackTime) &&
+        std::int32_t(FTimerRec.LastTicks - FClockDueTicks) >= 0) {
+        const std::int64_t elapsedMs =
+            DateTimeToMSecs(Now()) - DateTimeToMSecs(FTimerRec.PlaybackStartDT);
+        const std::int64_t seconds = elapsedMs / 1000;
         ShowPlaybackTime(seconds < 0 ? 0 : Cardinal(seconds));
+        const std::int64_t untilNextMs = elapsedMs < 0 ? 0 : 1000 - elapsedMs % 1000;
+        FClockDueTicks =
+            FTimerRec.LastTicks + Cardinal(std::max<std::int64_t>(0, untilNextMs - ReadAheadMs));
     }
     if (FTimerFuncs.testFlag(tmrVUMeter))
         FVUMeterLink->Update();

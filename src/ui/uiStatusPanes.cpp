@@ -81,6 +81,17 @@ QString TStatusTextPane::Text() const {
     return FText->text();
 }
 
+void TStatusTextPane::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    // A label of a fixed size tells no layout about a new text; it takes the room it had.
+    if (minimumSize() == maximumSize()) {
+        FText->setFixedSize(contentsRect().marginsRemoved(layout()->contentsMargins()).size());
+    } else {
+        FText->setMinimumSize(0, 0);
+        FText->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
 void TStatusTextPane::SetText(const QString& value) {
     if (FText->text() == value)
         return;

@@ -36,7 +36,8 @@ private:
     QLabel* FText;
 };
 
-// A sunken pane with one line of text.
+// A sunken pane with one line of text. Given a fixed size, the pane repaints a new text
+// without laying itself out again (the clock changes it every second).
 class TStatusTextPane : public QFrame {
     Q_OBJECT
 public:
@@ -44,6 +45,9 @@ public:
 
     QString Text() const;
     void SetText(const QString& value);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* FText;

@@ -125,6 +125,67 @@ TEST(LevelTest, AFullScalePeakIsNeverMistakenForTheErrorValue) {
     }
 }
 
+// The level meter's clock: the sound output's clock is read twice a second while it keeps
+// pace, and at every reading while it stands still, jumps, or was just reset; what is carried
+// forward in between stays with the real clock.
+TEST(LevelTest, LevelClockReadsTheOutputClockOnlyWhileItCannotBeCarriedForward) {
+    constexpr GstClockTime ms = GST_MSECOND;
+    struct Case {
+        const char* Name;
+        // The output clock at a monotonic time (both in ms), for readings every 100 ms.
+        GstClockTime (*Clock)(GstClockTime monotonicMs);
+        int ExpectedReads; // of 30 level readings (three seconds)
+    } cases[] = {
+        {"keeps pace", [](GstClockTime t) { return t + 7000; }, 2 + 5},
+        {"keeps pace within the tolerance", [](GstClockTime t) { return t + t / 200; }, 2 + 5},
+        {"stands still (starved)", [](GstClockTime) { return GstClockTime(4000); }, 30},
+        {"runs at half speed", [](GstClockTime t) { return t / 2; }, 30},
+        {"no clock", [](GstClockTime) { return GST_CLOCK_TIME_NONE; }, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLevelClock clock;
+        int reads = 0;
+        for (GstClockTime t = 1000; t < 4000; t += 100) {
+            const GstClockTime real = c.Clock(t);
+            const GstClockTime shown = clock.Now(t * ms, [&] {
+                ++reads;
+                return GST_CLOCK_TIME_IS_VALID(real) ? real * ms : real;
+            });
+            if (GST_CLOCK_TIME_IS_VALID(real))
+                EXPECT_NEAR(double(shown), double(real * ms), double(TLevelClock::kTolerance)) << t;
+            else
+                EXPECT_EQ(shown, GST_CLOCK_TIME_NONE);
+        }
+        EXPECT_EQ(reads, c.ExpectedReads);
+    }
+
+    // After Reset (a new play, another clock) the clock is read at once, and once more to see
+    // that it keeps pace before it is carried forward again.
+    TLevelClock clock;
+    GstClockTime real = 0;
+    int reads = 0;
+    auto now = [&](GstClockTime t) {
+        return clock.Now(t * ms, [&] {
+            ++reads;
+            return real * ms;
+        });
+    };
+    for (GstClockTime t = 0; t <= 300; t += 100) {
+        real = t;
+        now(t);
+    }
+    ASSERT_EQ(reads, 2);
+    clock.Reset();
+    real = 90000;
+    EXPECT_EQ(now(400), 90000 * ms);
+    real = 90100;
+    EXPECT_EQ(now(500), 90100 * ms);
+    real = 90200;
+    EXPECT_EQ(now(600), 90200 * ms);
+    EXPECT_EQ(reads, 4);
+}
+
 // The format a response names is taken only when two of its frames follow each other in the
 // first bytes; otherwise the decoder looks for the format itself.
 TEST(ContentTypeTest, NamedFormatIsTakenWhenTheDataConfirmsIt) {

@@ -304,6 +304,17 @@ TEST_F(MainWindowTest, MissingStationsLeaveThePlayerAlone) {
 TEST_F(MainWindowTest, ClockCountsAcrossMinutesAndHours) {
     MakeCatalogue({});
     TRadioMainForm& form = Form();
+    form.show();
+    testsupport::PumpEvents(30);
+    // A new time repaints the pane; it does not lay the pane out again (every second).
+    struct LayoutRequests : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            Count += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    form.TimerPane()->installEventFilter(&requests);
     const std::pair<Cardinal, const char*> steps[] = {
         {1, "00:00:01"},    {59, "00:00:59"},   {60, "00:01:00"}, {3599, "00:59:59"},
         {3600, "01:00:00"}, {3600, "01:00:00"}, {10, "01:00:00"}, // going back keeps the clock
@@ -311,7 +322,9 @@ TEST_F(MainWindowTest, ClockCountsAcrossMinutesAndHours) {
     for (const auto& [seconds, text] : steps) {
         form.ShowPlaybackTime(seconds);
         EXPECT_EQ(form.TimerPane()->Text(), QString::fromLatin1(text)) << seconds;
+        testsupport::PumpEvents(10);
     }
+    EXPECT_EQ(requests.Count, 0);
 }
 
 TEST_F(MainWindowTest, FavoriteToggleOnlyForStoredStationsInAWritableCatalogue) {
