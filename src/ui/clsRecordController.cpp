@@ -32,9 +32,10 @@ TRecordController::TRecordController(TRadioPlayer& player, QAction* action, QWid
         FPane->setVisible(false);
     }
     connect(&FRecorder, &TStreamRecorder::Changed, this, [this] { ShowState(); });
+    // while recording: the file's size, and a new stream after a reconnect
     FTimer->setInterval(500);
     connect(FTimer, &QTimer::timeout, this, [this] { Update(); });
-    FTimer->start();
+    ShowState();
 }
 
 TRecordController::~TRecordController() {
@@ -99,6 +100,12 @@ void TRecordController::Update() {
 
 void TRecordController::ShowState() {
     const bool active = FRecorder.Active();
+    if (active != FTimer->isActive()) {
+        if (active)
+            FTimer->start();
+        else
+            FTimer->stop();
+    }
     if (FAction) {
         FAction->setEnabled(active || FPlayer.State() == rpsPlaying);
         FAction->setChecked(active);

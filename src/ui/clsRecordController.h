@@ -35,7 +35,8 @@ public:
     // Starts recording the playing stream, or stops the recording.
     void Toggle();
     // Looks at the player: enables the command, follows a new stream, ends the recording when
-    // playback ended or the station changed, and refreshes the pane. Runs twice a second.
+    // playback ended or the station changed, and refreshes the pane. The window calls it on
+    // every change of the player's state; while recording it also runs twice a second.
     void Update();
 
     TStreamRecorder& Recorder() { return FRecorder; }

@@ -255,6 +255,7 @@ void TRadioMainForm::InitInternalObjects() {
                                             [this](TNotifyStatus status, const QString& message) {
                                                 FReadout->Notify(status, message);
                                             });
+    connect(this, &TRadioMainForm::PlayerStateApplied, FRecord.get(), &TRecordController::Update);
 }
 
 void TRadioMainForm::InitConfiguration() {
