@@ -81,6 +81,17 @@ struct TPulseVolume::TImpl {
         pa_threaded_mainloop_get_api(Loop)->time_free(timer);
     }
 
+    // Asks for the default sink's volume and waits a moment for the answer (lock held, no
+    // request unanswered).
+    void ReadSink() {
+        pa_operation* op = pa_context_get_sink_info_by_name(Context, kDefaultSink, &SinkInfo, this);
+        if (!op)
+            return;
+        Await(op, AnswerWaitMs);
+        PendingRead = op;
+        Settle(PendingRead);
+    }
+
     static void SinkInfo(pa_context*, const pa_sink_info* info, int eol, void* user) {
         auto* self = static_cast<TImpl*>(user);
         if (eol == 0 && info) {
@@ -151,15 +162,8 @@ std::unique_ptr<TPulseVolume> TPulseVolume::Connect(int timeoutMs) {
 
 bool TPulseVolume::Get(float& fraction) {
     pa_threaded_mainloop_lock(d->Loop);
-    if (!d->ServerSilent()) {
-        pa_operation* op =
-            pa_context_get_sink_info_by_name(d->Context, kDefaultSink, &TImpl::SinkInfo, d.get());
-        if (op) {
-            d->Await(op, AnswerWaitMs);
-            d->PendingRead = op;
-            TImpl::Settle(d->PendingRead);
-        }
-    }
+    if (!d->ServerSilent())
+        d->ReadSink();
     const bool ok = d->Known;
     const pa_volume_t loudest = ok ? pa_cvolume_max(&d->Volume) : 0;
     pa_threaded_mainloop_unlock(d->Loop);
@@ -171,15 +175,8 @@ bool TPulseVolume::Get(float& fraction) {
 bool TPulseVolume::Set(float fraction) {
     pa_threaded_mainloop_lock(d->Loop);
     const bool silent = d->ServerSilent();
-    if (!d->Known && !silent) { // the channel count comes from the sink
-        pa_operation* op =
-            pa_context_get_sink_info_by_name(d->Context, kDefaultSink, &TImpl::SinkInfo, d.get());
-        if (op) {
-            d->Await(op, AnswerWaitMs);
-            d->PendingRead = op;
-            TImpl::Settle(d->PendingRead);
-        }
-    }
+    if (!d->Known && !silent) // the channel count comes from the sink
+        d->ReadSink();
     pa_cvolume volume = d->Volume;
     if (!d->Known || volume.channels == 0) {
         pa_cvolume_init(&volume);

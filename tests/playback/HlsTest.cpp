@@ -20,12 +20,6 @@ using namespace playbacktest;
 
 namespace {
 
-class FixedVolumeLink : public TVolumeLink {
-protected:
-    Integer GetPosition() const override { return 50; }
-    void ApplyPosition(Integer) override {}
-};
-
 // Publishes the segments made by the test build as a live stream on a loopback server: the
 // playlist at /hls/live.m3u8 shows a window of three segments and gains one more every
 // second, until the last one is out; then the playlist ends (EXT-X-ENDLIST).
@@ -122,7 +116,7 @@ protected:
     }
 
     testsupport::LoopbackHttpServer Server;
-    FixedVolumeLink Link;
+    TestVolumeLink Link;
     std::unique_ptr<TRadioPlayer> Player;
     QStringList Events;
     QStringList Results;

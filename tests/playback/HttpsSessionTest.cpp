@@ -22,12 +22,6 @@ using namespace playbacktest;
 
 namespace {
 
-class FixedVolumeLink : public TVolumeLink {
-protected:
-    Integer GetPosition() const override { return 50; }
-    void ApplyPosition(Integer) override {}
-};
-
 class HttpsSessionTest : public BassTest {
 protected:
     void SetUp() override {
@@ -70,7 +64,7 @@ protected:
     testsupport::TestCertificates Certificates = testsupport::TestCertificates::Make();
     testsupport::TempDir Dir;
     testsupport::LoopbackHttpServer Server;
-    FixedVolumeLink Link;
+    TestVolumeLink Link;
     std::unique_ptr<TMessageWindow> MainWindow;
     std::unique_ptr<TRadioPlayer> Player;
     QStringList Results;

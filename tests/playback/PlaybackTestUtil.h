@@ -7,6 +7,7 @@
 #include "bassApi.h"
 #include "clsOptions.h"
 #include "clsStation.h"
+#include "clsVolumeLink.h"
 #include "gfLogEx.h"
 #include "glbBassUtil.h"
 
@@ -91,5 +92,15 @@ inline int LiveStreamCount() {
 }
 
 using testsupport::ToneStream;
+
+// A volume bar that is only a number.
+class TestVolumeLink : public TVolumeLink {
+public:
+    Integer Value = 50;
+
+protected:
+    Integer GetPosition() const override { return Value; }
+    void ApplyPosition(Integer value) override { Value = value; }
+};
 
 } // namespace playbacktest

@@ -58,15 +58,6 @@ using testsupport::CountEntries;
 
 namespace {
 
-class TestVolumeLink : public TVolumeLink {
-public:
-    Integer Value = 50;
-
-protected:
-    Integer GetPosition() const override { return Value; }
-    void ApplyPosition(Integer value) override { Value = value; }
-};
-
 class FakeInput : public TUserInputState {
 public:
     Cardinal MillisecondsSinceLastInput() const override { return SinceInput; }
