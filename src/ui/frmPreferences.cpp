@@ -195,6 +195,17 @@ QWidget* TPreferencesForm::BuildEditor(int group, TOptions* work, const TPropInf
     QWidget* widget = nullptr;
     const bool readOnly = OptionIsReadOnly(work, prop.Name);
     const QMetaEnum metaEnum = prop.Meta.enumerator();
+    // A choice among the items of `combo`, whose data are the property's values.
+    const auto BindChoice = [&](QComboBox* combo) {
+        editor->Load = [combo, work, prop] {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(combo->findData(int(GetOrdProp(work, prop))));
+        };
+        connect(combo, &QComboBox::activated, this, [combo, work, prop](int index) {
+            SetOrdProp(work, prop, combo->itemData(index).toInt());
+        });
+        return combo;
+    };
 
     if (prop.Kind == tkEnumeration && prop.TypeName == u"bool") {
         auto* box = new QCheckBox;
@@ -210,14 +221,7 @@ QWidget* TPreferencesForm::BuildEditor(int group, TOptions* work, const TPropInf
         for (int i = 0; i < metaEnum.keyCount(); ++i)
             combo->addItem(ReadableEnumValueName(QString::fromLatin1(metaEnum.key(i))),
                            metaEnum.value(i));
-        editor->Load = [combo, work, prop] {
-            const QSignalBlocker block(combo);
-            combo->setCurrentIndex(combo->findData(int(GetOrdProp(work, prop))));
-        };
-        connect(combo, &QComboBox::activated, this, [combo, work, prop](int index) {
-            SetOrdProp(work, prop, combo->itemData(index).toInt());
-        });
-        widget = combo;
+        widget = BindChoice(combo);
     } else if (prop.Kind == tkSet && metaEnum.isValid()) {
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
@@ -248,14 +252,7 @@ QWidget* TPreferencesForm::BuildEditor(int group, TOptions* work, const TPropInf
         auto* combo = new QComboBox;
         for (int v : OptionIntChoices(work, prop.Name))
             combo->addItem(v == 0 ? tr("Off") : QString::number(v), v);
-        editor->Load = [combo, work, prop] {
-            const QSignalBlocker block(combo);
-            combo->setCurrentIndex(combo->findData(int(GetOrdProp(work, prop))));
-        };
-        connect(combo, &QComboBox::activated, this, [combo, work, prop](int index) {
-            SetOrdProp(work, prop, combo->itemData(index).toInt());
-        });
-        widget = combo;
+        widget = BindChoice(combo);
     } else if (prop.Kind == tkInteger) {
         auto* spin = new QSpinBox;
         const auto range = OptionIntRange(work, prop.Name);
