@@ -66,7 +66,8 @@ int main(int argc, char* argv[]) {
                              &TRadioMainForm::BringToFront);
             QObject::connect(form.get(), &TRadioMainForm::Closed, &app, &QCoreApplication::quit);
             form->show();
-            const auto desktop = InstallDesktopIntegration(*form, instance, locations);
+            const auto desktop =
+                InstallDesktopIntegration(form->Front(), *form, instance, locations);
             result = TRadioApplication::exec();
         }
     }

@@ -3,11 +3,14 @@
 #include "clsConfig.h"
 #include "clsExtraOptions.h"
 #include "clsLocationOpener.h"
+#include "clsMprisLink.h"
 #include "clsMprisService.h"
 #include "clsOptions.h"
+#include "clsRadioFront.h"
 #include "clsStation.h"
 #include "clsTitleNotifier.h"
-#include "frmRadioMain.h"
+#include "uiApplication.h"
+#include "uiMainWindowPort.h"
 #include "uiSingleInstance.h"
 
 #include <QAction>
@@ -19,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
 #include <cmath>
 
@@ -30,12 +34,14 @@ QString ChoiceCaption(int minutes) {
 
 } // namespace
 
-TDesktopIntegration::TDesktopIntegration(TRadioMainForm& form, TRadioConfig& config,
-                                         TSleepTimerClock clock, QDBusConnection bus)
-    : FForm(form), FConfig(config), FSleepTimer(clock) {
-    FOpener = std::make_unique<TLocationOpener>(form);
-    FMpris = std::make_unique<TMprisService>(
-        form, [this](const QString& uri) { FOpener->Open(uri); }, bus);
+TDesktopIntegration::TDesktopIntegration(TRadioFront& front, TMainWindowPort& window,
+                                         TRadioConfig& config, TSleepTimerClock clock,
+                                         QDBusConnection bus)
+    : FFront(front), FWindow(window), FConfig(config), FSleepTimer(clock) {
+    FOpener = std::make_unique<TLocationOpener>(front);
+    FMpris = std::make_unique<TMprisService>(bus);
+    FMprisLink = std::make_unique<TMprisLink>(front, *FMpris, window.Window(),
+                                              [this](const QString& uri) { FOpener->Open(uri); });
     FMpris->Register();
     FNotifier = std::make_unique<TTitleNotifier>(bus);
 
@@ -56,12 +62,11 @@ TDesktopIntegration::TDesktopIntegration(TRadioMainForm& form, TRadioConfig& con
     config.Options().Extras()->SetSleepTimerMinutes(0);
     BuildSleepTimerMenu();
 
-    connect(&form, &TRadioMainForm::StationIconChanged, this,
+    connect(&front, &TRadioFront::StationIconArrived, this,
             &TDesktopIntegration::StationIconArrived);
-    connect(&form, &TRadioMainForm::StreamTitleChanged, this,
+    connect(&front, &TRadioFront::StreamTitleChanged, this,
             &TDesktopIntegration::StreamTitleArrived);
-    connect(&form, &TRadioMainForm::PlayerStateApplied, this,
-            &TDesktopIntegration::PlayerStateApplied);
+    connect(&front, &TRadioFront::StationChanged, this, &TDesktopIntegration::FollowSession);
 }
 
 TDesktopIntegration::~TDesktopIntegration() {
@@ -92,7 +97,7 @@ void TDesktopIntegration::Listen(TSingleInstance& instance) {
 // ---- Sleep timer ---------------------------------------------------------------------------
 
 void TDesktopIntegration::BuildSleepTimerMenu() {
-    FSleepMenu = new QMenu(QStringLiteral("Sleep Timer"), &FForm);
+    FSleepMenu = new QMenu(QStringLiteral("Sleep Timer"), FWindow.Window());
     FSleepMenu->setObjectName(QStringLiteral("mmSleepTimer"));
     FSleepChoices = new QActionGroup(FSleepMenu);
     FSleepChoices->setExclusive(true);
@@ -115,15 +120,8 @@ void TDesktopIntegration::BuildSleepTimerMenu() {
     });
 
     // "&Controls" gets it at its end, the tray menu above "Exit"
-    if (QMenu* controls = FForm.ControlsMenu()) {
-        controls->addSeparator();
-        controls->addMenu(FSleepMenu);
-    }
-    if (QMenu* tray = FForm.TrayMenu()) {
-        QAction* exit = FForm.Actions().aExit;
-        tray->insertMenu(exit, FSleepMenu);
-        tray->insertSeparator(exit);
-    }
+    FWindow.AddMenuEntry(TMenuPlace::Controls, FSleepMenu->menuAction());
+    FWindow.AddMenuEntry(TMenuPlace::Tray, FSleepMenu->menuAction());
 }
 
 QList<QAction*> TDesktopIntegration::SleepTimerChoices() const {
@@ -136,37 +134,35 @@ void TDesktopIntegration::SleepTimerChanged(int minutes) {
             action->setChecked(true);
     FConfig.Options().Extras()->SetSleepTimerMinutes(minutes);
     if (minutes > 0)
-        FForm.ShowNotification(
-            QStringLiteral("Sleep timer: playback stops in %1 minutes").arg(minutes), 1);
+        FFront.Notify(QStringLiteral("Sleep timer: playback stops in %1 minutes").arg(minutes));
 }
 
 void TDesktopIntegration::ShowTimeLeft() {
     if (FSleepTimer.IsActive())
-        FForm.ShowNotification(
-            QStringLiteral("Sleep timer: playback stops in %1").arg(FSleepTimer.RemainingText()),
-            1);
+        FFront.Notify(
+            QStringLiteral("Sleep timer: playback stops in %1").arg(FSleepTimer.RemainingText()));
     else
-        FForm.ShowNotification(QStringLiteral("Sleep timer is off"), 1);
+        FFront.Notify(QStringLiteral("Sleep timer is off"));
 }
 
 void TDesktopIntegration::FadeStream(double factor) {
-    TVolumeControl& volume = FForm.RadioPlayer().VolumeControl();
+    TVolumeControl& volume = FFront.Volume();
     // the stream's own volume, in either volume mode; the bar and a muted stream stay as they are
     const int normal = volume.EffectiveChannelVolume();
     volume.ChangeVolume(int(std::lround(normal * factor)), vmChannel);
 }
 
 void TDesktopIntegration::SleepTimerExpired() {
-    QAction* stop = FForm.Actions().aStop;
-    if (stop->isEnabled())
-        stop->trigger();
-    FForm.ShowNotification(QStringLiteral("Sleep timer: playback stopped"), 1);
+    if (FFront.CanStop())
+        GuardedCall([this] { FFront.Stop(); });
+    FFront.Notify(QStringLiteral("Sleep timer: playback stopped"));
 }
 
 // ---- Station icon and stream titles --------------------------------------------------------
 
-void TDesktopIntegration::PlayerStateApplied() {
-    const void* session = FForm.RadioPlayer().CurrentSession();
+// The icon file belongs to one session; another station has none until its icon arrives.
+void TDesktopIntegration::FollowSession() {
+    const Cardinal session = FFront.SessionNumber();
     if (session != FArtSession) {
         FArtSession = session;
         FArtFile.clear();
@@ -174,7 +170,7 @@ void TDesktopIntegration::PlayerStateApplied() {
 }
 
 void TDesktopIntegration::StationIconArrived(const QByteArray& data) {
-    PlayerStateApplied();
+    FollowSession();
     FArtFile.clear();
     if (FArtFolder.isEmpty() || data.isEmpty())
         return;
@@ -191,16 +187,16 @@ void TDesktopIntegration::StationIconArrived(const QByteArray& data) {
             return;
     }
     FArtFile = file;
-    FMpris->SetArtUrl(QUrl::fromLocalFile(file).toString());
+    FMprisLink->SetArtUrl(QUrl::fromLocalFile(file).toString());
 }
 
 void TDesktopIntegration::StreamTitleArrived(const QString& title) {
-    if (!FConfig.Options().Extras()->Notifications() || FForm.isActiveWindow())
+    if (!FConfig.Options().Extras()->Notifications() || FWindow.Window()->isActiveWindow())
         return;
-    const TRadioSession* session = FForm.RadioPlayer().CurrentSession();
-    if (!session)
+    const TStation* playing = FFront.PlayingStation();
+    if (!playing)
         return;
-    const TStation& station = session->Station();
+    const TStation& station = *playing;
     const QString key = station.UID() != 0 ? QStringLiteral("uid:%1").arg(station.UID())
                                            : QStringLiteral("name:") + station.Name();
     FNotifier->Show(key, station.Name(), title, FArtFile);
@@ -209,9 +205,9 @@ void TDesktopIntegration::StreamTitleArrived(const QString& title) {
 // ---- Program entry -------------------------------------------------------------------------
 
 std::unique_ptr<TDesktopIntegration>
-InstallDesktopIntegration(TRadioMainForm& form, TSingleInstance& instance,
+InstallDesktopIntegration(TRadioFront& front, TMainWindowPort& window, TSingleInstance& instance,
                           const QStringList& startupLocations) {
-    auto integration = std::make_unique<TDesktopIntegration>(form, RadioConfig());
+    auto integration = std::make_unique<TDesktopIntegration>(front, window, RadioConfig());
     if (!startupLocations.isEmpty()) {
         TDesktopIntegration* target = integration.get();
         // once the window is up, after a last station the start-up may have begun

@@ -1,11 +1,13 @@
 #pragma once
 // The player on today's Linux desktops: media controls on the session bus, title notifications,
 // the sleep timer with its menus, and playing what the desktop or a second start hands over
-// (stream addresses and playlist files). Installed once the main window has started up; keeps
-// to the window's public operations and signals.
+// (stream addresses and playlist files). Installed once the main window has started up; a
+// client of the player's front (its signals and entries) that knows the window only as a
+// TMainWindowPort.
 // Threading: main thread only.
 
 #include "clsSleepTimer.h"
+#include "glbDecl.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -17,16 +19,19 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class TLocationOpener;
+class TMainWindowPort;
+class TMprisLink;
 class TMprisService;
 class TRadioConfig;
-class TRadioMainForm;
+class TRadioFront;
 class TSingleInstance;
 class TTitleNotifier;
 
 class TDesktopIntegration : public QObject {
     Q_OBJECT
 public:
-    TDesktopIntegration(TRadioMainForm& form, TRadioConfig& config, TSleepTimerClock clock = {},
+    TDesktopIntegration(TRadioFront& front, TMainWindowPort& window, TRadioConfig& config,
+                        TSleepTimerClock clock = {},
                         QDBusConnection bus = QDBusConnection::sessionBus());
     ~TDesktopIntegration() override;
 
@@ -55,12 +60,14 @@ private:
     void SleepTimerExpired();
     void StationIconArrived(const QByteArray& data);
     void StreamTitleArrived(const QString& title);
-    void PlayerStateApplied();
+    void FollowSession();
 
-    TRadioMainForm& FForm;
+    TRadioFront& FFront;
+    TMainWindowPort& FWindow;
     TRadioConfig& FConfig;
     std::unique_ptr<TLocationOpener> FOpener;
     std::unique_ptr<TMprisService> FMpris;
+    std::unique_ptr<TMprisLink> FMprisLink;
     std::unique_ptr<TTitleNotifier> FNotifier;
     TSleepTimer FSleepTimer;
     QMenu* FSleepMenu = nullptr;
@@ -68,11 +75,12 @@ private:
     QAction* FTimeLeft = nullptr;
     QString FArtFolder;
     QString FArtFile;
-    const void* FArtSession = nullptr;
+    Cardinal FArtSession = 0; // the session number the icon file belongs to
 };
 
 // The program entry's one call: the integration for the started window, listening to later
 // starts, and what the command line asked to play.
-std::unique_ptr<TDesktopIntegration> InstallDesktopIntegration(TRadioMainForm& form,
+std::unique_ptr<TDesktopIntegration> InstallDesktopIntegration(TRadioFront& front,
+                                                               TMainWindowPort& window,
                                                                TSingleInstance& instance,
                                                                const QStringList& startupLocations);

@@ -1,14 +1,14 @@
 #include "clsLocationOpener.h"
 
 #include "clsPlaylistReader.h"
+#include "clsRadioDB.h"
+#include "clsRadioFront.h"
 #include "clsStation.h"
-#include "frmRadioMain.h"
 #include "glbDecl.h"
 #include "glbLaunchArguments.h"
 #include "glbPlaylist.h"
 #include "uiApplication.h"
 
-#include <QAction>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -23,14 +23,15 @@ bool TLocationOpener::Open(const QString& location) {
     const QString trimmed = location.trimmed();
     if (trimmed.isEmpty())
         return false;
-    if (!FForm.Actions().aOpenURL->isEnabled()) {
+    // the catalogue is open once the start-up got as far as playing is possible
+    if (!FFront.RadioDB().IsOpen()) {
         Fail(trimmed, QStringLiteral("the player is not ready"));
         return false;
     }
     bool started = false;
     const bool ok = GuardedCall([&] {
         if (IsStreamUrl(trimmed)) {
-            FForm.PlayUrl(trimmed);
+            FFront.PlayUrl(trimmed);
             started = true;
             return;
         }
@@ -86,10 +87,10 @@ bool TLocationOpener::OpenPlaylistFile(const QString& path) {
         return false;
     }
     station->SetName(name.isEmpty() ? info.completeBaseName() : name);
-    FForm.StartStation(std::move(station), true);
+    FFront.StartStation(std::move(station), true);
     return true;
 }
 
 void TLocationOpener::Fail(const QString& location, const QString& reason) {
-    FForm.ShowNotification(QStringLiteral("Cannot play \"%1\": %2").arg(location, reason), 3);
+    FFront.Notify(QStringLiteral("Cannot play \"%1\": %2").arg(location, reason), nsError);
 }

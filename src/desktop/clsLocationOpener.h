@@ -7,11 +7,11 @@
 
 #include <QString>
 
-class TRadioMainForm;
+class TRadioFront;
 
 class TLocationOpener {
 public:
-    explicit TLocationOpener(TRadioMainForm& form) : FForm(form) {}
+    explicit TLocationOpener(TRadioFront& front) : FFront(front) {}
 
     // True when playing was started; false after an error message in the readout.
     bool Open(const QString& location);
@@ -20,5 +20,5 @@ private:
     bool OpenPlaylistFile(const QString& path);
     void Fail(const QString& location, const QString& reason);
 
-    TRadioMainForm& FForm;
+    TRadioFront& FFront;
 };

@@ -3,6 +3,7 @@
 // Threading: main thread only.
 
 #include "clsMprisService.h"
+#include "uiAppTitle.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusObjectPath>
@@ -23,7 +24,7 @@ public:
     bool CanQuit() const { return true; }
     bool CanRaise() const { return true; }
     bool HasTrackList() const { return false; }
-    QString Identity() const { return QStringLiteral("Quorvanel Radio"); }
+    QString Identity() const { return AppTitle(); }
     QString DesktopEntry() const { return QStringLiteral("quorvanel-radio"); }
     QStringList SupportedUriSchemes() const { return TMprisService::SupportedUriSchemes(); }
     QStringList SupportedMimeTypes() const { return TMprisService::SupportedMimeTypes(); }
@@ -60,7 +61,7 @@ public:
     void SetRate(double) {} // a live stream plays at its own pace
     QVariantMap Metadata() const { return FService->Metadata(); }
     double Volume() const { return FService->Volume(); }
-    void SetVolume(double value) { FService->SetVolume(value); }
+    void SetVolume(double value) { FService->RequestVolume(value); }
     qlonglong Position() const { return 0; }
     bool CanGoNext() const { return FService->CanGoNext(); }
     bool CanGoPrevious() const { return FService->CanGoPrevious(); }

@@ -1,17 +1,9 @@
 #include "clsMprisService.h"
 
 #include "clsMprisAdaptors.h"
-#include "clsSessionSource.h"
-#include "clsStation.h"
-#include "frmRadioMain.h"
-#include "uiApplication.h"
 
-#include <QAction>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -26,24 +18,12 @@ namespace {
 
 const QString NoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 
-void Trigger(QAction* action) {
-    if (action && action->isEnabled())
-        action->trigger();
-}
-
 } // namespace
 
-TMprisService::TMprisService(TRadioMainForm& form, std::function<void(const QString&)> openUri,
-                             QDBusConnection bus, QObject* parent)
-    : QObject(parent), FForm(form), FOpenUri(std::move(openUri)), FBus(std::move(bus)) {
+TMprisService::TMprisService(QDBusConnection bus, QObject* parent)
+    : QObject(parent), FBus(std::move(bus)) {
     new TMprisRootAdaptor(this);
     new TMprisPlayerAdaptor(this);
-    connect(&form, &TRadioMainForm::PlayerStateApplied, this, [this] { Refresh(); });
-    connect(&form, &TRadioMainForm::StreamTitleChanged, this, &TMprisService::StreamTitleArrived);
-    connect(form.VolumeBar(), &QScrollBar::valueChanged, this, [this] { Refresh(); });
-    const TMainActions& a = form.Actions();
-    for (QAction* action : {a.aPlay, a.aStop, a.aPreviousStation, a.aNextStation})
-        connect(action, &QAction::changed, this, [this] { Refresh(); });
     FPublished = PlayerProperties();
 }
 
@@ -69,77 +49,37 @@ bool TMprisService::Register() {
     return true;
 }
 
-void TMprisService::SetArtUrl(const QString& url) {
-    FArtUrl = url;
-    Refresh();
+// ---- What the program sets -----------------------------------------------------------------
+
+void TMprisService::SetState(const TMprisState& state) {
+    FState = state;
+    Publish();
+}
+
+void TMprisService::RequestVolume(double value) {
+    if (std::isfinite(value))
+        Q_EMIT VolumeRequested(std::clamp(value, 0.0, 1.0));
 }
 
 // ---- Values --------------------------------------------------------------------------------
 
-QString TMprisService::PlaybackStatus() const {
-    switch (FForm.RadioPlayer().State()) {
-    case rpsConnecting:
-    case rpsPlaying:
-        return QStringLiteral("Playing");
-    case rpsPaused:
-        return QStringLiteral("Paused");
-    default:
-        return QStringLiteral("Stopped");
-    }
-}
-
 QVariantMap TMprisService::Metadata() const {
     QVariantMap metadata;
-    const TRadioSession* session = FForm.RadioPlayer().CurrentSession();
-    if (!session) {
+    if (!FState.Track.Present) {
         metadata.insert(QStringLiteral("mpris:trackid"),
                         QVariant::fromValue(QDBusObjectPath(NoTrack)));
         return metadata;
     }
-    const TStation& station = session->Station();
     metadata.insert(QStringLiteral("mpris:trackid"),
                     QVariant::fromValue(QDBusObjectPath(
-                        QStringLiteral("/org/quorvanel/radio/track/%1").arg(FTrackNumber))));
-    metadata.insert(QStringLiteral("xesam:title"),
-                    FStreamTitle.isEmpty() ? station.Name() : FStreamTitle);
-    metadata.insert(QStringLiteral("xesam:artist"), QStringList{station.Name()});
-    QString url;
-    if (session->IsPlaying() && session->CurrentSource())
-        url = session->CurrentSource()->Location();
-    if (url.isEmpty() && station.Sources().Count() > 0)
-        url = station.Sources()[0].Location();
-    if (!url.isEmpty())
-        metadata.insert(QStringLiteral("xesam:url"), url);
-    if (!FArtUrl.isEmpty())
-        metadata.insert(QStringLiteral("mpris:artUrl"), FArtUrl);
+                        QStringLiteral("/org/quorvanel/radio/track/%1").arg(FState.Track.Number))));
+    metadata.insert(QStringLiteral("xesam:title"), FState.Track.Title);
+    metadata.insert(QStringLiteral("xesam:artist"), QStringList{FState.Track.Artist});
+    if (!FState.Track.Url.isEmpty())
+        metadata.insert(QStringLiteral("xesam:url"), FState.Track.Url);
+    if (!FState.Track.ArtUrl.isEmpty())
+        metadata.insert(QStringLiteral("mpris:artUrl"), FState.Track.ArtUrl);
     return metadata;
-}
-
-double TMprisService::Volume() const {
-    const QScrollBar* bar = FForm.VolumeBar();
-    const int span = bar->maximum() - bar->minimum();
-    return span > 0 ? double(bar->value() - bar->minimum()) / span : 0.0;
-}
-
-void TMprisService::SetVolume(double value) {
-    QScrollBar* bar = FForm.VolumeBar();
-    if (!bar->isEnabled() || !std::isfinite(value))
-        return;
-    const double clamped = std::clamp(value, 0.0, 1.0);
-    // moving the bar is what the user does: the volume control follows it
-    bar->setValue(bar->minimum() + int(std::lround(clamped * (bar->maximum() - bar->minimum()))));
-}
-
-bool TMprisService::CanGoNext() const {
-    return FForm.Actions().aNextStation->isEnabled();
-}
-
-bool TMprisService::CanGoPrevious() const {
-    return FForm.Actions().aPreviousStation->isEnabled();
-}
-
-bool TMprisService::CanPlay() const {
-    return FForm.RadioPlayer().HaveCurrentSession();
 }
 
 QStringList TMprisService::SupportedUriSchemes() {
@@ -153,78 +93,7 @@ QStringList TMprisService::SupportedMimeTypes() {
             QStringLiteral("video/x-ms-asf"),  QStringLiteral("audio/x-ms-wax")};
 }
 
-// ---- Methods -------------------------------------------------------------------------------
-
-void TMprisService::Raise() {
-    FForm.BringToFront();
-}
-
-void TMprisService::Quit() {
-    // after the reply has gone: closing ends the program
-    QTimer::singleShot(0, &FForm, [form = &FForm] { form->close(); });
-}
-
-void TMprisService::Play() {
-    Trigger(FForm.Actions().aPlay);
-}
-
-void TMprisService::Pause() {
-    // a live stream has no pause: it stops
-    Stop();
-}
-
-void TMprisService::PlayPause() {
-    const TRadioPlayerState state = FForm.RadioPlayer().State();
-    if (state == rpsPlaying || state == rpsConnecting)
-        Stop();
-    else
-        Play();
-}
-
-void TMprisService::Stop() {
-    Trigger(FForm.Actions().aStop);
-}
-
-void TMprisService::Next() {
-    Trigger(FForm.Actions().aNextStation);
-}
-
-void TMprisService::Previous() {
-    Trigger(FForm.Actions().aPreviousStation);
-}
-
-void TMprisService::OpenUri(const QString& uri) {
-    if (FOpenUri)
-        GuardedCall([&] { FOpenUri(uri); });
-}
-
 // ---- Change announcements ------------------------------------------------------------------
-
-void TMprisService::StreamTitleArrived(const QString& title) {
-    FollowSession();
-    if (title == FStreamTitle)
-        return;
-    FStreamTitle = title;
-    ++FTrackNumber;
-    Refresh();
-}
-
-void TMprisService::FollowSession() {
-    const TRadioSession* session = FForm.RadioPlayer().CurrentSession();
-    if (session == FSession)
-        return;
-    FSession = session;
-    FStreamTitle.clear();
-    FArtUrl.clear();
-    ++FTrackNumber;
-}
-
-void TMprisService::Refresh() {
-    FollowSession();
-    const QVariantMap now = PlayerProperties();
-    const QVariantMap before = std::exchange(FPublished, now);
-    Announce(PlayerInterface, before, now);
-}
 
 QVariantMap TMprisService::PlayerProperties() const {
     return {{QStringLiteral("PlaybackStatus"), PlaybackStatus()},
@@ -236,8 +105,9 @@ QVariantMap TMprisService::PlayerProperties() const {
             {QStringLiteral("CanPause"), CanPlay()}};
 }
 
-void TMprisService::Announce(const QString& interface, const QVariantMap& before,
-                             const QVariantMap& after) {
+void TMprisService::Publish() {
+    const QVariantMap after = PlayerProperties();
+    const QVariantMap before = std::exchange(FPublished, after);
     if (!FRegistered)
         return;
     QVariantMap changed;
@@ -249,6 +119,6 @@ void TMprisService::Announce(const QString& interface, const QVariantMap& before
     QDBusMessage signal =
         QDBusMessage::createSignal(ObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                    QStringLiteral("PropertiesChanged"));
-    signal << interface << changed << QStringList();
+    signal << PlayerInterface << changed << QStringList();
     FBus.send(signal);
 }

@@ -1,5 +1,7 @@
 #include "clsTitleNotifier.h"
 
+#include "uiAppTitle.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -59,7 +61,7 @@ void TTitleNotifier::Send(const TRequest& request) {
         hints.insert(QStringLiteral("image-path"), icon);
     }
     // a service that reads markup gets the title as text
-    call << QStringLiteral("Quorvanel Radio") << replaces << icon << request.StationName
+    call << AppTitle() << replaces << icon << request.StationName
          << (FMarkup ? request.Title.toHtmlEscaped() : request.Title) << QStringList() << hints
          << ExpireDefault;
     FWaiting = true;

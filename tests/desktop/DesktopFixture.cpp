@@ -20,7 +20,7 @@ void DesktopTest::TearDown() {
 
 TDesktopIntegration& DesktopTest::Desktop() {
     if (!FDesktop)
-        FDesktop = std::make_unique<TDesktopIntegration>(Form(), Config(), FClock);
+        FDesktop = std::make_unique<TDesktopIntegration>(Form().Front(), Form(), Config(), FClock);
     return *FDesktop;
 }
 
@@ -31,7 +31,7 @@ void DesktopTest::MakeLoopbackCatalogue() {
 }
 
 QString DesktopTest::CurrentStationName() {
-    TRadioSession* session = Form().RadioPlayer().CurrentSession();
+    TRadioSession* session = Form().Front().Player().CurrentSession();
     return session ? session->Station().Name() : QString();
 }
 

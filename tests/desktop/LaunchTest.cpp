@@ -85,8 +85,8 @@ TEST_F(DesktopTest, OpensStreamAddressesAndEveryPlaylistKind) {
         ASSERT_TRUE(Desktop().OpenLocations({location}));
         ASSERT_TRUE(testsupport::WaitUntil(
             [&] {
-                TRadioSession* session = Form().RadioPlayer().CurrentSession();
-                return Form().RadioPlayer().State() == rpsPlaying && session &&
+                TRadioSession* session = Form().Front().Player().CurrentSession();
+                return Form().Front().Player().State() == rpsPlaying && session &&
                        session->CurrentSource() &&
                        session->CurrentSource()->Location() == c.ExpectedUrl;
             },
@@ -116,7 +116,7 @@ TEST_F(DesktopTest, WhatCannotBePlayedIsExplainedInTheReadout) {
     for (const Case& c : cases) {
         EXPECT_FALSE(Desktop().OpenLocations({c.Location}));
         EXPECT_EQ(NotifyText(), c.Expected);
-        EXPECT_FALSE(Form().RadioPlayer().HaveCurrentSession());
+        EXPECT_FALSE(Form().Front().Player().HaveCurrentSession());
     }
     // after the bad ones, the first good one plays
     EXPECT_TRUE(Desktop().OpenLocations({missing, Url("/b")}));
@@ -142,8 +142,8 @@ TEST_F(DesktopTest, SecondStartHandsItsAddressToTheRunningPlayer) {
     const auto plays = [&](const QString& address) {
         return testsupport::WaitUntil(
             [&] {
-                TRadioSession* session = Form().RadioPlayer().CurrentSession();
-                return Form().RadioPlayer().State() == rpsPlaying && session &&
+                TRadioSession* session = Form().Front().Player().CurrentSession();
+                return Form().Front().Player().State() == rpsPlaying && session &&
                        session->CurrentSource() && session->CurrentSource()->Location() == address;
             },
             15000);
@@ -153,7 +153,7 @@ TEST_F(DesktopTest, SecondStartHandsItsAddressToTheRunningPlayer) {
     first.HoldOpenRequests();
     secondStart(Url("/d"));
     testsupport::PumpEvents(200);
-    EXPECT_FALSE(Form().RadioPlayer().HaveCurrentSession());
+    EXPECT_FALSE(Form().Front().Player().HaveCurrentSession());
     Desktop().Listen(first);
     EXPECT_TRUE(plays(Url("/d")));
     EXPECT_EQ(CurrentStationName(), QStringLiteral("Custom station"));

@@ -120,7 +120,7 @@ TEST_F(DesktopTest, MprisMetadataFollowsTheStationTitleAndIcon) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     icon.save(&buffer, "PNG");
-    Q_EMIT Form().StationIconChanged(png);
+    Q_EMIT Form().Front().StationIconArrived(png);
     const QString art = Metadata(QStringLiteral("{{mpris:artUrl}}"));
     EXPECT_TRUE(
         art.startsWith(QUrl::fromLocalFile(FRoot + "home/.cache/quorvanel-radio/").toString()))
@@ -160,11 +160,11 @@ TEST_F(DesktopTest, MprisControlsDriveThePlayer) {
         EXPECT_EQ(Playerctl({QString::fromLatin1(step.Command)}).Status, 0);
         EXPECT_TRUE(testsupport::WaitUntil(
             [&] {
-                return Form().RadioPlayer().State() == step.State &&
+                return Form().Front().Player().State() == step.State &&
                        CurrentStationName() == QLatin1String(step.Station);
             },
             15000))
-            << RadioPlayerStateDisplayName(Form().RadioPlayer().State()).toStdString() << " "
+            << RadioPlayerStateDisplayName(Form().Front().Player().State()).toStdString() << " "
             << CurrentStationName().toStdString();
     }
     // back and forward follow the session history
@@ -177,7 +177,7 @@ TEST_F(DesktopTest, MprisControlsDriveThePlayer) {
     EXPECT_EQ(Playerctl({"open", Url("/c")}).Status, 0);
     EXPECT_TRUE(testsupport::WaitUntil(
         [&] {
-            return Form().RadioPlayer().State() == rpsPlaying &&
+            return Form().Front().Player().State() == rpsPlaying &&
                    CurrentStationName() == QStringLiteral("Loopback C");
         },
         15000));
@@ -187,7 +187,7 @@ TEST_F(DesktopTest, MprisControlsDriveThePlayer) {
 TEST_F(DesktopTest, MprisVolumeFollowsTheVolumeBarBothWays) {
     MakeLoopbackCatalogue();
     Desktop();
-    QScrollBar* bar = Form().VolumeBar();
+    QScrollBar* bar = Form().Widgets().VolumeBar;
     ASSERT_TRUE(bar->isEnabled());
     struct Case {
         const char* Set;

@@ -73,11 +73,11 @@ TEST_F(DesktopTest, OneBubblePerStationReplacedByItsNextTitle) {
         const char* Text;
     } titles[] = {{1, "First & <b>Song</b>"}, {1, "Second Song"}, {2, "Other Song"}, {1, "Third"}};
     for (const Title& t : titles) {
-        if (Form().RadioPlayer().CurrentSession() == nullptr ||
-            Form().RadioPlayer().CurrentSession()->Station().UID() != t.Station)
-            Form().PlayStationByUID(t.Station, false);
+        if (Form().Front().Player().CurrentSession() == nullptr ||
+            Form().Front().Player().CurrentSession()->Station().UID() != t.Station)
+            Form().Front().PlayStationByUID(t.Station, false);
         const qsizetype before = service.Bubbles.size();
-        Q_EMIT Form().StreamTitleChanged(QString::fromUtf8(t.Text));
+        Q_EMIT Form().Front().StreamTitleChanged(QString::fromUtf8(t.Text));
         ASSERT_TRUE(testsupport::WaitUntil([&] { return service.Bubbles.size() == before + 1; }))
             << t.Text;
     }
@@ -98,20 +98,20 @@ TEST_F(DesktopTest, NoBubbleWhileTheWindowIsActiveOrWhenSwitchedOff) {
     ASSERT_TRUE(service.Registered());
     service.Capabilities = {QStringLiteral("body")}; // plain text: nothing to escape
     Desktop();
-    Form().PlayStationByUID(1, false);
+    Form().Front().PlayStationByUID(1, false);
 
     RadioOptions().Extras()->SetNotifications(false);
-    Q_EMIT Form().StreamTitleChanged(QStringLiteral("Switched off"));
+    Q_EMIT Form().Front().StreamTitleChanged(QStringLiteral("Switched off"));
     RadioOptions().Extras()->SetNotifications(true);
 
     Form().show();
     Form().activateWindow();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Form().isActiveWindow(); }));
-    Q_EMIT Form().StreamTitleChanged(QStringLiteral("Window active"));
+    Q_EMIT Form().Front().StreamTitleChanged(QStringLiteral("Window active"));
 
     Form().hide();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !Form().isActiveWindow(); }));
-    Q_EMIT Form().StreamTitleChanged(QStringLiteral("In the <background> & more"));
+    Q_EMIT Form().Front().StreamTitleChanged(QStringLiteral("In the <background> & more"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !service.Bubbles.isEmpty(); }));
     testsupport::PumpEvents(200);
     ASSERT_EQ(service.Bubbles.size(), 1);

@@ -103,8 +103,8 @@ TEST_F(DesktopTest, SleepTimerMenusStopThePlayback) {
     QMenu* sleep = Desktop().SleepTimerMenu();
     ASSERT_TRUE(sleep);
     EXPECT_EQ(sleep->title(), QStringLiteral("Sleep Timer"));
-    EXPECT_TRUE(Form().ControlsMenu()->actions().contains(sleep->menuAction()));
-    if (QMenu* tray = Form().TrayMenu()) {
+    EXPECT_TRUE(Form().Widgets().ControlsMenu->actions().contains(sleep->menuAction()));
+    if (QMenu* tray = Form().Widgets().TrayMenu) {
         const QList<QAction*> items = tray->actions();
         const qsizetype at = items.indexOf(sleep->menuAction());
         ASSERT_GE(at, 0);
@@ -136,7 +136,7 @@ TEST_F(DesktopTest, SleepTimerMenusStopThePlayback) {
     Form().Actions().aPlay->trigger();
     EXPECT_TRUE(WaitForState(rpsPlaying));
     testsupport::PumpEvents(500);
-    EXPECT_EQ(Form().RadioPlayer().State(), rpsPlaying);
+    EXPECT_EQ(Form().Front().Player().State(), rpsPlaying);
 
     // cancelling: Off
     FindAction(sleep, QStringLiteral("30 minutes"))->trigger();

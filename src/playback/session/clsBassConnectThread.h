@@ -22,6 +22,7 @@ using TAttemptAbort = std::shared_ptr<std::atomic<bool>>;
 constexpr WPARAM BassConnectProgressWParam = 2; // lParam: buffering progress in percent
 constexpr WPARAM BassConnectStatusWParam = 3;   // lParam: a TStatusCallback (owned)
 constexpr WPARAM BassStreamEndedWParam = 4;     // lParam: a TStreamEndNotice (owned)
+constexpr WPARAM BassMetaTagsWParam = 5;        // lParam: a TMetaTags (owned)
 
 // The packet of a stream connection. It owns the stream it carries until somebody takes it:
 // a packet that is dropped, ignored or never delivered frees its stream (on a thread of the

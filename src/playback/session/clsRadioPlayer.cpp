@@ -16,19 +16,7 @@ QString RadioPlayerStateDisplayName(TRadioPlayerState state) {
     return NameFromTable(names, state);
 }
 
-// ---- Main window handle and metadata ------------------------------------------------------
-
-namespace {
-std::atomic<HWND> gMainWindowHandle{0};
-} // namespace
-
-HWND MainWindowHandle() {
-    return gMainWindowHandle.load();
-}
-
-void SetMainWindowHandle(HWND value) {
-    gMainWindowHandle = value;
-}
+// ---- Metadata ------------------------------------------------------------------------------
 
 void TMetaTags::SetTagData(const QString& value) {
     FTagData = value;
@@ -299,6 +287,12 @@ LRESULT TRadioPlayer::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             std::unique_ptr<TStatusCallback> status = AdoptLParam<TStatusCallback>(lParam);
             if (OnConnectStatus)
                 OnConnectStatus(*this, status->StatusMsg());
+            break;
+        }
+        case BassMetaTagsWParam: {
+            const std::unique_ptr<TMetaTags> tags = AdoptLParam<TMetaTags>(lParam);
+            if (tags && OnMetaTags)
+                OnMetaTags(*this, *tags);
             break;
         }
         case BassStreamEndedWParam: {

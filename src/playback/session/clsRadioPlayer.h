@@ -3,7 +3,7 @@
 // that receives everything the workers and the audio library send, every play session it
 // created, and the volume control. Turns the current session's notifications into the player's
 // state and events, starts the workers sessions ask for, polls the system volume, and carries
-// stream metadata to the main window.
+// stream metadata to its listener.
 // Threading: main thread only; workers and library callbacks reach it by posted messages.
 
 #include "MessageWindow.h"
@@ -32,18 +32,10 @@ using enum PlayerDecl::TRadioPlayerState;
 // "Idle", "Ready", "Connecting", "Playing", "Paused", "Stopped".
 QString RadioPlayerStateDisplayName(TRadioPlayerState state);
 
-// ---- Main window handle and stream metadata ------------------------------------------------
+// ---- Stream metadata -----------------------------------------------------------------------
 
-// The main window's handle, published for the audio library's metadata callback (any thread may
-// read it; 0 until the main window sets it).
-HWND MainWindowHandle();
-void SetMainWindowHandle(HWND value);
-
-// WM_RADIO_INTERNAL code of stream metadata: lParam is a new TMetaTags that the main window
-// takes with AdoptLParam<TMetaTags> and frees.
-constexpr WPARAM RadioInternalMetaTags = 7;
-
-// One metadata text of a stream, on its way to the main window.
+// One metadata text of a stream: the audio library's metadata callback posts it to the player's
+// message window (WM_THREAD_BASSCONNECT, BassMetaTagsWParam), and the player raises OnMetaTags.
 class TMetaTags {
 public:
     explicit TMetaTags(Cardinal aBassHandle) : FStreamHandle(aBassHandle) {}
@@ -88,6 +80,7 @@ using TStationFailureEvent =
 using TStationPlaybackEvent = std::function<void(TRadioPlayer& sender, TStation& station)>;
 using TConnectProgressEvent = std::function<void(TRadioPlayer& sender, Cardinal progress)>;
 using TConnectStatusEvent = std::function<void(TRadioPlayer& sender, const QString& statusMsg)>;
+using TMetaTagsEvent = std::function<void(TRadioPlayer& sender, const TMetaTags& tags)>;
 
 class TRadioPlayer {
 public:
@@ -139,6 +132,7 @@ public:
     TStationPlaybackEvent OnPlaybackStopped;
     TConnectProgressEvent OnConnectProgress;
     TConnectStatusEvent OnConnectStatus;
+    TMetaTagsEvent OnMetaTags; // a stream's metadata text (the stream title)
 
 private:
     LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam);

@@ -44,15 +44,15 @@ namespace {
 
 // Library callbacks: they run on threads of the audio library and only post.
 
-void PostStreamMetadata(Cardinal stream) {
+void PostStreamMetadata(Cardinal stream, HWND playerWindow) {
     const char* text = BASS_ChannelGetTags(stream, BASS_TAG_META);
     auto tags = std::make_unique<TMetaTags>(stream);
     tags->SetTagData(text != nullptr ? DecodeUtf8OrWindows1252(QByteArray(text)) : QString());
-    PostOwned(MainWindowHandle(), WM_RADIO_INTERNAL, RadioInternalMetaTags, tags);
+    PostOwned(playerWindow, WM_THREAD_BASSCONNECT, BassMetaTagsWParam, tags);
 }
 
-void MetaSyncProc(HSYNC, DWORD channel, DWORD, void*) {
-    PostStreamMetadata(channel);
+void MetaSyncProc(HSYNC, DWORD channel, DWORD, void* user) {
+    PostStreamMetadata(channel, HWND(reinterpret_cast<std::uintptr_t>(user)));
 }
 
 void EndSyncProc(HSYNC, DWORD channel, DWORD data, void* user) {
@@ -353,10 +353,10 @@ bool TRadioSession::StartPlayback() {
     if (FBassStreamHandle == 0) // a handler stopped the session
         return false;
 
-    PostStreamMetadata(FBassStreamHandle);
+    PostStreamMetadata(FBassStreamHandle, FWindowHandle);
     if (FMetaSync == 0)
-        FMetaSync =
-            BASS_ChannelSetSync(FBassStreamHandle, BASS_SYNC_META, 0, &MetaSyncProc, nullptr);
+        FMetaSync = BASS_ChannelSetSync(FBassStreamHandle, BASS_SYNC_META, 0, &MetaSyncProc,
+                                        reinterpret_cast<void*>(std::uintptr_t(FWindowHandle)));
     if (FEndSync == 0)
         FEndSync = BASS_ChannelSetSync(FBassStreamHandle, BASS_SYNC_ENDSTALL, 0, &EndSyncProc,
                                        reinterpret_cast<void*>(std::uintptr_t(FWindowHandle)));

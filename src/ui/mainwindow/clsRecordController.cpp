@@ -2,7 +2,7 @@
 
 #include "clsExtraOptions.h"
 #include "clsOptions.h"
-#include "clsRadioPlayer.h"
+#include "clsRadioFront.h"
 #include "clsStation.h"
 #include "uiStatusPanes.h"
 
@@ -12,9 +12,9 @@
 #include <QLocale>
 #include <QTimer>
 
-TRecordController::TRecordController(TRadioPlayer& player, QAction* action, QWidget* statusBar,
+TRecordController::TRecordController(TRadioFront& front, QAction* action, QWidget* statusBar,
                                      TNotify notify, QObject* parent)
-    : QObject(parent), FPlayer(player), FAction(action), FNotify(std::move(notify)),
+    : QObject(parent), FPlayer(front.Player()), FAction(action), FNotify(std::move(notify)),
       FTimer(new QTimer(this)) {
     if (FAction) {
         FAction->setCheckable(true);
@@ -32,6 +32,7 @@ TRecordController::TRecordController(TRadioPlayer& player, QAction* action, QWid
         FPane->setVisible(false);
     }
     connect(&FRecorder, &TStreamRecorder::Changed, this, [this] { ShowState(); });
+    connect(&front, &TRadioFront::StateChanged, this, &TRecordController::Update);
     // while recording: the file's size, and a new stream after a reconnect
     FTimer->setInterval(500);
     connect(FTimer, &QTimer::timeout, this, [this] { Update(); });
@@ -63,7 +64,7 @@ void TRecordController::Toggle() {
         ShowState();
         return;
     }
-    FSession = session;
+    FSessionNumber = session->SessionID();
     const TRecorderSettings settings = SettingsFromOptions();
     FRecorder.SetSettings(settings);
     if (FRecorder.Start(handle, session->Station().Name()))
@@ -77,7 +78,7 @@ void TRecordController::Stop(const QString& why) {
     if (!FRecorder.Active())
         return;
     FRecorder.Stop();
-    FSession = nullptr;
+    FSessionNumber = 0;
     if (!why.isEmpty())
         FNotify(nsInfo, why);
     ShowState();
@@ -86,8 +87,8 @@ void TRecordController::Stop(const QString& why) {
 void TRecordController::Update() {
     const TRadioPlayerState state = FPlayer.State();
     if (FRecorder.Active()) {
-        TRadioSession* session = FPlayer.CurrentSession();
-        if (session != FSession)
+        const TRadioSession* session = FPlayer.CurrentSession();
+        if (!session || session->SessionID() != FSessionNumber)
             Stop(tr("Recording stopped: another station plays"));
         else if (state == rpsStopped || state == rpsReady || state == rpsNotReady)
             Stop(tr("Recording stopped"));

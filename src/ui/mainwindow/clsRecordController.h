@@ -16,8 +16,8 @@
 class QAction;
 class QWidget;
 class QTimer;
+class TRadioFront;
 class TRadioPlayer;
-class TRadioSession;
 class TStatusTextPane;
 
 class TRecordController : public QObject {
@@ -27,16 +27,17 @@ public:
     using TNotify = std::function<void(TNotifyStatus status, const QString& message)>;
 
     // `action` is the checkable Record command (the window's handler calls Toggle); a pane
-    // that shows the recording is added to `statusBar`'s row of panes. Neither is owned.
-    TRecordController(TRadioPlayer& player, QAction* action, QWidget* statusBar, TNotify notify,
+    // that shows the recording is added to `statusBar`'s row of panes. Neither is owned. The
+    // controller follows the front's state changes.
+    TRecordController(TRadioFront& front, QAction* action, QWidget* statusBar, TNotify notify,
                       QObject* parent = nullptr);
     ~TRecordController() override;
 
     // Starts recording the playing stream, or stops the recording.
     void Toggle();
     // Looks at the player: enables the command, follows a new stream, ends the recording when
-    // playback ended or the station changed, and refreshes the pane. The window calls it on
-    // every change of the player's state; while recording it also runs twice a second.
+    // playback ended or the station changed, and refreshes the pane. Runs on every change of
+    // the player's state; while recording also twice a second.
     void Update();
 
     TStreamRecorder& Recorder() { return FRecorder; }
@@ -54,6 +55,6 @@ private:
     TNotify FNotify;
     TStreamRecorder FRecorder;
     QTimer* FTimer;
-    TRadioSession* FSession = nullptr; // the session being recorded
+    Cardinal FSessionNumber = 0; // the session being recorded
     QString FShownMessage;
 };

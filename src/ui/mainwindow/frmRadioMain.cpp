@@ -8,13 +8,12 @@
 #include "clsRadioDB.h"
 #include "clsReadoutControllerLabels.h"
 #include "clsRecordController.h"
-#include "clsRuntimeStats.h"
 #include "clsScrollBarVolumeLink.h"
-#include "clsSessionHistory.h"
 #include "clsStationMenuLoader.h"
 #include "frmRadioMainServices.h"
 #include "glbBassUtil.h"
 #include "glbLogging.h"
+#include "uiAppTitle.h"
 #include "uiApplication.h"
 #include "uiLevelBar.h"
 #include "uiStatusPanes.h"
@@ -35,7 +34,6 @@
 
 namespace {
 
-const QString AppTitle = QStringLiteral("Quorvanel Radio");
 const QString FormStateSection = QStringLiteral("RadioMainForm");
 
 // An error of another kind, carried on with the stage name added to its message.
@@ -78,11 +76,7 @@ TRadioMainForm::TRadioMainForm(TRadioConfig& config, TMainFormDialogs dialogs, Q
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(mainform::ApplicationIcon());
-    FWindow = std::make_unique<TMessageWindow>(
-        [this](UINT msg, WPARAM wParam, LPARAM lParam) { return WindowProc(msg, wParam, lParam); });
-
-    // 1. the handle for the metadata callback; the clock
-    SetMainWindowHandle(FWindow->Handle());
+    // 1. the clock (stream titles reach the window through the front's signal)
     (void)QRandomGenerator::global()->generate();
     InitTimerRec(FTimerRec);
 
@@ -117,7 +111,7 @@ TRadioMainForm::~TRadioMainForm() {
 // ---- Layout --------------------------------------------------------------------------------
 
 void TRadioMainForm::BuildLayout() {
-    setWindowTitle(AppTitle);
+    setWindowTitle(AppTitle());
     QFont windowFont = QApplication::font();
     windowFont.setPointSizeF(8);
     setFont(windowFont);
@@ -220,7 +214,7 @@ void TRadioMainForm::FitToFont() {
 // ---- Creation steps ------------------------------------------------------------------------
 
 void TRadioMainForm::InitUIState() {
-    setWindowTitle(AppTitle);
+    setWindowTitle(AppTitle());
     SetTimerFuncs({});
     spTimer->SetText(QStringLiteral("00:00:00"));
     spIsFavorite->SetIcon(mainform::StatusBarGlyph(0));
@@ -240,22 +234,23 @@ void TRadioMainForm::InitUIState() {
 void TRadioMainForm::InitInternalObjects() {
     SetStatus(QStringLiteral("Init"), QStringLiteral("Internal"));
     FReadout = std::make_unique<TReadoutControllerLabels>(this, panelReadout);
-    FStats = std::make_unique<TRuntimeStats>();
     FRadioDB = std::make_unique<TRadioDB>();
     FVolumeUILink = std::make_unique<TScrollBarVolumeLink>(sbVolume);
-    FRadioPlayer = std::make_unique<TRadioPlayer>();
+    FFront = std::make_unique<TRadioFront>(*FRadioDB);
+    FRadioPlayer = &FFront->Player();
+    FSessionHistory = &FFront->SessionHistory();
+    FStats = &FFront->Stats();
     FRadioPlayer->VolumeControl().SetUILink(FVolumeUILink.get());
-    WirePlayerEvents();
-    FSessionHistory = std::make_unique<TSessionHistory>();
+    connect(sbVolume, &QScrollBar::valueChanged, FFront.get(), &TRadioFront::VolumeShown);
+    ConnectFront();
     FVUMeterLink = std::make_unique<TRZProgressBarVUMeterLink>();
     FVUMeterLink->Connect(RzVUBarBarL, RzVUBarBarR);
     FVUMeterLink->SetUseHotColor(true);
     FRecord =
-        std::make_unique<TRecordController>(*FRadioPlayer, FActions.aRecord, FStatusBar,
+        std::make_unique<TRecordController>(*FFront, FActions.aRecord, FStatusBar,
                                             [this](TNotifyStatus status, const QString& message) {
                                                 FReadout->Notify(status, message);
                                             });
-    connect(this, &TRadioMainForm::PlayerStateApplied, FRecord.get(), &TRecordController::Update);
 }
 
 void TRadioMainForm::InitConfiguration() {
@@ -313,21 +308,21 @@ void TRadioMainForm::RunStage(int stage) {
         FPlayTimer->setInterval(options.Display()->VUMeterRefreshIntervalMS());
         break;
     case 1: // Bass library
-        InitializeBass(Handle());
+        InitializeBass(FFront->Handle());
         ConfigureBass([this](const std::exception& e) { HandleException(e); });
         FActions.aVolumeUp->setEnabled(true);
         FActions.aVolumeDown->setEnabled(true);
         FActions.aMute->setEnabled(true);
         sbVolume->setEnabled(true);
+        FFront->SetVolumeAvailable(true);
         break;
     case 2: // Database
         OpenDatabase();
         if (FAbortInitialization)
             break;
-        FActions.aStationAdd->setEnabled(FActions.aStationAdd->property("hasHandler").toBool());
-        FActions.aStationEdit->setEnabled(FActions.aStationEdit->property("hasHandler").toBool());
-        FActions.aStationSearch->setEnabled(
-            FActions.aStationSearch->property("hasHandler").toBool());
+        FActions.aStationAdd->setEnabled(true);
+        FActions.aStationEdit->setEnabled(true);
+        FActions.aStationSearch->setEnabled(true);
         FActions.aPlayStationFromAuxMenu->setEnabled(true);
         FActions.aOpenURL->setEnabled(true);
         FActions.aRandomStation->setEnabled(true);
@@ -341,13 +336,13 @@ void TRadioMainForm::RunStage(int stage) {
         FRadioPlayer->InitiateTimer();
         const Cardinal uid = FRadioDB->Reader().Header().LastPlayedStationUID();
         if (uid != 0)
-            PlayStationByUID(uid, options.Startup()->AutoPlayLast());
+            FFront->PlayStationByUID(uid, options.Startup()->AutoPlayLast());
         SetTimerFuncs({});
         break;
     }
     case 5: // Ready
         Log(QStringLiteral("All initialization stages completed"), lvDebug);
-        ShowNotification(QStringLiteral("Welcome to Quorvanel Radio!"), 1);
+        ShowNotification(QStringLiteral("Welcome to Quorvanel Radio!"), nsInfo);
         PlayerStateChange();
         break;
     default:
@@ -466,7 +461,11 @@ void TRadioMainForm::Shutdown() {
     if (FRadioPlayer)
         GuardedCall([this] { FRadioPlayer->Stop(); });
     FRecord.reset(); // closes the file being recorded
-    FRadioPlayer.reset();
+    // the front frees the player, the back/forward list and the runtime counters
+    FRadioPlayer = nullptr;
+    FSessionHistory = nullptr;
+    FStats = nullptr;
+    FFront.reset();
     FVolumeUILink.reset();
     FVUMeterLink.reset();
     FReadout.reset();
@@ -478,13 +477,9 @@ void TRadioMainForm::Shutdown() {
         // the library's errors at the end are not reported
     }
     FRadioDB.reset();
-    FStats.reset();
-    FSessionHistory.reset();
     if (FTrayIcon)
         FTrayIcon->hide();
     SetApplicationExceptionHandler({});
-    if (MainWindowHandle() == FWindow->Handle())
-        SetMainWindowHandle(0);
 }
 
 // ---- Exceptions and notifications ----------------------------------------------------------
@@ -497,20 +492,10 @@ void TRadioMainForm::HandleException(const std::exception& e) {
     if (FReadout)
         FReadout->Notify(nsError, text);
     if (FConfig.Options().Display()->ShowExceptionDialogs() && FDialogs.ErrorBox)
-        FDialogs.ErrorBox(this, Format(QStringLiteral("%s error"), {AppTitle}), text);
+        FDialogs.ErrorBox(this, Format(QStringLiteral("%s error"), {AppTitle()}), text);
 }
 
-void TRadioMainForm::ShowNotification(const QString& text, int kind) {
-    TNotifyStatus status = nsInfo;
-    if (kind == 2)
-        status = nsWarning;
-    else if (kind == 3)
-        status = nsError;
+void TRadioMainForm::ShowNotification(const QString& text, TNotifyStatus status) {
     if (FReadout)
         FReadout->Notify(status, text);
-}
-
-void TRadioMainForm::ShowNotificationFmt(const QString& format, const QVariantList& args,
-                                         int kind) {
-    ShowNotification(Format(format, args), kind);
 }

@@ -1,16 +1,15 @@
 #pragma once
-// The player's main window and the composition root of the program: it owns the catalogue, the
-// player, the readout, the volume and level-meter links, the back/forward list and the station
-// menus; runs the start-up in named stages; turns the player's events into window state; stores
-// play history and favourites; and tears everything down in a fixed order.
-// The window's commands live in frmRadioMainActions.cpp, the player's events and the internal
-// messages in frmRadioMainEvents.cpp.
-// Threading: main thread only; workers and the audio library reach it through WM_RADIO_INTERNAL
-// posted to its message window.
+// The player's main window, a view of the player's front (clsRadioFront): it owns the catalogue
+// and the front, the readout, the volume and level-meter links and the station menus; runs the
+// start-up in named stages; turns the front's signals into window state; and tears everything
+// down in a fixed order.
+// The window's commands live in frmRadioMainActions.cpp, its reactions to the front in
+// frmRadioMainEvents.cpp.
+// Threading: main thread only; it hears of the player only through the front's Qt signals.
 
-#include "MessageWindow.h"
-#include "clsRadioPlayer.h"
+#include "clsRadioFront.h"
 #include "glbDecl.h"
+#include "uiMainWindowPort.h"
 
 #include <QFlags>
 #include <QMainWindow>
@@ -46,18 +45,6 @@ class TStatusTextPane;
 class TVUMeterLink;
 class TVisualLogReceiver;
 class TVolumeLink;
-
-// Codes of WM_RADIO_INTERNAL (wParam); lParam carries the object named.
-enum TInternalMessage : WPARAM {
-    imShowAbout = 1,        // -
-    imPlaybackStarted = 2,  // TStation snapshot (UID and play history), owned by the message
-    imPlaybackStopped = 3,  // TStation snapshot, owned by the message
-    imSourceError = 4,      // TSessionSource copy, owned by the message
-    imFavoritesChanged = 5, // -
-    imHistoryChanged = 6,   // -
-    imMetaTags = 7          // TMetaTags, owned by the message
-};
-static_assert(imMetaTags == RadioInternalMetaTags);
 
 // The answer of the first-run choice.
 enum class TFirstRunAnswer { BuiltInStations, EmptyDatabase, Cancel };
@@ -108,7 +95,36 @@ struct TMainActions {
     QAction* aNextStation = nullptr;
 };
 
-class TRadioMainForm : public QMainWindow {
+// The window's parts, for tests and screenshots: widgets, menus, the readout and the windows it
+// opened (null while closed).
+struct TMainFormWidgets {
+    QTimer* PlayTimer = nullptr;
+    TActionButton* PlayStopButton = nullptr;
+    QScrollBar* VolumeBar = nullptr;
+    TRzProgressBar* LeftMeter = nullptr;
+    TRzProgressBar* RightMeter = nullptr;
+    TStatusFieldPane* RadioPane = nullptr;
+    TStatusTextPane* TimerPane = nullptr;
+    TStatusGlyphPane* FavoritePane = nullptr;
+    TStatusGlyphPane* FaviconPane = nullptr;
+    QMenu* RadioMenu = nullptr;
+    QMenu* ControlsMenu = nullptr;
+    QMenu* FavoritesMenu = nullptr;
+    QMenu* HistoryMenu = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QMenu* TrayMenu = nullptr;
+    QSystemTrayIcon* TrayIcon = nullptr;
+    TReadoutController* Readout = nullptr;
+    TRecordController* Recording = nullptr;
+    TVUMeterLink* VUMeterLink = nullptr;
+    QWidget* LogWindow = nullptr;
+    QWidget* SearchWindow = nullptr;
+    QWidget* BrowseWindow = nullptr;
+    QWidget* FavoritesWindow = nullptr;
+    QWidget* HistoryWindow = nullptr;
+};
+
+class TRadioMainForm : public QMainWindow, public TMainWindowPort {
     Q_OBJECT
 public:
     // The names of the start-up stages, in order.
@@ -125,42 +141,34 @@ public:
     ~TRadioMainForm() override;
 
     // --- Operations of the window ---
-    // Kinds 1, 2, 3 are info, warning, error; any other value is info.
-    void ShowNotification(const QString& text, int kind);
-    void ShowNotificationFmt(const QString& format, const QVariantList& args, int kind);
-    void PlayStationByUID(Cardinal uid, bool startPlaying);
-    // Reads the station with its sources; false (and a warning in the readout) when there is no
-    // such station or it has no sources.
-    bool LoadStation(Cardinal uid, std::unique_ptr<TStation>& station);
-    void StartStation(std::unique_ptr<TStation> station, bool startPlaying);
-    void SetStationFavorite(TStation& station, bool value);
+    // A message in the readout's notification line.
+    void ShowNotification(const QString& text, TNotifyStatus status = nsInfo);
     void ShowAbout();
     void ShowSearchWindow();
-    // Whether this build has the search window (its command and the status pane open it).
-    static bool SearchWindowAvailable();
     void ShowLogWindow();
     void CloseLogWindow();
     // The clock: whole seconds since playback started.
     void ShowPlaybackTime(Cardinal seconds);
     // Restores the window if minimised, raises and activates it (a second start asked for it).
     void BringToFront();
-    // Plays a stream address as Open URL does, without the prompt: a stored source plays its
-    // station, any other address a "Custom station".
-    void PlayUrl(const QString& location);
-    // The "&Controls" menu, for commands added by the desktop integration.
-    QMenu* ControlsMenu() const { return mmControls; }
+    // TMainWindowPort: the place for other parts' commands in the window's menus.
+    QWidget* Window() override { return this; }
+    void AddMenuEntry(TMenuPlace place, QAction* action) override;
 
     // --- Commands (Part of the action list; public for the tray and tests) ---
     void OpenUrl();
-    void PlayRandomStation();
-    void MoveBack();
-    void MoveForward();
     void ToggleFavorite();
     void PlayStationFromAuxMenu(QAction* item);
-
     // Enabling and binding of the play commands for a player state: Space and the play button
     // go to Play or Stop.
     void UpdatePlaybackActions(TRadioPlayerState state);
+
+    // --- Preferences, station dialog, browsing, managers (frmRadioMainCommands.cpp) ---
+    void ShowPreferences();
+    void AddStation();
+    void EditStation();
+    void ShowBrowseStations();
+    void ShowStationManager(bool favorites);
 
     // --- State ---
     bool AbortInitialization() const { return FAbortInitialization; }
@@ -170,54 +178,18 @@ public:
     TTimerFuncs TimerFuncs() const { return FTimerFuncs; }
     void SetTimerFuncs(TTimerFuncs value);
     TRadioPlayerState LastPlayerState() const { return FLastPlayerState; }
-    const TMainActions& Actions() const { return FActions; }
-    TRadioDB& RadioDB() const { return *FRadioDB; }
-    TRadioPlayer& RadioPlayer() const { return *FRadioPlayer; }
-    TReadoutController& Readout() const { return *FReadout; }
-    TRecordController* Recording() const { return FRecord.get(); }
-    TSessionHistory& SessionHistory() const { return *FSessionHistory; }
-    TVUMeterLink& VUMeterLink() const { return *FVUMeterLink; }
-    HWND Handle() const { return FWindow->Handle(); }
-    QTimer* PlayTimer() const { return FPlayTimer; }
-    TActionButton* PlayStopButton() const { return btPlayStop; }
-    QScrollBar* VolumeBar() const { return sbVolume; }
-    TRzProgressBar* LeftMeter() const { return RzVUBarBarL; }
-    TRzProgressBar* RightMeter() const { return RzVUBarBarR; }
-    TStatusFieldPane* RadioPane() const { return spRadio; }
-    TStatusTextPane* TimerPane() const { return spTimer; }
-    TStatusGlyphPane* FavoritePane() const { return spIsFavorite; }
-    TStatusGlyphPane* FaviconPane() const { return spFavicon; }
     bool FavoritePaneShowsFavorite() const { return FFavoriteImageIndex == 1; }
-    QMenu* FavoritesMenu() const { return mmFavorites; }
-    QMenu* HistoryMenu() const { return mmHistory; }
-    QMenu* PopupMenu() const { return MainPopupMenu; }
-    QMenu* TrayMenu() const { return FTrayMenu; }
-    QSystemTrayIcon* TrayIcon() const { return FTrayIcon; }
-    QWidget* LogWindow() const;
-    // The search window while it exists.
-    QWidget* SearchWindow() const { return FSearchWindow.data(); }
+    const TMainActions& Actions() const { return FActions; }
+    // The player's front: every way to play, the player, the catalogue, the player's signals.
+    TRadioFront& Front() const { return *FFront; }
+    TMainFormWidgets Widgets() const;
 
     // The application-wide exception handler (installed by the constructor).
     void HandleException(const std::exception& e);
 
-    // --- Preferences, station dialog, browsing, managers (frmRadioMainCommands.cpp) ---
-    void ShowPreferences();
-    void AddStation();
-    void EditStation();
-    void ShowBrowseStations();
-    void ShowStationManager(bool favorites);
-    QWidget* BrowseWindow() const { return FBrowseWindow.data(); }
-    QWidget* FavoritesWindow() const { return FFavoritesWindow.data(); }
-    QWidget* HistoryWindow() const { return FHistoryWindow.data(); }
-
 Q_SIGNALS:
     // The window was closed (the program ends).
     void Closed();
-    // For the desktop integration: the player's state was applied to the window, a stream
-    // title arrived, the station's icon arrived (the downloaded bytes).
-    void PlayerStateApplied(TRadioPlayerState state);
-    void StreamTitleChanged(const QString& title);
-    void StationIconChanged(const QByteArray& iconData);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -257,41 +229,36 @@ private:
     void ApplyOptions();
     TStation* PlayingStation() const;
     void RunStationDialog(TStationEditForm& form, bool keepsPlayingStation);
-    void CatalogueChanged();
-    void ShowToolWindow(QWidget* window);
+    void CatalogueChanged(TCatalogueChanges changes);
     QPointer<QWidget> FBrowseWindow;
     QPointer<QWidget> FFavoritesWindow;
     QPointer<QWidget> FHistoryWindow;
 
-    // Player events and internal messages (frmRadioMainEvents.cpp)
-    void WirePlayerEvents();
+    // The front's signals (frmRadioMainEvents.cpp)
+    void ConnectFront();
     void PlayerStateChange();
-    void PlayerStationFailure(TStation& station, const QString& reason);
     void PlayerSourceResult(TRadioSession& session, TSessionSource& source);
     void PlayerFavicon(const QByteArray& faviconStream);
-    void PlayerPlaybackStarted(TStation& station);
-    void PlayerPlaybackStopped(TStation& station);
-    void PlayerConnectProgress(Cardinal progress);
-    void PlayerConnectStatus(const QString& statusMsg);
-    void PostStationMessage(TInternalMessage code, const TStation& station);
-    void PostSimpleMessage(TInternalMessage code);
-    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
-    void HandleInternalMessage(WPARAM code, LPARAM param);
+    void PlayerPlaybackStarted();
+    void PlayerPlaybackStopped();
+    void ShowStarting(const TStation& station);
     void PlayTimerTick();
     void CancelOpenMenus();
 
     TRadioConfig& FConfig;
     TMainFormDialogs FDialogs;
-    std::unique_ptr<TMessageWindow> FWindow;
 
     // Owned objects, freed in the shutdown order.
     std::unique_ptr<TReadoutController> FReadout;
     std::unique_ptr<TRecordController> FRecord; // the Record command and its status pane
-    std::unique_ptr<TRuntimeStats> FStats;
     std::unique_ptr<TRadioDB> FRadioDB;
     std::unique_ptr<TVolumeLink> FVolumeUILink;
-    std::unique_ptr<TRadioPlayer> FRadioPlayer;
-    std::unique_ptr<TSessionHistory> FSessionHistory;
+    // The front owns the player, the back/forward list and the runtime counters; the three
+    // fields below name them while it exists.
+    std::unique_ptr<TRadioFront> FFront;
+    TRadioPlayer* FRadioPlayer = nullptr;
+    TSessionHistory* FSessionHistory = nullptr;
+    TRuntimeStats* FStats = nullptr;
     std::unique_ptr<TVUMeterLink> FVUMeterLink;
     std::unique_ptr<TFavoritesMenuLoader> FFavoritesMenuLoader;
     std::unique_ptr<THistoryMenuLoader> FHistoryMenuLoader;

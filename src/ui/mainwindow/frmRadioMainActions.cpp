@@ -12,6 +12,7 @@
 #include "clsSessionHistory.h"
 #include "clsStation.h"
 #include "frmRadioMainServices.h"
+#include "uiAppTitle.h"
 #include "uiApplication.h"
 #include "uiClipboard.h"
 #include "uiStatusPanes.h"
@@ -34,7 +35,6 @@ void TRadioMainForm::CreateActions() {
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setProperty("category", category);
-        action->setProperty("hasHandler", bool(handler));
         if (handler)
             connect(action, &QAction::triggered, this,
                     [handler = std::move(handler)] { GuardedCall(handler); });
@@ -55,7 +55,7 @@ void TRadioMainForm::CreateActions() {
     a.aStop = make(
         "aStop", QStringLiteral("Stop"), {}, [this] { Stop(); }, playback);
     a.aRandomStation = make("aRandomStation", QStringLiteral("Random Station"), {Qt::Key_R},
-                            [this] { PlayRandomStation(); });
+                            [this] { FFront->PlayRandomStation(); });
     a.aHistory =
         make("aHistory", QStringLiteral("History..."), {QKeySequence(Qt::SHIFT | Qt::Key_F11)}, {});
     a.aFavorites = make("aFavorites", QStringLiteral("Favorites..."), {Qt::Key_F11}, {});
@@ -87,11 +87,8 @@ void TRadioMainForm::CreateActions() {
     a.aPlayStationFromAuxMenu = make("aPlayStationFromAuxMenu", QString(), {}, [this] {
         PlayStationFromAuxMenu(TVCLMenuBuilder::TriggeringItem(FActions.aPlayStationFromAuxMenu));
     });
-    std::function<void()> search;
-    if (SearchWindowAvailable())
-        search = [this] { ShowSearchWindow(); };
-    a.aStationSearch =
-        make("aStationSearch", QStringLiteral("Find Station..."), {Qt::Key_Escape}, search);
+    a.aStationSearch = make("aStationSearch", QStringLiteral("Find Station..."), {Qt::Key_Escape},
+                            [this] { ShowSearchWindow(); });
     a.aShowDebugLog = make("aShowDebugLog", QStringLiteral("Show Debug Log"),
                            {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] {
                                if (FActions.aShowDebugLog->isChecked())
@@ -119,10 +116,12 @@ void TRadioMainForm::CreateActions() {
     a.aRatingNone = make(
         "aRatingNone", QStringLiteral("&Not Rated"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [] {},
         ratings);
-    a.aPreviousStation = make("aPreviousStation", QStringLiteral("Previous (Back)"),
-                              {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { MoveBack(); });
-    a.aNextStation = make("aNextStation", QStringLiteral("Next (Forward)"),
-                          {QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { MoveForward(); });
+    a.aPreviousStation =
+        make("aPreviousStation", QStringLiteral("Previous (Back)"),
+             {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { FFront->MoveBack(); });
+    a.aNextStation =
+        make("aNextStation", QStringLiteral("Next (Forward)"),
+             {QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { FFront->MoveForward(); });
     ConnectCommandHandlers();
 }
 
@@ -193,7 +192,7 @@ void TRadioMainForm::CreateTrayIcon() {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     FTrayIcon = new QSystemTrayIcon(mainform::ApplicationIcon(), this);
-    FTrayIcon->setToolTip(QStringLiteral("Quorvanel Radio"));
+    FTrayIcon->setToolTip(AppTitle());
     FTrayIcon->setContextMenu(FTrayMenu);
     connect(FTrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -201,6 +200,81 @@ void TRadioMainForm::CreateTrayIcon() {
                     BringToFront();
             });
     FTrayIcon->show();
+}
+
+// ---- Menu entries of other parts of the program ---------------------------------------------
+
+void TRadioMainForm::AddMenuEntry(TMenuPlace place, QAction* action) {
+    // Each place keeps the window's own entries together: a new group goes after a separator,
+    // above "Exit" in the Radio and tray menus and above the stations in Favorites and History.
+    auto insertGroup = [action](QMenu* menu, QAction* before) {
+        if (before) {
+            menu->insertAction(before, action);
+            menu->insertSeparator(before);
+        } else {
+            menu->addSeparator();
+            menu->addAction(action);
+        }
+    };
+    // The separator under a menu's fixed commands, above the stations its loader fills in.
+    auto stationsSeparator = [](QMenu* menu) -> QAction* {
+        for (QAction* item : menu->actions())
+            if (item->isSeparator())
+                return item;
+        return nullptr;
+    };
+    switch (place) {
+    case TMenuPlace::Radio:
+        insertGroup(mmRadio, FActions.aExit);
+        break;
+    case TMenuPlace::Controls:
+        insertGroup(mmControls, nullptr);
+        break;
+    case TMenuPlace::Favorites:
+    case TMenuPlace::History: {
+        QMenu* menu = place == TMenuPlace::Favorites ? mmFavorites : mmHistory;
+        QAction* separator = stationsSeparator(menu);
+        if (separator) {
+            menu->insertSeparator(separator);
+            menu->insertAction(separator, action);
+        } else {
+            insertGroup(menu, nullptr);
+        }
+        break;
+    }
+    case TMenuPlace::Tray:
+        insertGroup(FTrayMenu, FActions.aExit);
+        break;
+    }
+}
+
+TMainFormWidgets TRadioMainForm::Widgets() const {
+    TMainFormWidgets w;
+    w.PlayTimer = FPlayTimer;
+    w.PlayStopButton = btPlayStop;
+    w.VolumeBar = sbVolume;
+    w.LeftMeter = RzVUBarBarL;
+    w.RightMeter = RzVUBarBarR;
+    w.RadioPane = spRadio;
+    w.TimerPane = spTimer;
+    w.FavoritePane = spIsFavorite;
+    w.FaviconPane = spFavicon;
+    w.RadioMenu = mmRadio;
+    w.ControlsMenu = mmControls;
+    w.FavoritesMenu = mmFavorites;
+    w.HistoryMenu = mmHistory;
+    w.PopupMenu = MainPopupMenu;
+    w.TrayMenu = FTrayMenu;
+    w.TrayIcon = FTrayIcon;
+    w.Readout = FReadout.get();
+    w.Recording = FRecord.get();
+    w.VUMeterLink = FVUMeterLink.get();
+    w.LogWindow = FDebugLogWindow.data();
+    w.SearchWindow = FSearchWindow.data();
+    w.BrowseWindow = FBrowseWindow.data();
+    w.FavoritesWindow = FFavoritesWindow.data();
+    w.HistoryWindow = FHistoryWindow.data();
+    return w;
 }
 
 // ---- Enabling and binding ------------------------------------------------------------------
@@ -235,9 +309,7 @@ void TRadioMainForm::UpdatePlaybackActions(TRadioPlayerState state) {
 }
 
 void TRadioMainForm::UpdateFavoriteAction() {
-    TRadioSession* session = FRadioPlayer ? FRadioPlayer->CurrentSession() : nullptr;
-    FActions.aFavoriteStation->setEnabled(session && session->Station().StoredInDB() && FRadioDB &&
-                                          FRadioDB->CanWrite());
+    FActions.aFavoriteStation->setEnabled(FFront && FFront->CanMarkFavorite());
 }
 
 void TRadioMainForm::UpdateHistoryActions() {
@@ -248,12 +320,11 @@ void TRadioMainForm::UpdateHistoryActions() {
 // ---- Commands ------------------------------------------------------------------------------
 
 void TRadioMainForm::Play() {
-    spTimer->SetText(QStringLiteral("00:00:00"));
-    FRadioPlayer->Play();
+    FFront->Play(); // PlayStarting resets the clock
 }
 
 void TRadioMainForm::Stop() {
-    FRadioPlayer->Stop();
+    FFront->Stop();
 }
 
 void TRadioMainForm::ToggleMute() {
@@ -268,52 +339,7 @@ void TRadioMainForm::OpenUrl() {
         return;
     const QString location = TrimBlanks(answer);
     if (!location.isEmpty())
-        PlayUrl(location);
-}
-
-void TRadioMainForm::PlayUrl(const QString& location) {
-    if (!IsStreamUrl(location)) {
-        ShowNotification(QStringLiteral("This is not a valid URL"), 2);
-        return;
-    }
-    Cardinal stationUID = 0;
-    Cardinal sourceUID = 0;
-    FRadioDB->Reader().Search().StationUIDFromSourceLocation(location, stationUID, sourceUID);
-    if (stationUID != 0) {
-        PlayStationByUID(stationUID, true);
-        return;
-    }
-    auto station = std::make_unique<TStation>(0);
-    station->SetName(QStringLiteral("Custom station"));
-    station->Sources().DirectAdd(0, location, 0, 0);
-    StartStation(std::move(station), true);
-}
-
-void TRadioMainForm::PlayRandomStation() {
-    TRadioDBReader& reader = FRadioDB->Reader();
-    auto* random = reader.AttachReader<TRandomDBReader>();
-    Cardinal uid = 0;
-    try {
-        uid = random->RandomStationUID();
-    } catch (...) {
-        reader.DetachReader(random);
-        throw;
-    }
-    reader.DetachReader(random);
-    if (uid != 0)
-        PlayStationByUID(uid, true);
-    else
-        ShowNotification(QStringLiteral("Could not select a random station, try again!"), 2);
-}
-
-void TRadioMainForm::MoveBack() {
-    if (FSessionHistory->MoveBack())
-        PlayStationByUID(FSessionHistory->Current(), true);
-}
-
-void TRadioMainForm::MoveForward() {
-    if (FSessionHistory->MoveForward())
-        PlayStationByUID(FSessionHistory->Current(), true);
+        FFront->PlayUrl(location);
 }
 
 void TRadioMainForm::ToggleFavorite() {
@@ -324,7 +350,7 @@ void TRadioMainForm::ToggleFavorite() {
     }
     TStation& station = session->Station();
     try {
-        SetStationFavorite(station, !station.UserInfo().IsFavorite());
+        FFront->SetStationFavorite(station, !station.UserInfo().IsFavorite());
     } catch (...) {
         StationFieldsChanged(station);
         throw;
@@ -336,7 +362,7 @@ void TRadioMainForm::ToggleFavorite() {
 void TRadioMainForm::PlayStationFromAuxMenu(QAction* item) {
     // The station menus' items carry the station's UID; the item that fired is asked for it.
     if (item)
-        PlayStationByUID(TVCLMenuBuilder::ItemUID(item), true);
+        FFront->PlayStationByUID(TVCLMenuBuilder::ItemUID(item), true);
 }
 
 void TRadioMainForm::ShowAbout() {
@@ -346,16 +372,12 @@ void TRadioMainForm::ShowAbout() {
 
 // ---- Activity log window -------------------------------------------------------------------
 
-QWidget* TRadioMainForm::LogWindow() const {
-    return FDebugLogWindow.data();
-}
-
 void TRadioMainForm::ShowLogWindow() {
     if (!FVisRcv)
         return;
     if (!FDebugLogWindow)
         FDebugLogWindow =
-            mainform::CreateLogWindow(this, QStringLiteral("Quorvanel Radio activity log"), FVisRcv,
+            mainform::CreateLogWindow(this, AppTitle() + QStringLiteral(" activity log"), FVisRcv,
                                       [this] { LogWindowDestroyed(); });
     FActions.aShowDebugLog->setChecked(true);
     ShowRestoredAndActivate(FDebugLogWindow);

@@ -2,6 +2,7 @@
 // History commands: their handlers, the windows they open and what the window refreshes after a
 // change (menus, readout, search results, the options it uses while running).
 
+#include "Format.h"
 #include "clsConfig.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
@@ -16,6 +17,7 @@
 #include "frmStationEdit.h"
 #include "frmStationManager.h"
 #include "uiApplication.h"
+#include "uiWindowUtil.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -30,10 +32,8 @@ void TRadioMainForm::ConnectCommandHandlers() {
         {FActions.aFavorites, [this] { ShowStationManager(true); }},
         {FActions.aHistory, [this] { ShowStationManager(false); }},
     };
-    for (const auto& [action, handler] : handlers) {
-        action->setProperty("hasHandler", true);
+    for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, [handler] { GuardedCall(handler); });
-    }
     // Preferences work from the start; the others need the catalogue (stage "Database").
     FActions.aPreferences->setEnabled(true);
 }
@@ -53,7 +53,7 @@ void TRadioMainForm::ShowPreferences() {
     if (FConfig.ConfigFileUnreadable() || !FConfig.CanWriteConfig()) {
         ShowNotification(tr("The settings apply until the program ends: the options file cannot "
                             "be written"),
-                         2);
+                         nsWarning);
         return;
     }
     FConfig.SaveConfig();
@@ -77,8 +77,7 @@ void TRadioMainForm::ApplyOptions() {
 // ---- Add and Edit Station --------------------------------------------------------------------
 
 TStation* TRadioMainForm::PlayingStation() const {
-    TRadioSession* session = FRadioPlayer ? FRadioPlayer->CurrentSession() : nullptr;
-    return session ? &session->Station() : nullptr;
+    return FFront ? FFront->PlayingStation() : nullptr;
 }
 
 void TRadioMainForm::AddStation() {
@@ -102,11 +101,8 @@ void TRadioMainForm::EditStation() {
     Cardinal uid = 0;
     // The search window's selected station while that window is the active one.
     auto* search = qobject_cast<TRadioSearchForm*>(FSearchWindow.data());
-    if (search && search->isActiveWindow() && search->SearchList().Tree()) {
-        const QModelIndex index = search->SearchList().Tree()->currentIndex();
-        if (index.isValid())
-            uid = index.data(StationUIDRole).value<Cardinal>();
-    }
+    if (search && search->isActiveWindow())
+        uid = search->SelectedStationUID();
     TStation* playing = PlayingStation();
     if (uid == 0 && playing) {
         if (!playing->StoredInDB()) {
@@ -116,14 +112,15 @@ void TRadioMainForm::EditStation() {
         uid = playing->UID();
     }
     if (uid == 0) {
-        ShowNotification(tr("Play or select a station to edit it"), 2);
+        ShowNotification(tr("Play or select a station to edit it"), nsWarning);
         return;
     }
     std::unique_ptr<TStation> stored;
     if (!FRadioDB->Reader().Stations().StationComplete(uid, true, stored) || !stored) {
-        ShowNotificationFmt(QStringLiteral("Could not access requested station: ID %d does not "
-                                           "exist in database."),
-                            {uid}, 2);
+        ShowNotification(Format(QStringLiteral("Could not access requested station: ID %d does "
+                                               "not exist in database."),
+                                {uid}),
+                         nsWarning);
         return;
     }
     TStationEditForm form(*FRadioDB, std::move(stored),
@@ -134,7 +131,7 @@ void TRadioMainForm::EditStation() {
 
 void TRadioMainForm::RunStationDialog(TStationEditForm& form, bool keepsPlayingStation) {
     form.OnTestSource = [this](std::unique_ptr<TStation> station) {
-        StartStation(std::move(station), true);
+        FFront->StartStation(std::move(station), true);
     };
     if (form.exec() != QDialog::Accepted || !form.Written())
         return;
@@ -162,12 +159,24 @@ void TRadioMainForm::RunStationDialog(TStationEditForm& form, bool keepsPlayingS
             UpdateFavoriteAction();
         }
     }
-    CatalogueChanged();
+    FFront->CatalogueEdited();
 }
 
-void TRadioMainForm::CatalogueChanged() {
-    PostSimpleMessage(imFavoritesChanged);
-    PostSimpleMessage(imHistoryChanged);
+// The front's CatalogueChanged: the station menus are rebuilt, the windows that show stations
+// read them again.
+void TRadioMainForm::CatalogueChanged(TCatalogueChanges changes) {
+    if (changes.testFlag(TCatalogueChange::Favorites)) {
+        CancelOpenMenus();
+        if (FFavoritesMenuLoader)
+            FFavoritesMenuLoader->UpdateUI();
+    }
+    if (changes.testFlag(TCatalogueChange::History)) {
+        CancelOpenMenus();
+        if (FHistoryMenuLoader)
+            FHistoryMenuLoader->UpdateUI();
+    }
+    if (!changes.testFlag(TCatalogueChange::Stations))
+        return;
     if (auto* search = qobject_cast<TRadioSearchForm*>(FSearchWindow.data()))
         if (!search->Pattern().isEmpty())
             search->RunSearch();
@@ -186,11 +195,11 @@ void TRadioMainForm::ShowBrowseStations() {
     if (!FBrowseWindow) {
         auto* form = new TBrowseStationsForm(this, &FRadioDB->Reader());
         form->OnStationSelected = [this](const void*, Cardinal uid) {
-            GuardedCall([this, uid] { PlayStationByUID(uid, true); });
+            GuardedCall([this, uid] { FFront->PlayStationByUID(uid, true); });
         };
         FBrowseWindow = form;
     }
-    ShowToolWindow(FBrowseWindow);
+    ShowRestoredAndActivate(FBrowseWindow);
 }
 
 void TRadioMainForm::ShowStationManager(bool favorites) {
@@ -202,7 +211,7 @@ void TRadioMainForm::ShowStationManager(bool favorites) {
                                              favorites ? TStationManagerKind::smFavorites
                                                        : TStationManagerKind::smHistory);
         form->OnStationSelected = [this](const void*, Cardinal uid) {
-            GuardedCall([this, uid] { PlayStationByUID(uid, true); });
+            GuardedCall([this, uid] { FFront->PlayStationByUID(uid, true); });
         };
         form->OnChanged = [this](TStationManagerKind kind, Cardinal uid) {
             // The playing station's copy follows what was stored.
@@ -217,17 +226,9 @@ void TRadioMainForm::ShowStationManager(bool favorites) {
                     playing->History().SetLastPlayed(0);
                 }
             }
-            CatalogueChanged();
+            FFront->CatalogueEdited();
         };
         window = form;
     }
-    ShowToolWindow(window);
-}
-
-void TRadioMainForm::ShowToolWindow(QWidget* window) {
-    if (window->isMinimized())
-        window->showNormal();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ShowRestoredAndActivate(window);
 }

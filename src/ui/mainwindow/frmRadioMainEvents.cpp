@@ -1,5 +1,6 @@
-// The main window's reactions: the player's events, the internal message, the play timer,
-// loading and starting stations, the station icon and the favourite mark.
+// The main window's reactions to the front's signals (the player's state and events, stations
+// loading and starting, catalogue changes), the play timer and the clock, the station icon and
+// the favourite mark.
 
 #include "frmRadioMain.h"
 
@@ -15,6 +16,7 @@
 #include "clsVUMeterLink.h"
 #include "frmRadioMainServices.h"
 #include "gfLogEx.h"
+#include "uiAppTitle.h"
 #include "uiApplication.h"
 #include "uiStatusPanes.h"
 
@@ -26,45 +28,44 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-const QString AppTitle = QStringLiteral("Quorvanel Radio");
-
-// What the catalogue needs of a station after playback started or stopped: the UID and the
-// play history as they were when the event came. The player's session may be gone (and its
-// station with it) by the time the message is handled, so the message carries its own copy.
-std::unique_ptr<TStation> HistorySnapshot(const TStation& station) {
-    auto copy = std::make_unique<TStation>(station.UID());
-    copy->SetName(station.Name());
-    copy->History() = station.History();
-    copy->UserInfo() = station.UserInfo();
-    return copy;
-}
-
-} // namespace
-
-void TRadioMainForm::WirePlayerEvents() {
-    TRadioPlayer& player = *FRadioPlayer;
-    player.OnStateChange = [this](TRadioPlayer&) { PlayerStateChange(); };
-    player.OnStationFailure = [this](TRadioPlayer&, TStation& station, const QString& reason) {
-        PlayerStationFailure(station, reason);
-    };
-    player.OnSourceResult = [this](TRadioSession& session, TSessionSource& source) {
-        PlayerSourceResult(session, source);
-    };
-    player.OnFavicon = [this](TRadioPlayer&, const QByteArray& stream) { PlayerFavicon(stream); };
-    player.OnPlaybackStarted = [this](TRadioPlayer&, TStation& station) {
-        PlayerPlaybackStarted(station);
-    };
-    player.OnPlaybackStopped = [this](TRadioPlayer&, TStation& station) {
-        PlayerPlaybackStopped(station);
-    };
-    player.OnConnectProgress = [this](TRadioPlayer&, Cardinal progress) {
-        PlayerConnectProgress(progress);
-    };
-    player.OnConnectStatus = [this](TRadioPlayer&, const QString& statusMsg) {
-        PlayerConnectStatus(statusMsg);
-    };
+void TRadioMainForm::ConnectFront() {
+    TRadioFront& front = *FFront;
+    // Handlers with more than a line run under the application's exception handler.
+    connect(&front, &TRadioFront::StateChanged, this,
+            [this] { GuardedCall([this] { PlayerStateChange(); }); });
+    connect(&front, &TRadioFront::StationFailed, this,
+            [this](const QString& reason) { FReadout->Notify(nsError, reason); });
+    connect(&front, &TRadioFront::SourceResult, this,
+            [this](TRadioSession& session, TSessionSource& source) {
+                GuardedCall([&] { PlayerSourceResult(session, source); });
+            });
+    connect(&front, &TRadioFront::StationIconArrived, this,
+            [this](const QByteArray& data) { GuardedCall([&] { PlayerFavicon(data); }); });
+    connect(&front, &TRadioFront::PlaybackStarted, this,
+            [this] { GuardedCall([this] { PlayerPlaybackStarted(); }); });
+    connect(&front, &TRadioFront::PlaybackStopped, this,
+            [this] { GuardedCall([this] { PlayerPlaybackStopped(); }); });
+    connect(&front, &TRadioFront::ConnectProgress, this, [this](Cardinal progress) {
+        FReadout->Notify(nsInfo, Format(QStringLiteral("Buffering... %d%%"), {progress}));
+    });
+    connect(&front, &TRadioFront::ConnectStatus, this,
+            [this](const QString& statusMsg) { FReadout->Notify(nsInfo, statusMsg); });
+    connect(&front, &TRadioFront::StreamTitleChanged, this,
+            [this](const QString& title) { FReadout->SetTrackInfo(title); });
+    connect(&front, &TRadioFront::PlayStarting, this,
+            [this] { spTimer->SetText(QStringLiteral("00:00:00")); });
+    connect(&front, &TRadioFront::StationLoading, this, [this] {
+        spFavicon->Clear();
+        FReadout->Notify();
+    });
+    connect(&front, &TRadioFront::StationStarting, this, &TRadioMainForm::ShowStarting);
+    connect(&front, &TRadioFront::StationFieldsChanged, this,
+            &TRadioMainForm::StationFieldsChanged);
+    connect(&front, &TRadioFront::Notification, this, &TRadioMainForm::ShowNotification);
+    connect(&front, &TRadioFront::CatalogueChanged, this,
+            [this](TCatalogueChanges changes) { GuardedCall([&] { CatalogueChanged(changes); }); });
+    connect(&front, &TRadioFront::AboutRequested, this,
+            [this] { GuardedCall([this] { ShowAbout(); }); });
 }
 
 // ---- Player events -------------------------------------------------------------------------
@@ -78,26 +79,20 @@ void TRadioMainForm::PlayerStateChange() {
         UpdatePlaybackActions(state);
         UpdateFavoriteAction();
         FVUMeterLink->SetAudioStream(FRadioPlayer->AudioStreamHandle());
+        // the front has already added a station that began to play to the back/forward list
         TRadioSession* session = FRadioPlayer->CurrentSession();
-        if (state == rpsPlaying && session) {
-            FSessionHistory->AddSession(&session->Station());
+        if (state == rpsPlaying && session)
             UpdateHistoryActions();
-        }
         if (state == rpsPlaying && session)
             setWindowTitle(Format(QStringLiteral("%s [%s: %s]"),
-                                  {AppTitle, stateName, session->Station().Name()}));
+                                  {AppTitle(), stateName, session->Station().Name()}));
         else
-            setWindowTitle(Format(QStringLiteral("%s [%s]"), {AppTitle, stateName}));
+            setWindowTitle(Format(QStringLiteral("%s [%s]"), {AppTitle(), stateName}));
     } catch (...) {
         FLastPlayerState = state;
         throw;
     }
     FLastPlayerState = state;
-    Q_EMIT PlayerStateApplied(state);
-}
-
-void TRadioMainForm::PlayerStationFailure(TStation&, const QString& reason) {
-    FReadout->Notify(nsError, reason);
 }
 
 void TRadioMainForm::PlayerSourceResult(TRadioSession& session, TSessionSource& source) {
@@ -107,10 +102,7 @@ void TRadioMainForm::PlayerSourceResult(TRadioSession& session, TSessionSource& 
     }
     const TSourceResult& result = source.ResultInfo();
     if (result.TaskResult() != trOK) {
-        if (source.StoredInDB()) {
-            auto copy = std::make_unique<TSessionSource>(source);
-            PostOwned(Handle(), WM_RADIO_INTERNAL, imSourceError, copy);
-        }
+        // the front records the failure of a stored source in the catalogue
         FReadout->Notify(nsWarning, Format(QStringLiteral("%s (source %d / %d): %s"),
                                            {TaskResultDisplayName(result.TaskResult()),
                                             session.TopLevelSourceOrdinal(),
@@ -124,7 +116,6 @@ void TRadioMainForm::PlayerSourceResult(TRadioSession& session, TSessionSource& 
 
 void TRadioMainForm::PlayerFavicon(const QByteArray& faviconStream) {
     spFavicon->Clear();
-    Q_EMIT StationIconChanged(faviconStream);
     TGraphicClass cls = gcNone;
     if (!GetGraphicClassFromBytes(faviconStream, cls) || cls == gcNone)
         return;
@@ -148,11 +139,8 @@ void TRadioMainForm::PlayerFavicon(const QByteArray& faviconStream) {
     spFavicon->SetPixmap(pixmap);
 }
 
-void TRadioMainForm::PlayerPlaybackStarted(TStation& station) {
-    PostStationMessage(imPlaybackStarted, station);
-    PostSimpleMessage(imHistoryChanged);
-    if (station.UserInfo().IsFavorite())
-        PostSimpleMessage(imFavoritesChanged);
+// The front stores the play history and rebuilds the station menus (CatalogueChanged).
+void TRadioMainForm::PlayerPlaybackStarted() {
     FReadout->Notify();
     spTimer->SetText(QStringLiteral("00:00:00"));
     InitTimerRec(FTimerRec);
@@ -160,93 +148,11 @@ void TRadioMainForm::PlayerPlaybackStarted(TStation& station) {
     SetTimerFuncs(TTimerFuncs(tmrTrackTime) | tmrVUMeter);
 }
 
-void TRadioMainForm::PlayerPlaybackStopped(TStation& station) {
-    PostStationMessage(imPlaybackStopped, station);
-    PostSimpleMessage(imHistoryChanged);
-    if (station.UserInfo().IsFavorite())
-        PostSimpleMessage(imFavoritesChanged);
+void TRadioMainForm::PlayerPlaybackStopped() {
     FReadout->Notify();
     InitTimerRec(FTimerRec);
     SetTimerFuncs({});
     FVUMeterLink->Update();
-}
-
-void TRadioMainForm::PlayerConnectProgress(Cardinal progress) {
-    FReadout->Notify(nsInfo, Format(QStringLiteral("Buffering... %d%%"), {progress}));
-}
-
-void TRadioMainForm::PlayerConnectStatus(const QString& statusMsg) {
-    FReadout->Notify(nsInfo, statusMsg);
-    LogFmt(QStringLiteral("Status: %s"), {statusMsg}, lvDebug);
-}
-
-// ---- Internal message ----------------------------------------------------------------------
-
-void TRadioMainForm::PostStationMessage(TInternalMessage code, const TStation& station) {
-    auto snapshot = HistorySnapshot(station);
-    PostOwned(Handle(), WM_RADIO_INTERNAL, code, snapshot);
-}
-
-void TRadioMainForm::PostSimpleMessage(TInternalMessage code) {
-    PostMessage(Handle(), WM_RADIO_INTERNAL, code, 0);
-}
-
-LRESULT TRadioMainForm::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_RADIO_INTERNAL)
-        HandleInternalMessage(wParam, lParam);
-    return 0;
-}
-
-void TRadioMainForm::HandleInternalMessage(WPARAM code, LPARAM param) {
-    const bool canWrite = FRadioDB && FRadioDB->CanWrite();
-    switch (code) {
-    case imShowAbout:
-        ShowAbout();
-        break;
-    case imPlaybackStarted: {
-        const auto station = AdoptLParam<TStation>(param);
-        if (station && station->StoredInDB() && canWrite) {
-            FRadioDB->Writer().Header().LastPlayedStationUID(Integer(station->UID()));
-            FRadioDB->Writer().Station().History(*station);
-        }
-        break;
-    }
-    case imPlaybackStopped: {
-        const auto station = AdoptLParam<TStation>(param);
-        if (station && station->StoredInDB() && canWrite)
-            FRadioDB->Writer().Station().History(*station);
-        break;
-    }
-    case imSourceError: {
-        const auto source = AdoptLParam<TSessionSource>(param);
-        if (source && source->StoredInDB() && canWrite)
-            FRadioDB->Writer().Station().SourceError(*source, source->ResultInfo());
-        break;
-    }
-    case imFavoritesChanged:
-        CancelOpenMenus();
-        if (FFavoritesMenuLoader)
-            FFavoritesMenuLoader->UpdateUI();
-        break;
-    case imHistoryChanged:
-        CancelOpenMenus();
-        if (FHistoryMenuLoader)
-            FHistoryMenuLoader->UpdateUI();
-        break;
-    case imMetaTags: {
-        const auto tags = AdoptLParam<TMetaTags>(param);
-        if (tags) {
-            FReadout->SetTrackInfo(tags->StreamTitle());
-            Q_EMIT StreamTitleChanged(tags->StreamTitle());
-            LogFmt(QStringLiteral("META: %s"), {tags->TagData()}, lvDebug);
-        }
-        break;
-    }
-    default:
-        LogFmt(QStringLiteral("Undefined internal message parameter %d"), {qulonglong(code)},
-               lvWarning);
-        break;
-    }
 }
 
 void TRadioMainForm::CancelOpenMenus() {
@@ -296,58 +202,9 @@ void TRadioMainForm::ShowPlaybackTime(Cardinal seconds) {
 
 // ---- Stations ------------------------------------------------------------------------------
 
-void TRadioMainForm::PlayStationByUID(Cardinal uid, bool startPlaying) {
-    std::unique_ptr<TStation> station;
-    if (LoadStation(uid, station))
-        StartStation(std::move(station), startPlaying);
-}
-
-bool TRadioMainForm::LoadStation(Cardinal uid, std::unique_ptr<TStation>& station) {
-    station.reset();
-    spFavicon->Clear();
-    FReadout->Notify();
-    if (uid == 0) {
-        ShowNotification(
-            QStringLiteral("Request to access a station does not contain a valid station ID."), 2);
-        return false;
-    }
-    TStationDBReader& reader = FRadioDB->Reader().Stations();
-    std::unique_ptr<TStation> loaded;
-    if (!reader.StationComplete(uid, false, loaded) || !loaded) {
-        ShowNotificationFmt(
-            QStringLiteral("Could not access requested station: ID %d does not exist in "
-                           "database."),
-            {uid}, 2);
-        return false;
-    }
-    if (!reader.SourcesFor(*loaded)) {
-        ShowNotificationFmt(
-            QStringLiteral("No sources found in database for station \"%s\" (ID %d)."),
-            {loaded->Name(), uid}, 2);
-        return false;
-    }
-    station = std::move(loaded);
-    return true;
-}
-
-void TRadioMainForm::StartStation(std::unique_ptr<TStation> station, bool startPlaying) {
-    FReadout->ShowStation(station.get());
-    StationFieldsChanged(*station);
-    FRadioPlayer->NewRadioSession(std::move(station), startPlaying);
-}
-
-void TRadioMainForm::SetStationFavorite(TStation& station, bool value) {
-    if (!station.StoredInDB() || !FRadioDB->CanWrite() || station.UserInfo().IsFavorite() == value)
-        return;
-    station.UserInfo().SetIsFavorite(value);
-    try {
-        FRadioDB->Writer().Station().StationChanges(station, TStationFields{sfIsFavorite});
-    } catch (...) {
-        station.UserInfo().SetIsFavorite(!value); // the mark shown stays the one stored
-        throw;
-    }
+void TRadioMainForm::ShowStarting(const TStation& station) {
+    FReadout->ShowStation(&station);
     StationFieldsChanged(station);
-    PostSimpleMessage(imFavoritesChanged);
 }
 
 void TRadioMainForm::StationFieldsChanged(const TStation& station) {

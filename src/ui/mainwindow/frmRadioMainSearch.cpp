@@ -6,17 +6,13 @@
 #include "frmSearch.h"
 #include "uiApplication.h"
 
-bool TRadioMainForm::SearchWindowAvailable() {
-    return true;
-}
-
 void TRadioMainForm::ShowSearchWindow() {
     if (!FSearchWindow) {
         auto* form = new TRadioSearchForm(this, &FRadioDB->Reader());
         form->OnDestroyEvent = [this](const void*) { FSearchWindow = nullptr; };
         form->OnStationSelected = [this](const void*, Cardinal uid) {
             if (uid != 0)
-                GuardedCall([this, uid] { PlayStationByUID(uid, true); });
+                GuardedCall([this, uid] { FFront->PlayStationByUID(uid, true); });
         };
         // Edit Station (F2) also edits the station selected in the search window.
         form->addAction(FActions.aStationEdit);

@@ -4,6 +4,7 @@
 #include "clsAppConfig.h"
 #include "clsFileVersionInfo.h"
 #include "gfLogEx.h"
+#include "uiAppTitle.h"
 #include "uiSvgIcon.h"
 
 #include <QApplication>
@@ -53,8 +54,6 @@ QPoint KeepOnScreen(const QRect& frame) {
                              std::max(area.top(), area.bottom() + 1 - frame.height()));
     return {x, y};
 }
-
-const QString ProductName = QStringLiteral("Quorvanel Radio");
 
 } // namespace
 
@@ -227,7 +226,7 @@ QUrl TMasterDataModule::ProgramPageUrl() {
 void TMasterDataModule::BuildAboutTexts() {
     FAboutInstruction =
         QStringLiteral("%1 v. %2 (%3)")
-            .arg(ProductName, TFileVersionInfo::RunningVersionText(), QStringLiteral("Alpha"));
+            .arg(AppTitle(), TFileVersionInfo::RunningVersionText(), QStringLiteral("Alpha"));
     FAboutExpandedLines = {
         QStringLiteral("Quorvanel Radio began as a small, quick player for the stations its "
                        "author listens to every day, and grew from there."),

@@ -3,6 +3,8 @@
 #include "Exception.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
+#include "clsStationListModel.h"
+#include "clsStationListView.h"
 #include "dmMaster.h"
 #include "frmSearchPanels.h"
 #include "gfLogEx.h"
@@ -546,4 +548,10 @@ void TRadioSearchForm::changeEvent(QEvent* event) {
         edSearchBox->setFocus(Qt::ActiveWindowFocusReason);
     if (event->type() == QEvent::PaletteChange && lbMsg)
         ApplyColors();
+}
+
+Cardinal TRadioSearchForm::SelectedStationUID() const {
+    const TStationListView* tree = FSearchListController->Tree();
+    const QModelIndex index = tree ? tree->currentIndex() : QModelIndex();
+    return index.isValid() ? index.data(StationUIDRole).value<Cardinal>() : 0;
 }

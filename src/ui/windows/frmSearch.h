@@ -71,6 +71,8 @@ public:
     void RefreshOptions();
 
     TStationsFrameController& SearchList() const { return *FSearchListController; }
+    // The UID of the station selected in the result list; 0 when none is.
+    Cardinal SelectedStationUID() const;
     // Number of searches run so far (for measurements).
     int SearchCount() const { return FSearchCount; }
 

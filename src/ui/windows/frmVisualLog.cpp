@@ -2,6 +2,7 @@
 
 #include "clsOptions.h"
 #include "dmMaster.h"
+#include "uiAppTitle.h"
 #include "uiThemeTint.h"
 
 #include <QAction>
@@ -175,7 +176,7 @@ TVisualLogForm::TVisualLogForm(QWidget* owner, TRadioOptions* options)
     : QWidget(owner, Qt::Window), FOptions(options) {
     setObjectName(QStringLiteral("frmVisualLog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quorvanel Radio activity log"));
+    setWindowTitle(AppTitle() + QStringLiteral(" activity log"));
     setWindowIcon(TMasterDataModule::Instance().AppIcon());
     setAccessibleName(QStringLiteral("Activity log"));
     QFont formFont = font();

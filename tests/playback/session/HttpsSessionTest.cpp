@@ -38,13 +38,10 @@ protected:
         f.write(QByteArray::fromStdString(Certificates.AuthorityPem));
         f.close();
         SetExtraTrustedCaFile(caFile);
-        MainWindow = std::make_unique<TMessageWindow>([this](UINT msg, WPARAM w, LPARAM l) {
-            if (msg == WM_RADIO_INTERNAL && w == RadioInternalMetaTags)
-                Titles << AdoptLParam<TMetaTags>(l)->StreamTitle();
-            return LRESULT(0);
-        });
-        SetMainWindowHandle(MainWindow->Handle());
         Player = std::make_unique<TRadioPlayer>();
+        Player->OnMetaTags = [this](TRadioPlayer&, const TMetaTags& tags) {
+            Titles << tags.StreamTitle();
+        };
         Player->OnConnectStatus = [this](TRadioPlayer&, const QString& text) { Statuses << text; };
         Player->VolumeControl().SetUILink(&Link);
         Player->OnSourceResult = [this](TRadioSession&, TSessionSource& node) {
@@ -54,8 +51,6 @@ protected:
     }
     void TearDown() override {
         Player.reset();
-        SetMainWindowHandle(0);
-        MainWindow.reset();
         SetExtraTrustedCaFile(QString());
         BassTest::TearDown();
         Server.Stop();
@@ -65,7 +60,6 @@ protected:
     testsupport::TempDir Dir;
     testsupport::LoopbackHttpServer Server;
     TestVolumeLink Link;
-    std::unique_ptr<TMessageWindow> MainWindow;
     std::unique_ptr<TRadioPlayer> Player;
     QStringList Results;
     QStringList Statuses;

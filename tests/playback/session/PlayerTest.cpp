@@ -72,18 +72,10 @@ protected:
         BassTest::SetUp();
         ASSERT_TRUE(Server.Start());
         Server.RouteIcy("/live", ToneStream());
-        MainWindow = std::make_unique<TMessageWindow>([this](UINT msg, WPARAM w, LPARAM l) {
-            if (msg == WM_RADIO_INTERNAL && w == RadioInternalMetaTags)
-                Titles << AdoptLParam<TMetaTags>(l)->StreamTitle();
-            return LRESULT(0);
-        });
-        SetMainWindowHandle(MainWindow->Handle());
         MakePlayer();
     }
     void TearDown() override {
         Player.reset();
-        SetMainWindowHandle(0);
-        MainWindow.reset();
         BassTest::TearDown();
         Server.Stop();
     }
@@ -94,6 +86,9 @@ protected:
         Player->VolumeControl().SetUILink(&Link);
         TRadioPlayer& p = *Player;
         p.OnStateChange = [this](TRadioPlayer& sender) { States.push_back(sender.State()); };
+        p.OnMetaTags = [this](TRadioPlayer&, const TMetaTags& tags) {
+            Titles << tags.StreamTitle();
+        };
         p.OnPlaybackStarted = [this](TRadioPlayer&, TStation& s) {
             Events << "started " + s.Name();
         };
@@ -136,7 +131,6 @@ protected:
     }
 
     testsupport::LoopbackHttpServer Server;
-    std::unique_ptr<TMessageWindow> MainWindow;
     TestVolumeLink Link;
     std::unique_ptr<TRadioPlayer> Player;
     std::vector<TRadioPlayerState> States;

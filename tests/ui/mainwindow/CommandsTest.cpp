@@ -203,7 +203,7 @@ TEST_F(CommandsTest, PreferencesOkStoresEachKindAndTheProgramUsesIt) {
           "ItemSelectionMethod=hpMostPlayed", "Plugins=bplAac,bplEnc\n"})
         EXPECT_TRUE(file.contains(line)) << line;
     // The running program uses them.
-    EXPECT_EQ(form.PlayTimer()->interval(), 250);
+    EXPECT_EQ(form.Widgets().PlayTimer->interval(), 250);
 }
 
 TEST_F(CommandsTest, PreferencesCancelAndRestoreDefaults) {
@@ -284,8 +284,8 @@ TEST_F(CommandsTest, EditStationChangesThePlayingStationAndItsSources) {
     MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/a"), DeadAddress("/b")}},
                    {2, QStringLiteral("Two"), {DeadAddress("/c")}}});
     TRadioMainForm& form = Form();
-    form.PlayStationByUID(1, false);
-    ASSERT_TRUE(form.RadioPlayer().HaveCurrentSession());
+    form.Front().PlayStationByUID(1, false);
+    ASSERT_TRUE(form.Front().Player().HaveCurrentSession());
     WithDialog<TStationEditForm>(
         [&] { form.Actions().aStationEdit->trigger(); },
         [&](TStationEditForm& dialog) {
@@ -310,16 +310,17 @@ TEST_F(CommandsTest, EditStationChangesThePlayingStationAndItsSources) {
     EXPECT_EQ(SourceRows(1).replaceInStrings(QRegularExpression(QStringLiteral(":\\d+/")), "/"),
               (QStringList{"http://127.0.0.1/b 128", "http://one/new.m3u 0"}));
     // The readout and the playing station show the new name.
-    EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().Name(), QStringLiteral("One Renamed"));
+    EXPECT_EQ(form.Front().Player().CurrentSession()->Station().Name(),
+              QStringLiteral("One Renamed"));
 }
 
 TEST_F(CommandsTest, F2InTheSearchWindowEditsTheSelectedStation) {
     MakeCatalogue({{1, QStringLiteral("Alpha"), {DeadAddress("/a")}},
                    {2, QStringLiteral("Bravo"), {DeadAddress("/b")}}});
     TRadioMainForm& form = Form();
-    form.PlayStationByUID(1, false);
+    form.Front().PlayStationByUID(1, false);
     form.ShowSearchWindow();
-    auto* search = static_cast<TRadioSearchForm*>(form.SearchWindow());
+    auto* search = static_cast<TRadioSearchForm*>(form.Widgets().SearchWindow);
     search->SetPattern(QStringLiteral("Bravo"));
     search->RunSearch();
     ASSERT_EQ(search->SearchList().ItemCount(), 1);
@@ -336,7 +337,7 @@ TEST_F(CommandsTest, F2InTheSearchWindowEditsTheSelectedStation) {
 TEST_F(CommandsTest, AnEditThatChangesNothingWritesNothing) {
     MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/a")}}});
     TRadioMainForm& form = Form();
-    form.PlayStationByUID(1, false);
+    form.Front().PlayStationByUID(1, false);
     const QByteArray before = testsupport::ReadAll(Config().DatabaseFilename());
     WithDialog<TStationEditForm>([&] { form.Actions().aStationEdit->trigger(); },
                                  [&](TStationEditForm& dialog) {
@@ -351,7 +352,7 @@ TEST_F(CommandsTest, AReadOnlyCatalogueShowsTheStationOnly) {
     WriteMasterConfig("[radiomasterconfig]\nreadonlydb=1\n");
     MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/a")}}});
     TRadioMainForm& form = Form();
-    form.PlayStationByUID(1, false);
+    form.Front().PlayStationByUID(1, false);
     WithDialog<TStationEditForm>([&] { form.Actions().aStationEdit->trigger(); },
                                  [&](TStationEditForm& dialog) {
                                      EXPECT_TRUE(dialog.IsReadOnly());
@@ -370,7 +371,7 @@ TEST_F(CommandsTest, ACustomStationIsOfferedForKeepingAndTestPlaysWithoutSaving)
     auto custom = std::make_unique<TStation>(0);
     custom->SetName(QStringLiteral("Custom station"));
     custom->Sources().DirectAdd(0, address, 0, 0);
-    form.StartStation(std::move(custom), false);
+    form.Front().StartStation(std::move(custom), false);
     WithDialog<TStationEditForm>(
         [&] { form.Actions().aStationAdd->trigger(); },
         [&](TStationEditForm& dialog) {
@@ -389,7 +390,7 @@ TEST_F(CommandsTest, ACustomStationIsOfferedForKeepingAndTestPlaysWithoutSaving)
         });
     EXPECT_EQ(Names(), (QStringList{"1 One", "2 Kept"}));
     // The playing station is now the stored one.
-    EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().UID(), 2u);
+    EXPECT_EQ(form.Front().Player().CurrentSession()->Station().UID(), 2u);
     EXPECT_TRUE(form.Actions().aFavoriteStation->isEnabled());
 }
 
@@ -409,7 +410,7 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
     TRadioMainForm& form = Form();
     ASSERT_TRUE(form.Actions().aBrowseStations->isEnabled());
     form.Actions().aBrowseStations->trigger();
-    auto* browse = qobject_cast<TBrowseStationsForm*>(form.BrowseWindow());
+    auto* browse = qobject_cast<TBrowseStationsForm*>(form.Widgets().BrowseWindow);
     ASSERT_NE(browse, nullptr);
     using F = TBrowseFacet;
     const struct {
@@ -448,13 +449,14 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
     // Enter in the list plays the station.
     TStationListView* tree = browse->StationList().Tree();
     QTest::keyClick(tree, Qt::Key_Return);
-    ASSERT_TRUE(form.RadioPlayer().HaveCurrentSession());
-    EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().UID(), 1u);
+    ASSERT_TRUE(form.Front().Player().HaveCurrentSession());
+    EXPECT_EQ(form.Front().Player().CurrentSession()->Station().UID(), 1u);
     // A second command brings up the same window.
     form.Actions().aBrowseStations->trigger();
-    EXPECT_EQ(form.BrowseWindow(), browse);
+    EXPECT_EQ(form.Widgets().BrowseWindow, browse);
     browse->close();
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return form.BrowseWindow() == nullptr; }, 2000));
+    EXPECT_TRUE(
+        testsupport::WaitUntil([&] { return form.Widgets().BrowseWindow == nullptr; }, 2000));
 }
 
 // ---- Favorites and History managers --------------------------------------------------------
@@ -463,13 +465,13 @@ TEST_F(CommandsTest, FavoritesManagerRemovesAfterConfirmation) {
     MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}},
                    {2, QStringLiteral("Two"), {DeadAddress("/2")}}});
     TRadioMainForm& form = Form();
-    form.PlayStationByUID(1, false);
+    form.Front().PlayStationByUID(1, false);
     form.ToggleFavorite();
-    form.PlayStationByUID(2, false);
+    form.Front().PlayStationByUID(2, false);
     form.ToggleFavorite();
     testsupport::PumpEvents(50);
     form.Actions().aFavorites->trigger();
-    auto* manager = qobject_cast<TStationManagerForm*>(form.FavoritesWindow());
+    auto* manager = qobject_cast<TStationManagerForm*>(form.Widgets().FavoritesWindow);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->StationUIDs().size(), 2);
     QStringList asked;
@@ -486,11 +488,11 @@ TEST_F(CommandsTest, FavoritesManagerRemovesAfterConfirmation) {
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(manager->StationUIDs(), QList<Cardinal>{1});
     // The playing station (Two) and the menu follow.
-    EXPECT_FALSE(form.RadioPlayer().CurrentSession()->Station().UserInfo().IsFavorite());
+    EXPECT_FALSE(form.Front().Player().CurrentSession()->Station().UserInfo().IsFavorite());
     EXPECT_FALSE(form.Actions().aFavoriteStation->isChecked());
     testsupport::PumpEvents(50);
     QStringList menu;
-    for (QAction* a : form.FavoritesMenu()->actions())
+    for (QAction* a : form.Widgets().FavoritesMenu->actions())
         menu << a->text();
     EXPECT_FALSE(menu.join('|').contains(QStringLiteral("Two"))) << menu.join('|').toStdString();
     EXPECT_TRUE(menu.join('|').contains(QStringLiteral("One")));
@@ -510,7 +512,7 @@ TEST_F(CommandsTest, HistoryManagerSortsByAColumnAndClearsOneStationOrAll) {
     }
     TRadioMainForm& form = Form();
     form.Actions().aHistory->trigger();
-    auto* manager = qobject_cast<TStationManagerForm*>(form.HistoryWindow());
+    auto* manager = qobject_cast<TStationManagerForm*>(form.Widgets().HistoryWindow);
     ASSERT_NE(manager, nullptr);
     manager->Confirm = [](QWidget*, const QString&) { return true; };
     EXPECT_EQ(manager->StationUIDs(), (QList<Cardinal>{3, 2, 1})); // most recent first

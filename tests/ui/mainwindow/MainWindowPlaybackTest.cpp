@@ -63,11 +63,11 @@ TEST_F(MainWindowPlaybackTest, PlayAStoredStationEndToEnd) {
     TRadioMainForm& form = Form();
     form.show();
 
-    form.PlayStationByUID(1, true);
+    form.Front().PlayStationByUID(1, true);
     ASSERT_TRUE(WaitForState(rpsPlaying));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvanel Radio [Playing: Loopback A]"));
-    EXPECT_EQ(form.PlayStopButton()->text(), QStringLiteral("Stop"));
-    EXPECT_TRUE(form.PlayTimer()->isActive());
+    EXPECT_EQ(form.Widgets().PlayStopButton->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(form.Widgets().PlayTimer->isActive());
 
     // the stream title reaches the readout
     EXPECT_TRUE(testsupport::WaitUntil(
@@ -75,22 +75,27 @@ TEST_F(MainWindowPlaybackTest, PlayAStoredStationEndToEnd) {
         << NotifyText().toStdString();
     // the meters move: the tone is louder on the left
     EXPECT_TRUE(testsupport::WaitUntil(
-        [&] { return form.VUMeterLink().LeftLevel() > form.VUMeterLink().RightLevel(); }, 5000));
+        [&] {
+            return form.Widgets().VUMeterLink->LeftLevel() >
+                   form.Widgets().VUMeterLink->RightLevel();
+        },
+        5000));
     // the clock advances
     EXPECT_TRUE(testsupport::WaitUntil(
-        [&] { return form.TimerPane()->Text() >= QStringLiteral("00:00:02"); }, 6000))
-        << form.TimerPane()->Text().toStdString();
+        [&] { return form.Widgets().TimerPane->Text() >= QStringLiteral("00:00:02"); }, 6000))
+        << form.Widgets().TimerPane->Text().toStdString();
 
     form.Actions().aStop->trigger();
     ASSERT_TRUE(WaitForState(rpsStopped));
-    EXPECT_FALSE(form.PlayTimer()->isActive());
-    EXPECT_EQ(form.PlayStopButton()->text(), QStringLiteral("Play"));
-    EXPECT_EQ(form.VUMeterLink().LeftLevel(), 0);
+    EXPECT_FALSE(form.Widgets().PlayTimer->isActive());
+    EXPECT_EQ(form.Widgets().PlayStopButton->text(), QStringLiteral("Play"));
+    EXPECT_EQ(form.Widgets().VUMeterLink->LeftLevel(), 0);
 
     // the history menu lists it, and the catalogue knows it was played last
     EXPECT_TRUE(testsupport::WaitUntil([&] {
-        return MenuTexts(form.HistoryMenu()).filter(QStringLiteral("Loopback A")).size() == 1;
-    })) << MenuTexts(form.HistoryMenu()).join('|').toStdString();
+        return MenuTexts(form.Widgets().HistoryMenu).filter(QStringLiteral("Loopback A")).size() ==
+               1;
+    })) << MenuTexts(form.Widgets().HistoryMenu).join('|').toStdString();
     auto db = OpenCatalogue();
     EXPECT_EQ(db->Reader().Header().LastPlayedStationUID(), 1u);
     std::unique_ptr<TStation> stored;
@@ -116,8 +121,8 @@ TEST_F(MainWindowPlaybackTest, BackAndForwardFollowTheStationsPlayed) {
     a.aPreviousStation->trigger(); // back to A
     ASSERT_TRUE(WaitForState(rpsPlaying));
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return form.RadioPlayer().State() == rpsPlaying &&
-               form.RadioPlayer().CurrentSession()->Station().UID() == 1;
+        return form.Front().Player().State() == rpsPlaying &&
+               form.Front().Player().CurrentSession()->Station().UID() == 1;
     }));
     EXPECT_FALSE(a.aPreviousStation->isEnabled());
     EXPECT_TRUE(a.aNextStation->isEnabled());

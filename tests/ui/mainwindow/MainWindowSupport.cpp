@@ -119,15 +119,15 @@ std::unique_ptr<TRadioDB> MainWindowTest::OpenCatalogue() const {
 }
 
 bool MainWindowTest::WaitForState(TRadioPlayerState state, int ms) {
-    return testsupport::WaitUntil([&] { return Form().RadioPlayer().State() == state; }, ms);
+    return testsupport::WaitUntil([&] { return Form().Front().Player().State() == state; }, ms);
 }
 
 bool MainWindowTest::PlayAndWait(Cardinal uid) {
-    Form().PlayStationByUID(uid, true);
+    Form().Front().PlayStationByUID(uid, true);
     return testsupport::WaitUntil(
         [&] {
-            TRadioSession* session = Form().RadioPlayer().CurrentSession();
-            return Form().RadioPlayer().State() == rpsPlaying && session &&
+            TRadioSession* session = Form().Front().Player().CurrentSession();
+            return Form().Front().Player().State() == rpsPlaying && session &&
                    session->Station().UID() == uid;
         },
         15000);

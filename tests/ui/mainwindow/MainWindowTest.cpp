@@ -76,9 +76,9 @@ TEST_F(MainWindowTest, StartUpRunsTheStagesInOrderAndEndsReady) {
     EXPECT_TRUE(
         FLog->Lines().contains(QStringLiteral("debug: All initialization stages completed")));
     EXPECT_EQ(NotifyText(), QStringLiteral("Welcome to Quorvanel Radio!"));
-    EXPECT_EQ(form.RadioPane()->FieldLabel(), QStringLiteral("Idle"));
+    EXPECT_EQ(form.Widgets().RadioPane->FieldLabel(), QStringLiteral("Idle"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Quorvanel Radio [Idle]"));
-    EXPECT_EQ(form.TimerPane()->Text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(form.Widgets().TimerPane->Text(), QStringLiteral("00:00:00"));
     // the options file was created with its defaults; no first-run dialog for an existing file
     EXPECT_TRUE(QFile::exists(Config().EffectiveConfigFilename()));
     EXPECT_FALSE(FScript.CreateDatabaseCalled);
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, FirstRunCancelledCreatesNoCatalogue) {
     EXPECT_FALSE(QFile::exists(Config().DatabaseFilename()));
     EXPECT_TRUE(
         QDir(Config().EffectiveDataDir()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
-    EXPECT_FALSE(form.RadioDB().IsOpen());
+    EXPECT_FALSE(form.Front().RadioDB().IsOpen());
     // the stages after the choice never ran
     EXPECT_FALSE(
         FLog->Lines().contains(QStringLiteral("debug: Initialization stage: User interface")));
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, FirstRunChoiceCreatesAndOpensTheCatalogue) {
     TRadioMainForm& form = Form();
     EXPECT_TRUE(FScript.CreateDatabaseCalled);
     EXPECT_TRUE(form.InitializationCompleted());
-    EXPECT_TRUE(form.RadioDB().IsOpen());
+    EXPECT_TRUE(form.Front().RadioDB().IsOpen());
 }
 
 TEST_F(MainWindowTest, DamagedCatalogueStopsAtTheDatabaseStage) {
@@ -166,10 +166,10 @@ TEST_F(MainWindowTest, SpaceAndTheButtonFollowThePlayerState) {
         QAction* other = row.SpaceStops ? a.aPlay : a.aStop;
         EXPECT_EQ(bound->shortcut(), QKeySequence(Qt::Key_Space));
         EXPECT_TRUE(other->shortcut().isEmpty());
-        EXPECT_EQ(form.PlayStopButton()->Action(), bound);
-        EXPECT_EQ(form.PlayStopButton()->text(),
+        EXPECT_EQ(form.Widgets().PlayStopButton->Action(), bound);
+        EXPECT_EQ(form.Widgets().PlayStopButton->text(),
                   row.SpaceStops ? QStringLiteral("Stop") : QStringLiteral("Play"));
-        EXPECT_EQ(form.PlayStopButton()->isEnabled(), bound->isEnabled());
+        EXPECT_EQ(form.Widgets().PlayStopButton->isEnabled(), bound->isEnabled());
     }
 }
 
@@ -253,20 +253,20 @@ TEST_F(MainWindowTest, OpenUrlPlaysStoredOrCustomStations) {
         FScript.PromptProposals.clear();
         FScript.PromptAnswersOk = row.Ok;
         FScript.PromptAnswer = row.Answer;
-        const int sessionsBefore = form.RadioPlayer().SessionCount();
-        TRadioSession* before = form.RadioPlayer().CurrentSession();
+        const int sessionsBefore = form.Front().Player().SessionCount();
+        TRadioSession* before = form.Front().Player().CurrentSession();
         form.Actions().aOpenURL->trigger();
         ASSERT_EQ(FScript.PromptProposals.size(), 1);
         EXPECT_EQ(FScript.PromptProposals[0], row.Proposal);
         if (row.PlayedName.isEmpty()) {
-            EXPECT_EQ(form.RadioPlayer().CurrentSession(), before);
-            EXPECT_EQ(form.RadioPlayer().SessionCount(), sessionsBefore);
+            EXPECT_EQ(form.Front().Player().CurrentSession(), before);
+            EXPECT_EQ(form.Front().Player().SessionCount(), sessionsBefore);
             if (!row.Notice.isEmpty()) {
                 EXPECT_EQ(NotifyText(), row.Notice);
             }
             continue;
         }
-        TRadioSession* session = form.RadioPlayer().CurrentSession();
+        TRadioSession* session = form.Front().Player().CurrentSession();
         ASSERT_NE(session, nullptr);
         ASSERT_NE(session, before);
         EXPECT_EQ(session->Station().UID(), row.PlayedUID);
@@ -294,10 +294,10 @@ TEST_F(MainWindowTest, MissingStationsLeaveThePlayerAlone) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.UID);
-        form.PlayStationByUID(row.UID, true);
+        form.Front().PlayStationByUID(row.UID, true);
         EXPECT_EQ(NotifyText(), row.Notice);
-        EXPECT_FALSE(form.RadioPlayer().HaveCurrentSession());
-        EXPECT_EQ(form.RadioPlayer().State(), rpsNotReady);
+        EXPECT_FALSE(form.Front().Player().HaveCurrentSession());
+        EXPECT_EQ(form.Front().Player().State(), rpsNotReady);
     }
 }
 
@@ -314,14 +314,14 @@ TEST_F(MainWindowTest, ClockCountsAcrossMinutesAndHours) {
             return false;
         }
     } requests;
-    form.TimerPane()->installEventFilter(&requests);
+    form.Widgets().TimerPane->installEventFilter(&requests);
     const std::pair<Cardinal, const char*> steps[] = {
         {1, "00:00:01"},    {59, "00:00:59"},   {60, "00:01:00"}, {3599, "00:59:59"},
         {3600, "01:00:00"}, {3600, "01:00:00"}, {10, "01:00:00"}, // going back keeps the clock
         {0, "00:00:00"}};
     for (const auto& [seconds, text] : steps) {
         form.ShowPlaybackTime(seconds);
-        EXPECT_EQ(form.TimerPane()->Text(), QString::fromLatin1(text)) << seconds;
+        EXPECT_EQ(form.Widgets().TimerPane->Text(), QString::fromLatin1(text)) << seconds;
         testsupport::PumpEvents(10);
     }
     EXPECT_EQ(requests.Count, 0);
@@ -347,19 +347,19 @@ TEST_F(MainWindowTest, FavoriteToggleOnlyForStoredStationsInAWritableCatalogue) 
         MakeCatalogue({{5, QStringLiteral("Five"), {DeadAddress("/5")}}});
         TRadioMainForm& form = Form();
         if (row.Stored) {
-            form.PlayStationByUID(5, false);
+            form.Front().PlayStationByUID(5, false);
         } else {
             auto custom = std::make_unique<TStation>(0);
             custom->SetName(QStringLiteral("Custom station"));
             custom->Sources().DirectAdd(0, DeadAddress("/x"), 0, 0);
-            form.StartStation(std::move(custom), false);
+            form.Front().StartStation(std::move(custom), false);
         }
-        ASSERT_TRUE(form.RadioPlayer().HaveCurrentSession());
+        ASSERT_TRUE(form.Front().Player().HaveCurrentSession());
         EXPECT_EQ(form.Actions().aFavoriteStation->isEnabled(), row.Changes);
 
         form.ToggleFavorite(); // as the pane's double-click does
         testsupport::PumpEvents(50);
-        const TStation& station = form.RadioPlayer().CurrentSession()->Station();
+        const TStation& station = form.Front().Player().CurrentSession()->Station();
         EXPECT_EQ(station.UserInfo().IsFavorite(), row.Changes);
         EXPECT_EQ(form.Actions().aFavoriteStation->isChecked(), row.Changes);
         EXPECT_EQ(form.FavoritePaneShowsFavorite(), row.Changes);
@@ -371,7 +371,7 @@ TEST_F(MainWindowTest, FavoriteToggleOnlyForStoredStationsInAWritableCatalogue) 
             EXPECT_EQ(favorites.Items(0).UID(), 5u);
             // the Favorites menu was rebuilt by the internal message
             QStringList items;
-            for (QAction* item : form.FavoritesMenu()->actions())
+            for (QAction* item : form.Widgets().FavoritesMenu->actions())
                 items << item->text();
             EXPECT_TRUE(items.filter(QStringLiteral("Five")).size() == 1)
                 << items.join('|').toStdString();
@@ -382,7 +382,7 @@ TEST_F(MainWindowTest, FavoriteToggleOnlyForStoredStationsInAWritableCatalogue) 
 TEST_F(MainWindowTest, UnknownInternalMessageIsLoggedAsWarning) {
     MakeCatalogue({});
     TRadioMainForm& form = Form();
-    ASSERT_TRUE(PostMessage(form.Handle(), WM_RADIO_INTERNAL, 99, 0));
+    ASSERT_TRUE(PostMessage(form.Front().Handle(), WM_RADIO_INTERNAL, 99, 0));
     testsupport::PumpEvents(50);
     EXPECT_TRUE(
         FLog->Lines().contains(QStringLiteral("warning: Undefined internal message parameter 99")));
@@ -392,7 +392,7 @@ TEST_F(MainWindowTest, UnknownInternalMessageIsLoggedAsWarning) {
 TEST_F(MainWindowTest, SourceErrorsOfStoredSourcesAreRecorded) {
     MakeCatalogue({{4, QStringLiteral("Four"), {DeadAddress("/4")}}});
     TRadioMainForm& form = Form();
-    form.PlayStationByUID(4, true);
+    form.Front().PlayStationByUID(4, true);
     // the connection is refused: the source's failure reaches the catalogue
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] {
@@ -403,7 +403,7 @@ TEST_F(MainWindowTest, SourceErrorsOfStoredSourcesAreRecorded) {
         },
         15000));
     EXPECT_TRUE(NotifyText().contains(QStringLiteral("(source 1 / 1)")) ||
-                !form.RadioPlayer().CurrentSession()->IsPlaying());
+                !form.Front().Player().CurrentSession()->IsPlaying());
 }
 
 TEST_F(MainWindowTest, StationIconShowsOnlyPicturesThatDecode) {
@@ -423,11 +423,11 @@ TEST_F(MainWindowTest, StationIconShowsOnlyPicturesThatDecode) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
-        form.FaviconPane()->SetIcon(QIcon()); // something else than the expected outcome
-        form.RadioPlayer().OnFavicon(form.RadioPlayer(), row.Bytes);
-        EXPECT_EQ(!form.FaviconPane()->IsEmpty(), row.Shown);
+        form.Widgets().FaviconPane->SetIcon(QIcon()); // something else than the expected outcome
+        form.Front().Player().OnFavicon(form.Front().Player(), row.Bytes);
+        EXPECT_EQ(!form.Widgets().FaviconPane->IsEmpty(), row.Shown);
         if (row.Shown) {
-            const QPixmap& pixmap = form.FaviconPane()->Pixmap();
+            const QPixmap& pixmap = form.Widgets().FaviconPane->Pixmap();
             EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(16, 16));
             EXPECT_EQ(pixmap.width(), qRound(16 * pixmap.devicePixelRatio()));
         }
@@ -437,7 +437,7 @@ TEST_F(MainWindowTest, StationIconShowsOnlyPicturesThatDecode) {
 TEST_F(MainWindowTest, FailingCommandGoesToTheOneExceptionHandler) {
     MakeCatalogue({});
     TRadioMainForm& form = Form();
-    form.RadioDB().DBClose(); // every catalogue access fails from now on
+    form.Front().RadioDB().DBClose(); // every catalogue access fails from now on
     form.Actions().aRandomStation->trigger();
     EXPECT_TRUE(NotifyText().startsWith(QStringLiteral("Error [ERadioDBError]: ")))
         << NotifyText().toStdString();
@@ -481,7 +481,7 @@ TEST_F(MainWindowTest, EscOpensTheSearchWindowWhichPlaysThePickedStation) {
     ASSERT_TRUE(ActivateWindow(&form));
     PressKey(&form, Qt::Key_Escape);
     EXPECT_EQ(fired, 1);
-    QWidget* search = form.SearchWindow();
+    QWidget* search = form.Widgets().SearchWindow;
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
 
@@ -492,12 +492,12 @@ TEST_F(MainWindowTest, EscOpensTheSearchWindowWhichPlaysThePickedStation) {
 
     // the status pane opens the same window, and a picked station plays
     QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5),
-                      form.RadioPane()->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(form.RadioPane(), &click);
-    ASSERT_NE(form.SearchWindow(), nullptr);
-    auto* picker = static_cast<TRadioSearchForm*>(form.SearchWindow());
+                      form.Widgets().RadioPane->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Widgets().RadioPane, &click);
+    ASSERT_NE(form.Widgets().SearchWindow, nullptr);
+    auto* picker = static_cast<TRadioSearchForm*>(form.Widgets().SearchWindow);
     picker->OnStationSelected(picker, 1);
-    ASSERT_TRUE(form.RadioPlayer().HaveCurrentSession());
-    EXPECT_EQ(form.RadioPlayer().CurrentSession()->Station().UID(), 1u);
+    ASSERT_TRUE(form.Front().Player().HaveCurrentSession());
+    EXPECT_EQ(form.Front().Player().CurrentSession()->Station().UID(), 1u);
 }

@@ -69,7 +69,7 @@ TEST_F(RecordCommandTest, RecordSitsAfterMuteAndWorksOnlyWhilePlaying) {
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->isCheckable());
     EXPECT_EQ(record->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    for (QMenu* menu : {ControlsMenu(form), form.TrayMenu()}) {
+    for (QMenu* menu : {ControlsMenu(form), form.Widgets().TrayMenu}) {
         ASSERT_NE(menu, nullptr);
         const QStringList texts = MenuTexts(menu);
         EXPECT_EQ(texts.indexOf(QStringLiteral("Record")),
@@ -82,12 +82,12 @@ TEST_F(RecordCommandTest, RecordSitsAfterMuteAndWorksOnlyWhilePlaying) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return record->isEnabled(); }, 2000));
     record->trigger();
     EXPECT_TRUE(record->isChecked());
-    TStatusTextPane* pane = form.Recording()->Pane();
+    TStatusTextPane* pane = form.Widgets().Recording->Pane();
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->isHidden());
     EXPECT_EQ(pane->accessibleName(), QStringLiteral("Recording"));
     ASSERT_TRUE(testsupport::WaitUntil(
-        [&] { return form.Recording()->Recorder().CurrentSize() > 8000; }, 10000));
+        [&] { return form.Widgets().Recording->Recorder().CurrentSize() > 8000; }, 10000));
     EXPECT_TRUE(testsupport::WaitUntil(
         [&] {
             return pane->Text().startsWith(QStringLiteral("REC ")) && pane->Text() != "REC 0 bytes";
@@ -113,7 +113,7 @@ TEST_F(RecordCommandTest, AnotherStationEndsTheRecordingCleanly) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return form.Actions().aRecord->isEnabled(); }, 2000));
     form.Actions().aRecord->trigger();
     ASSERT_TRUE(testsupport::WaitUntil(
-        [&] { return form.Recording()->Recorder().CurrentSize() > 8000; }, 10000));
+        [&] { return form.Widgets().Recording->Recorder().CurrentSize() > 8000; }, 10000));
 
     ASSERT_TRUE(PlayAndWait(2));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !form.Actions().aRecord->isChecked(); }, 3000));
