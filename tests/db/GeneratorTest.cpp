@@ -1,6 +1,7 @@
 // Generating a new catalogue file and backing up the old one.
 
 #include "DbTestSupport.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "clsDatabaseBackup.h"
 #include "clsDatabaseGenerator.h"
@@ -171,45 +172,31 @@ TEST(Generator, TemporaryNamesAreFreshAndShapedAsExpected) {
     }
 }
 
-// Keeps the texts of the messages it receives, with their levels.
-class TRecordingReceiver : public TLogReceiver {
-public:
-    QStringList Texts;
-    QList<TLogLevel> Levels;
-
-protected:
-    void DoReceivePacket(const TLogMsgPacket& packet) override {
-        Texts << packet.Text();
-        Levels << packet.Level();
-    }
-};
-
 // The generator and the facade report what they do in the log.
 TEST(Generator, WorkIsLogged) {
     testsupport::TempDir dir;
     const QString name = dir.File(QStringLiteral("QuorvanelRadio.sqlite"));
     WriteAll(name, "old catalogue");
-    auto* log = AddLogReceiver(std::make_unique<TRecordingReceiver>());
-    struct TFree {
-        ~TFree() { FreeLogDispatcher(); }
-    } freeLog;
+    testsupport::LogCapture capture;
+    const testsupport::LogCapture* log = &capture;
 
     TDatabaseGenerator(name).CreateNewDatabase(true);
-    ASSERT_GE(log->Texts.size(), 3 + SchemaStatementCount);
-    EXPECT_EQ(log->Texts[0], QStringLiteral("Creating new empty database as: %1").arg(name));
-    EXPECT_EQ(log->Texts[1], QStringLiteral("Backing up existing database to: %1").arg(dir.Path()));
-    EXPECT_TRUE(log->Texts[2].startsWith(
+    ASSERT_GE(log->Texts().size(), 3 + SchemaStatementCount);
+    EXPECT_EQ(log->Texts()[0], QStringLiteral("Creating new empty database as: %1").arg(name));
+    EXPECT_EQ(log->Texts()[1],
+              QStringLiteral("Backing up existing database to: %1").arg(dir.Path()));
+    EXPECT_TRUE(log->Texts()[2].startsWith(
         QStringLiteral("Backup file is: %1QuorvanelRadio_").arg(dir.Path())));
-    EXPECT_EQ((log->Levels.mid(0, 3)), (QList<TLogLevel>{lvNotice, lvNotice, lvNotice}));
-    EXPECT_EQ(log->Texts.mid(3, SchemaStatementCount), SchemaStatements());
-    EXPECT_EQ(log->Levels[3], lvDebug);
+    EXPECT_EQ((log->Levels().mid(0, 3)), (QList<TLogLevel>{lvNotice, lvNotice, lvNotice}));
+    EXPECT_EQ(log->Texts().mid(3, SchemaStatementCount), SchemaStatements());
+    EXPECT_EQ(log->Levels()[3], lvDebug);
 
-    log->Texts.clear();
+    capture.Clear();
     TRadioDB rdb;
     rdb.DBOpen(name, false);
     rdb.DBClose();
     EXPECT_EQ(
-        log->Texts,
+        log->Texts(),
         (QStringList{QStringLiteral("Opening database %1").arg(name),
                      QStringLiteral("DB cache size: 5000"), QStringLiteral("DB page size: 4096"),
                      QStringLiteral("DB encoding: UTF-16le"),

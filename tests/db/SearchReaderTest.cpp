@@ -1,4 +1,5 @@
 #include "DbTestSupport.h"
+#include "LogCapture.h"
 #include "clsOptions.h"
 #include "clsSearchDBReader.h"
 #include "gfLogEx.h"
@@ -338,44 +339,34 @@ TEST_F(FinderTest, HostileTextOnlySearchesAndLeavesTheCatalogueAlone) {
     EXPECT_EQ(Find(smBasic, QStringLiteral("jazz")), (U{4, 5}));
 }
 
-class TLogCapture : public TLogReceiver {
-public:
-    QStringList Lines;
-
-protected:
-    void DoReceivePacket(const TLogMsgPacket& packet) override {
-        Lines << LogLevelName(packet.Level()) + QLatin1Char(' ') + packet.Text();
-    }
-};
-
 TEST_F(FinderTest, LogsTheSearchTimeAlsoAfterAnErrorAndTheAdvancedStatement) {
-    auto* log = AddLogReceiver(std::make_unique<TLogCapture>());
+    testsupport::LogCapture capture;
+    const testsupport::LogCapture* log = &capture;
     const QRegularExpression timing(
-        QStringLiteral("^notice TFinderDBReader: search time \\d+ ms$"));
+        QStringLiteral("^notice: TFinderDBReader: search time \\d+ ms$"));
 
     finder->FindStation(smBasic, QStringLiteral("jazz"));
-    ASSERT_EQ(log->Lines.size(), 1);
-    EXPECT_TRUE(timing.match(log->Lines[0]).hasMatch()) << log->Lines[0].toStdString();
+    ASSERT_EQ(log->Lines().size(), 1);
+    EXPECT_TRUE(timing.match(log->Lines()[0]).hasMatch()) << log->Lines()[0].toStdString();
 
-    log->Lines.clear();
+    capture.Clear();
     finder->FindStation(smAdvanced, QStringLiteral("g:rock xor usa"));
-    ASSERT_EQ(log->Lines.size(), 3);
-    EXPECT_EQ(log->Lines[0],
-              QStringLiteral("notice expression: genre:\"rock\" XOR \"United States\""));
-    EXPECT_TRUE(log->Lines[1].startsWith(
-        QStringLiteral("notice sql: SELECT [suid], [name], [url], [tagline], [genre], [region], "
+    ASSERT_EQ(log->Lines().size(), 3);
+    EXPECT_EQ(log->Lines()[0],
+              QStringLiteral("notice: expression: genre:\"rock\" XOR \"United States\""));
+    EXPECT_TRUE(log->Lines()[1].startsWith(
+        QStringLiteral("notice: sql: SELECT [suid], [name], [url], [tagline], [genre], [region], "
                        "[country], [language], [network], [city], [area] FROM [stations]  INNER "
                        "JOIN [cache] USING ( [suid] )  WHERE ")));
-    EXPECT_TRUE(log->Lines[1].endsWith(QStringLiteral("  AND ( [status] = 0 );")));
-    EXPECT_TRUE(timing.match(log->Lines[2]).hasMatch()) << log->Lines[2].toStdString();
+    EXPECT_TRUE(log->Lines()[1].endsWith(QStringLiteral("  AND ( [status] = 0 );")));
+    EXPECT_TRUE(timing.match(log->Lines()[2]).hasMatch()) << log->Lines()[2].toStdString();
 
     for (const char* failing : {"foo:bar", "rock AND"}) {
-        log->Lines.clear();
+        capture.Clear();
         EXPECT_THROW(finder->FindStation(smAdvanced, QString::fromUtf8(failing)), EGFException);
-        ASSERT_FALSE(log->Lines.isEmpty()) << failing;
-        EXPECT_TRUE(timing.match(log->Lines.last()).hasMatch()) << failing;
+        ASSERT_FALSE(log->Lines().isEmpty()) << failing;
+        EXPECT_TRUE(timing.match(log->Lines().last()).hasMatch()) << failing;
     }
-    RemoveLogReceiver(log);
 }
 
 class SearchReaderTest : public FinderTest {};

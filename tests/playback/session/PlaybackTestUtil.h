@@ -3,6 +3,7 @@
 // no-sound output, loopback radio streams, and options put back after each test.
 
 #include "AudioFixtures.h"
+#include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "bassApi.h"
 #include "clsOptions.h"
@@ -64,27 +65,7 @@ protected:
     }
 };
 
-// Collects the log lines of one test, as "level: text".
-class LogCapture {
-public:
-    LogCapture() : FReceiver(AddLogReceiver(std::make_unique<Collector>())) {}
-    ~LogCapture() { FreeLogDispatcher(); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    const QStringList& Lines() const { return FReceiver->Lines; }
-
-private:
-    class Collector : public TLogReceiver {
-    public:
-        QStringList Lines;
-
-    protected:
-        void DoReceivePacket(const TLogMsgPacket& packet) override {
-            Lines << LogLevelName(packet.Level()) + ": " + packet.Text();
-        }
-    };
-    Collector* FReceiver;
-};
+using testsupport::LogCapture;
 
 // The streams the library holds open.
 inline int LiveStreamCount() {

@@ -10,26 +10,6 @@
 
 namespace mainwindowtest {
 
-class LogCapture::Collector : public TLogReceiver {
-public:
-    QStringList Lines;
-
-protected:
-    void DoReceivePacket(const TLogMsgPacket& packet) override {
-        Lines << LogLevelName(packet.Level()) + QStringLiteral(": ") + packet.Text();
-    }
-};
-
-LogCapture::LogCapture() : FReceiver(AddLogReceiver(std::make_unique<Collector>())) {}
-
-LogCapture::~LogCapture() {
-    FreeLogDispatcher();
-}
-
-const QStringList& LogCapture::Lines() const {
-    return FReceiver->Lines;
-}
-
 void MainWindowTest::SetUp() {
     FEnv.UseHome(FRoot + QStringLiteral("home/"));
     testsupport::WriteAll(FProgram, "#!/bin/sh\n");

@@ -5,6 +5,7 @@
 
 #include "EnvironmentScope.h"
 #include "FileUtil.h"
+#include "LogCapture.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
 #include "clsConfig.h"
@@ -22,19 +23,7 @@
 
 namespace mainwindowtest {
 
-// Collects the log lines of one test, as "level: text".
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    const QStringList& Lines() const;
-
-private:
-    class Collector;
-    Collector* FReceiver;
-};
+using testsupport::LogCapture;
 
 // What the window's dialogs were asked and how the test answers them.
 struct DialogScript {

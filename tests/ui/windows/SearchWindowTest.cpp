@@ -1,6 +1,7 @@
 // The search window: when typing searches, the options and their shortcuts, messages, the keys
 // of the window, picking a station, and keeping or destroying the window on close.
 
+#include "LogCapture.h"
 #include "SearchTestSupport.h"
 #include "clsOptions.h"
 #include "dmMaster.h"
@@ -32,16 +33,6 @@ const QString AdvancedHelp = QStringLiteral(
     "double quotes. Use optional field specifiers, e.g. genre:jazz or region:\"North America\". "
     "Field specifiers can be abbreviated: g:jazz or r:\"North America\". Search terms may "
     "contains ? and * wildcards.");
-
-class TLogCapture : public TLogReceiver {
-public:
-    QStringList Lines;
-
-protected:
-    void DoReceivePacket(const TLogMsgPacket& packet) override {
-        Lines << LogLevelName(packet.Level()) + QLatin1Char(' ') + packet.Text();
-    }
-};
 
 class SearchWindowTest : public CatalogueFixture {
 protected:
@@ -306,11 +297,13 @@ TEST_F(SearchWindowTest, AMalformedExpressionShowsTheEnginesMessageInRed) {
     ASSERT_EQ(Rows(), 3);
     window->SetOptSearchMode(smAdvanced);
     Box()->setText(QStringLiteral("jazz AND"));
-    auto* log = AddLogReceiver(std::make_unique<TLogCapture>());
-    Enter();
-    const QStringList lines = log->Lines;
-    RemoveLogReceiver(log);
-    EXPECT_TRUE(lines.contains(QStringLiteral("error Exception [ESQLiteError]: ") +
+    QStringList lines;
+    {
+        testsupport::LogCapture log;
+        Enter();
+        lines = log.Lines();
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("error: Exception [ESQLiteError]: ") +
                                window->MessageLine()->text()))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Rows(), 0);
