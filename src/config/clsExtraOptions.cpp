@@ -8,6 +8,9 @@ void TExtraOptions::Reset() {
     FRecordingFolder.clear();
     FRecordingDiskReserveMB = 500;
     FRecordingKeepPartial = true;
+    FSongsHeardDays = 90;
+    FSongsHeardMaxEntries = 50000;
+    FSongSearchAddress = DefaultSongSearchAddress();
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {
@@ -18,4 +21,20 @@ void TExtraOptions::SetSleepTimerMinutes(Integer v) {
 
 void TExtraOptions::SetRecordingDiskReserveMB(Integer v) {
     FRecordingDiskReserveMB = std::clamp(v, 0, 1048576);
+}
+
+void TExtraOptions::SetSongsHeardDays(Integer v) {
+    FSongsHeardDays = std::clamp(v, 1, 36500);
+}
+
+void TExtraOptions::SetSongsHeardMaxEntries(Integer v) {
+    FSongsHeardMaxEntries = std::clamp(v, 100, 1000000);
+}
+
+void TExtraOptions::SetSongSearchAddress(const QString& v) {
+    FSongSearchAddress = v.trimmed().isEmpty() ? DefaultSongSearchAddress() : v.trimmed();
+}
+
+QString TExtraOptions::DefaultSongSearchAddress() {
+    return QStringLiteral("https://duckduckgo.com/?q=%s");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Settings of the player's own that go beyond the classic option groups: desktop integration
-// (notifications, sleep timer) and recording. They live in a section of their own, written
-// after all the other groups, so an options file from before them loads unchanged.
+// (notifications, sleep timer), recording and the songs heard. They live in a section of their own,
+// written after all the other groups, so an options file from before them loads unchanged.
 // Threading: main thread, like every option group.
 
 #include "clsSettings.h"
@@ -22,6 +22,12 @@ class TExtraOptions final : public TOptions {
         int RecordingDiskReserveMB READ RecordingDiskReserveMB WRITE SetRecordingDiskReserveMB)
     // Keep the first and last song of a recording (marked " (partial)") instead of dropping them.
     Q_PROPERTY(bool RecordingKeepPartial READ RecordingKeepPartial WRITE SetRecordingKeepPartial)
+    // Songs heard are kept this many days (liked ones for ever).
+    Q_PROPERTY(int SongsHeardDays READ SongsHeardDays WRITE SetSongsHeardDays)
+    // At most this many songs heard are kept; the oldest that are not liked go first.
+    Q_PROPERTY(int SongsHeardMaxEntries READ SongsHeardMaxEntries WRITE SetSongsHeardMaxEntries)
+    // The web search of "Search the Web": "%s" stands for the words searched for.
+    Q_PROPERTY(QString SongSearchAddress READ SongSearchAddress WRITE SetSongSearchAddress)
 public:
     explicit TExtraOptions(TRadioOptions* parent = nullptr) : TOptions(parent) { Reset(); }
     void Reset() override;
@@ -36,6 +42,13 @@ public:
     void SetRecordingDiskReserveMB(Integer v); // 0 to 1048576
     bool RecordingKeepPartial() const { return FRecordingKeepPartial; }
     void SetRecordingKeepPartial(bool v) { FRecordingKeepPartial = v; }
+    Integer SongsHeardDays() const { return FSongsHeardDays; }
+    void SetSongsHeardDays(Integer v); // 1 to 36500
+    Integer SongsHeardMaxEntries() const { return FSongsHeardMaxEntries; }
+    void SetSongsHeardMaxEntries(Integer v); // 100 to 1000000
+    QString SongSearchAddress() const { return FSongSearchAddress; }
+    void SetSongSearchAddress(const QString& v); // empty: the default
+    static QString DefaultSongSearchAddress();
 
 private:
     bool FNotifications = true;
@@ -43,4 +56,7 @@ private:
     QString FRecordingFolder;
     Integer FRecordingDiskReserveMB = 500;
     bool FRecordingKeepPartial = true;
+    Integer FSongsHeardDays = 90;
+    Integer FSongsHeardMaxEntries = 50000;
+    QString FSongSearchAddress;
 };

@@ -28,6 +28,8 @@ constexpr TIntLimit IntLimits[] = {
     {"TVolumeOptions", "StartupVolume", 0, 100},
     {"TExtraOptions", "RecordingDiskReserveMB", 0, 1048576},
     {"TExtraOptions", "SleepTimerMinutes", 0, 90},
+    {"TExtraOptions", "SongsHeardDays", 1, 36500},
+    {"TExtraOptions", "SongsHeardMaxEntries", 100, 1000000},
 };
 
 struct TNamed {
