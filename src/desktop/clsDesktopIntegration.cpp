@@ -5,9 +5,12 @@
 #include "clsLocationOpener.h"
 #include "clsMprisService.h"
 #include "clsOptions.h"
+#include "clsSongsHeard.h"
+#include "clsSongsHeardStore.h"
 #include "clsStation.h"
 #include "clsTitleNotifier.h"
 #include "frmRadioMain.h"
+#include "uiApplication.h"
 #include "uiSingleInstance.h"
 
 #include <QAction>
@@ -38,6 +41,8 @@ TDesktopIntegration::TDesktopIntegration(TRadioMainForm& form, TRadioConfig& con
         form, [this](const QString& uri) { FOpener->Open(uri); }, bus);
     FMpris->Register();
     FNotifier = std::make_unique<TTitleNotifier>(bus);
+    connect(FNotifier.get(), &TTitleNotifier::LikeRequested, this,
+            &TDesktopIntegration::LikeRequested);
 
     // station icons for the media controls: nothing is written when the configuration says so
     if (!config.ForceNoConfigWrite()) {
@@ -203,7 +208,19 @@ void TDesktopIntegration::StreamTitleArrived(const QString& title) {
     const TStation& station = session->Station();
     const QString key = station.UID() != 0 ? QStringLiteral("uid:%1").arg(station.UID())
                                            : QStringLiteral("name:") + station.Name();
-    FNotifier->Show(key, station.Name(), title, FArtFile);
+    const TSongsHeard* songs = FForm.SongsHeard();
+    FNotifier->Show(key, station.Name(), title, FArtFile,
+                    songs && songs->Store() && songs->Store()->CanWrite());
+}
+
+void TDesktopIntegration::LikeRequested(const QString& stationKey, const QString& stationName,
+                                        const QString& title) {
+    TSongsHeard* songs = FForm.SongsHeard();
+    if (!songs)
+        return;
+    const Cardinal uid =
+        stationKey.startsWith(QLatin1String("uid:")) ? stationKey.mid(4).toUInt() : 0;
+    GuardedCall([&] { songs->LikeTitle(uid, stationName, title); });
 }
 
 // ---- Program entry -------------------------------------------------------------------------

@@ -55,6 +55,7 @@ private:
     void SleepTimerExpired();
     void StationIconArrived(const QByteArray& data);
     void StreamTitleArrived(const QString& title);
+    void LikeRequested(const QString& stationKey, const QString& stationName, const QString& title);
     void PlayerStateApplied();
 
     TRadioMainForm& FForm;

@@ -11,6 +11,7 @@
 #include "clsRuntimeStats.h"
 #include "clsScrollBarVolumeLink.h"
 #include "clsSessionHistory.h"
+#include "clsSongsHeard.h"
 #include "clsStationMenuLoader.h"
 #include "frmRadioMainServices.h"
 #include "glbBassUtil.h"
@@ -108,6 +109,8 @@ TRadioMainForm::TRadioMainForm(TRadioConfig& config, TMainFormDialogs dialogs, Q
     UpdateFavoriteAction();
     UpdateHistoryActions();
     RunInitialization();
+    if (!FAbortInitialization)
+        FSongsHeard = std::make_unique<TSongsHeard>(*this);
 }
 
 TRadioMainForm::~TRadioMainForm() {
@@ -459,6 +462,7 @@ void TRadioMainForm::Shutdown() {
         }
         mainform::SaveFormState(this, FormStateSection);
     }
+    FSongsHeard.reset();
     if (FDebugLogWindow)
         delete FDebugLogWindow.data();
     if (FSearchWindow)

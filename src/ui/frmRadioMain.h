@@ -38,6 +38,7 @@ class TRecordController;
 class TRuntimeStats;
 class TRzProgressBar;
 class TSessionHistory;
+class TSongsHeard;
 class TStation;
 class TStationEditForm;
 class TStatusFieldPane;
@@ -149,6 +150,12 @@ public:
     void PlayUrl(const QString& location);
     // The "&Controls" menu, for commands added by the desktop integration.
     QMenu* ControlsMenu() const { return mmControls; }
+    QMenu* RadioMenu() const { return mmRadio; }
+    // Songs heard, liked songs, favourites as playlists (clsSongsHeard); none after a cancelled
+    // first run.
+    TSongsHeard* SongsHeard() const { return FSongsHeard.get(); }
+    // Refreshes what shows the catalogue (menus, search results, managers) after a change.
+    void CatalogueChanged();
 
     // --- Commands (Part of the action list; public for the tray and tests) ---
     void OpenUrl();
@@ -257,7 +264,6 @@ private:
     void ApplyOptions();
     TStation* PlayingStation() const;
     void RunStationDialog(TStationEditForm& form, bool keepsPlayingStation);
-    void CatalogueChanged();
     void ShowToolWindow(QWidget* window);
     QPointer<QWidget> FBrowseWindow;
     QPointer<QWidget> FFavoritesWindow;
@@ -295,6 +301,7 @@ private:
     std::unique_ptr<TVUMeterLink> FVUMeterLink;
     std::unique_ptr<TFavoritesMenuLoader> FFavoritesMenuLoader;
     std::unique_ptr<THistoryMenuLoader> FHistoryMenuLoader;
+    std::unique_ptr<TSongsHeard> FSongsHeard;
     TVisualLogReceiver* FVisRcv = nullptr; // owned by the log dispatcher
     QPointer<QWidget> FDebugLogWindow;
     QPointer<QWidget> FSearchWindow;

@@ -1,12 +1,14 @@
 // Title notifications, recorded by a notification service of the test's own on the private bus:
 // one bubble per station, replaced by its next title; none while the main window is active or
-// when the user switched them off.
+// when the user switched them off; "Like This Song" on the bubble where the service has actions.
 
 #include "DesktopFixture.h"
 
 #include "EventLoop.h"
 #include "clsExtraOptions.h"
 #include "clsOptions.h"
+#include "clsSongsHeard.h"
+#include "clsSongsHeardStore.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -22,6 +24,7 @@ struct Bubble {
     QString AppIcon;
     QString Summary;
     QString Body;
+    QStringList Actions;
 };
 
 // The desktop's notification service, as far as the player uses it.
@@ -41,15 +44,23 @@ public:
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
     }
     bool Registered() const { return FRegistered; }
+    // The user chose an action on a bubble.
+    void InvokeAction(uint id, const QString& key) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
+        signal << id << key;
+        FBus.send(signal);
+    }
     QList<Bubble> Bubbles;
     QStringList Capabilities = {QStringLiteral("body"), QStringLiteral("body-markup")};
 
 public Q_SLOTS:
     QStringList GetCapabilities() { return Capabilities; }
     uint Notify(const QString&, uint replaces, const QString& icon, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap&, int) {
+                const QString& body, const QStringList& actions, const QVariantMap&, int) {
         const uint id = replaces != 0 ? replaces : ++FLastId;
-        Bubbles << Bubble{replaces, id, icon, summary, body};
+        Bubbles << Bubble{replaces, id, icon, summary, body, actions};
         return id;
     }
 
@@ -116,6 +127,48 @@ TEST_F(DesktopTest, NoBubbleWhileTheWindowIsActiveOrWhenSwitchedOff) {
     testsupport::PumpEvents(200);
     ASSERT_EQ(service.Bubbles.size(), 1);
     EXPECT_EQ(service.Bubbles[0].Body, QStringLiteral("In the <background> & more"));
+}
+
+TEST_F(DesktopTest, LikeThisSongFromTheBubble) {
+    MakeLoopbackCatalogue();
+    FakeNotifications service;
+    ASSERT_TRUE(service.Registered());
+    service.Capabilities << QStringLiteral("actions");
+    Desktop();
+    Form().PlayStationByUID(2, false);
+    Q_EMIT Form().StreamTitleChanged(QStringLiteral("Liked Artist - Liked Song"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return service.Bubbles.size() == 1; }));
+    EXPECT_EQ(service.Bubbles[0].Actions,
+              (QStringList{QStringLiteral("like"), QStringLiteral("Like This Song")}));
+    const uint likedBubble = service.Bubbles[0].Id;
+    // another station plays meanwhile, with a bubble of its own
+    Form().PlayStationByUID(1, false);
+    Q_EMIT Form().StreamTitleChanged(QStringLiteral("Other Artist - Other Song"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return service.Bubbles.size() == 2; }));
+    ASSERT_NE(service.Bubbles[1].Id, likedBubble);
+    service.InvokeAction(likedBubble, QStringLiteral("default")); // a click on the bubble itself
+    service.InvokeAction(likedBubble + 1000, QStringLiteral("like")); // another program's bubble
+    // the first bubble likes what it showed, not what plays now
+    service.InvokeAction(likedBubble, QStringLiteral("like"));
+
+    TSongsHeardStore& store = *Form().SongsHeard()->Store();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !store.Entries(0, true).empty(); }));
+    const std::vector<TSongHeard> liked = store.Entries(0, true);
+    ASSERT_EQ(liked.size(), 1u);
+    EXPECT_EQ(liked[0].Title, QStringLiteral("Liked Artist - Liked Song"));
+    EXPECT_EQ(liked[0].StationUID, 2u);
+    EXPECT_EQ(liked[0].StationName, QStringLiteral("Loopback B"));
+}
+
+TEST_F(DesktopTest, NoLikeActionWhereTheServiceHasNone) {
+    MakeLoopbackCatalogue();
+    FakeNotifications service;
+    ASSERT_TRUE(service.Registered());
+    Desktop();
+    Form().PlayStationByUID(1, false);
+    Q_EMIT Form().StreamTitleChanged(QStringLiteral("Some - Song"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return service.Bubbles.size() == 1; }));
+    EXPECT_TRUE(service.Bubbles[0].Actions.isEmpty());
 }
 
 #include "NotificationTest.moc"
