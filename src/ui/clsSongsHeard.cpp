@@ -252,7 +252,11 @@ void TSongsHeard::ExportFavorites() {
     try {
         const TFavoritesExportResult result = ::ExportFavorites(
             db, filename, RadioOptions().FavoritesMenu()->ItemSelectionMethod(), allSources);
-        FForm.ShowNotification(tr("Exported %n favorite station(s)", nullptr, result.Stations), 1);
+        FForm.ShowNotification(
+            result.Stations == 1
+                ? tr("Exported 1 favorite station to %1").arg(filename)
+                : tr("Exported %1 favorite stations to %2").arg(result.Stations).arg(filename),
+            1);
     } catch (const EPlaylistExchangeError& e) {
         FForm.ShowNotification(e.Message(), 3);
         if (ShowMessage)

@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -208,6 +209,13 @@ void TSongsHeardForm::BuildLayout() {
     lvSongs->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvSongs->header()->setStretchLastSection(true);
     lvSongs->header()->setSectionResizeMode(QHeaderView::Interactive);
+    // the time fits; station and artist share what is left with the song
+    const QFontMetrics metrics = lvSongs->fontMetrics();
+    lvSongs->header()->resizeSection(TSongsHeardModel::colTime,
+                                     metrics.horizontalAdvance(QStringLiteral("8888-88-88 88:88")) +
+                                         metrics.height());
+    lvSongs->header()->resizeSection(TSongsHeardModel::colStation, metrics.averageCharWidth() * 22);
+    lvSongs->header()->resizeSection(TSongsHeardModel::colArtist, metrics.averageCharWidth() * 26);
     lvSongs->installEventFilter(this);
     root->addWidget(lvSongs, 1);
 
@@ -305,9 +313,12 @@ void TSongsHeardForm::ApplyFilter() {
     if (!lvSongs->currentIndex().isValid() && !rows.empty())
         lvSongs->selectionModel()->setCurrentIndex(FModel->index(0, 0),
                                                    QItemSelectionModel::NoUpdate);
+    if (lvSongs->selectionModel()->selectedRows().isEmpty() && !rows.empty())
+        lvSongs->selectionModel()->select(lvSongs->currentIndex(),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const int shownCount = int(rows.size());
     SetStatus(shownCount == int(FAll.size())
-                  ? tr("%n song(s)", nullptr, shownCount)
+                  ? (shownCount == 1 ? tr("1 song") : tr("%1 songs").arg(shownCount))
                   : tr("%1 of %2 songs").arg(shownCount).arg(FAll.size()));
     UpdateCommands();
 }
@@ -365,7 +376,8 @@ void TSongsHeardForm::CopySelected() {
     if (selection.empty())
         return;
     QGuiApplication::clipboard()->setText(SongsToText(selection));
-    SetStatus(tr("Copied %n line(s)", nullptr, int(selection.size())));
+    SetStatus(selection.size() == 1 ? tr("Copied 1 line")
+                                    : tr("Copied %1 lines").arg(selection.size()));
 }
 
 QUrl TSongsHeardForm::SearchUrl(const QString& addressTemplate, const TSongHeard& song,
@@ -473,7 +485,7 @@ bool TSongsHeardForm::ExportTo(const QString& filename) {
         SetStatus(tr("Could not write %1: %2").arg(filename, file.errorString()));
         return false;
     }
-    SetStatus(tr("Exported %n song(s) to %1", nullptr, FModel->rowCount()).arg(filename));
+    SetStatus(tr("Exported %1 songs to %2").arg(FModel->rowCount()).arg(filename));
     return true;
 }
 

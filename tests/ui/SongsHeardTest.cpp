@@ -307,7 +307,7 @@ TEST_F(SongsHeardUiTest, WindowCommandsActOnTheSelection) {
     EXPECT_EQ(Column(window, TSongsHeardModel::colSong), QStringList{"One"});
 }
 
-TEST_F(SongsHeardUiTest, ImportStationsFromTheRadioMenu) {
+TEST_F(SongsHeardUiTest, ImportStationsFromTheRadioMenuAndExportFavorites) {
     MakeTwoStations();
     QStringList messages;
     Songs().ShowMessage = [&](QWidget*, const QString&, const QString& text) { messages << text; };
@@ -348,4 +348,17 @@ TEST_F(SongsHeardUiTest, ImportStationsFromTheRadioMenu) {
         return favoritesShow(QStringLiteral("Imported Radio")) &&
                favoritesShow(QStringLiteral("Loopback A"));
     }));
+
+    // and out again from the Favorites menu, with the choice of the dialog
+    const QString exported = FDir.File(QStringLiteral("favorites.xspf"));
+    Songs().AskExport = [&](QWidget*, QString& filename, bool& allSources) {
+        filename = exported;
+        allSources = false;
+        return true;
+    };
+    Songs().Actions().aExportFavorites->trigger();
+    const QByteArray xspf = testsupport::ReadAll(exported);
+    EXPECT_TRUE(xspf.contains("<title>Imported Radio</title>")) << xspf.toStdString();
+    EXPECT_TRUE(xspf.contains("<title>Loopback A</title>"));
+    EXPECT_EQ(NotifyText(), QStringLiteral("Exported 2 favorite stations to ") + exported);
 }
