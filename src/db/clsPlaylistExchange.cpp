@@ -6,6 +6,7 @@
 #include "clsStationStub.h"
 #include "gfLogEx.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -79,8 +80,8 @@ TFavoritesExportResult ExportFavorites(TRadioDB& db, const QString& filename,
                                        THistoryPreference order, bool allSources) {
     const TPlaylistFileKind kind = PlaylistFileKind(filename);
     if (!CanWritePlaylistKind(kind))
-        throw EPlaylistExchangeError(
-            QStringLiteral("Choose a file name ending in .m3u, .m3u8, .pls or .xspf"));
+        throw EPlaylistExchangeError(QCoreApplication::translate(
+            "TPlaylistImporter", "Choose a file name ending in .m3u, .m3u8, .pls or .xspf"));
     TFavoritesExportResult result;
     const std::vector<TPlaylistEntry> entries =
         FavoriteEntries(db, order, allSources, &result.Stations);
@@ -89,7 +90,8 @@ TFavoritesExportResult ExportFavorites(TRadioDB& db, const QString& filename,
     const QByteArray data = WritePlaylist(kind, entries);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         throw EPlaylistExchangeError(
-            QStringLiteral("Cannot write %1: %2").arg(filename, file.errorString()));
+            QCoreApplication::translate("TPlaylistImporter", "Cannot write %1: %2")
+                .arg(filename, file.errorString()));
     return result;
 }
 
@@ -102,33 +104,43 @@ void TPlaylistImporter::Load(const QString& filename) {
     auto reader = CreatePlaylistFileReader(kind);
     if (!reader)
         throw EPlaylistExchangeError(
-            QStringLiteral("%1 is not a playlist file: choose an M3U, PLS, XSPF, ASX, WAX or WSX "
-                           "file")
+            QCoreApplication::translate(
+                "TPlaylistImporter",
+                "%1 is not a playlist file: choose an M3U, PLS, XSPF, ASX, WAX or WSX "
+                "file")
                 .arg(filename));
     QFile file(filename);
     if (!file.open(QIODevice::ReadOnly))
         throw EPlaylistExchangeError(
-            QStringLiteral("Cannot read %1: %2").arg(filename, file.errorString()));
+            QCoreApplication::translate("TPlaylistImporter", "Cannot read %1: %2")
+                .arg(filename, file.errorString()));
     if (file.size() > MaxFileBytes)
         throw EPlaylistExchangeError(
-            QStringLiteral("%1 is too large for a playlist (%2 MB; at most %3 MB are read)")
+            QCoreApplication::translate(
+                "TPlaylistImporter",
+                "%1 is too large for a playlist (%2 MB; at most %3 MB are read)")
                 .arg(filename)
                 .arg(double(file.size()) / (1024 * 1024), 0, 'f', 1)
                 .arg(MaxFileBytes / (1024 * 1024)));
     const QByteArray data = file.read(MaxFileBytes + 1);
     if (data.size() > MaxFileBytes)
         throw EPlaylistExchangeError(
-            QStringLiteral("%1 is too large for a playlist (at most %2 MB are read)")
+            QCoreApplication::translate("TPlaylistImporter",
+                                        "%1 is too large for a playlist (at most %2 MB are read)")
                 .arg(filename)
                 .arg(MaxFileBytes / (1024 * 1024)));
     if (LooksBinary(data))
         throw EPlaylistExchangeError(
-            QStringLiteral("%1 is not a playlist: it holds binary data").arg(filename));
+            QCoreApplication::translate("TPlaylistImporter",
+                                        "%1 is not a playlist: it holds binary data")
+                .arg(filename));
     reader->LoadFromBytes(data, filename);
     const std::vector<TPlayListItem>& items = reader->Items();
     if (qsizetype(items.size()) > MaxEntries)
         throw EPlaylistExchangeError(
-            QStringLiteral("%1 holds %2 entries, more than the %3 that can be imported at once")
+            QCoreApplication::translate(
+                "TPlaylistImporter",
+                "%1 holds %2 entries, more than the %3 that can be imported at once")
                 .arg(filename)
                 .arg(items.size())
                 .arg(MaxEntries));
@@ -144,7 +156,9 @@ void TPlaylistImporter::Load(const QString& filename) {
     }
     if (FEntries.empty() && FSkipped == 0)
         throw EPlaylistExchangeError(
-            QStringLiteral("No station addresses were found in %1").arg(filename));
+            QCoreApplication::translate("TPlaylistImporter",
+                                        "No station addresses were found in %1")
+                .arg(filename));
 }
 
 TStationImportResult TPlaylistImporter::Store(TRadioDB& db, bool makeFavorites) {

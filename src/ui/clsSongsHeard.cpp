@@ -22,23 +22,29 @@
 #include <QMenu>
 #include <QMessageBox>
 
+namespace {
+
+bool AskPlaylistFile(TPlaylistExchangeDialog::TKind kind, QWidget* parent, QString& filename,
+                     bool& choice) {
+    TPlaylistExchangeDialog dialog(kind, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    filename = dialog.Filename();
+    choice = dialog.Choice();
+    return true;
+}
+
+} // namespace
+
 TSongsHeard::TSongsHeard(TRadioMainForm& form) : FForm(form) {
     Now = [] { return QDateTime::currentMSecsSinceEpoch(); };
     AskExport = [](QWidget* parent, QString& filename, bool& allSources) {
-        TPlaylistExchangeDialog dialog(TPlaylistExchangeDialog::TKind::Export, parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        filename = dialog.Filename();
-        allSources = dialog.Choice();
-        return true;
+        return AskPlaylistFile(TPlaylistExchangeDialog::TKind::Export, parent, filename,
+                               allSources);
     };
     AskImport = [](QWidget* parent, QString& filename, bool& makeFavorites) {
-        TPlaylistExchangeDialog dialog(TPlaylistExchangeDialog::TKind::Import, parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        filename = dialog.Filename();
-        makeFavorites = dialog.Choice();
-        return true;
+        return AskPlaylistFile(TPlaylistExchangeDialog::TKind::Import, parent, filename,
+                               makeFavorites);
     };
     ShowMessage = [](QWidget* parent, const QString& title, const QString& text) {
         QMessageBox::information(parent, title, text);
@@ -104,25 +110,21 @@ void TSongsHeard::CreateActions() {
 void TSongsHeard::InstallIntoMenus() {
     const TMainActions& main = FForm.Actions();
     const TSongsHeardActions& a = FActions;
-    // History: right after "History..."
-    if (QMenu* history = FForm.HistoryMenu()) {
-        const QList<QAction*> items = history->actions();
-        const qsizetype at = items.indexOf(main.aHistory);
-        history->insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr,
-                              a.aSongsHeard);
-    }
+    // right after an item of the menu (at its end when the item is missing)
+    auto insertAfter = [](QMenu* menu, QAction* item, QAction* action) {
+        if (!menu)
+            return;
+        const QList<QAction*> items = menu->actions();
+        const qsizetype at = items.indexOf(item);
+        menu->insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, action);
+    };
+    insertAfter(FForm.HistoryMenu(), main.aHistory, a.aSongsHeard);
     // Controls: after the playback commands
     if (QMenu* controls = FForm.ControlsMenu()) {
         controls->addSeparator();
         controls->addAction(a.aLikeSong);
     }
-    // Favorites: after "Favorite Station"
-    if (QMenu* favorites = FForm.FavoritesMenu()) {
-        const QList<QAction*> items = favorites->actions();
-        const qsizetype at = items.indexOf(main.aFavoriteStation);
-        favorites->insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr,
-                                a.aExportFavorites);
-    }
+    insertAfter(FForm.FavoritesMenu(), main.aFavoriteStation, a.aExportFavorites);
     // Radio: its own group before "Preferences"
     if (QMenu* radio = FForm.RadioMenu()) {
         radio->insertAction(main.aPreferences, a.aImportStations);

@@ -219,19 +219,16 @@ void TSongsHeardForm::BuildLayout() {
     lvSongs->installEventFilter(this);
     root->addWidget(lvSongs, 1);
 
-    lbStatus = new QLabel(this);
-    lbStatus->setObjectName(QStringLiteral("lbStatus"));
-    lbStatus->setTextFormat(Qt::PlainText);
-    lbStatus->setWordWrap(true);
-    root->addWidget(lbStatus);
-
-    auto* bottom = new QHBoxLayout;
-    auto button = [this, bottom](const char* name, const QString& caption, const QString& tip,
-                                 void (TSongsHeardForm::*command)()) {
+    // the commands on the selection under the list; status and the whole-list commands below,
+    // so that the window fits small and scaled screens
+    auto* commands = new QHBoxLayout;
+    QHBoxLayout* row = commands;
+    auto button = [this, &row](const char* name, const QString& caption, const QString& tip,
+                               void (TSongsHeardForm::*command)()) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(tip);
-        bottom->addWidget(b);
+        row->addWidget(b);
         connect(b, &QPushButton::clicked, this,
                 [this, command] { GuardedCall([this, command] { (this->*command)(); }); });
         return b;
@@ -247,9 +244,19 @@ void TSongsHeardForm::BuildLayout() {
                     &TSongsHeardForm::ToggleLiked);
     btDelete = button("btDelete", tr("&Delete"), tr("Deletes the selected lines (Delete)"),
                       &TSongsHeardForm::DeleteSelected);
+    commands->addStretch(1);
+    root->addLayout(commands);
+
+    auto* bottom = new QHBoxLayout;
+    row = bottom;
+    lbStatus = new QLabel(this);
+    lbStatus->setObjectName(QStringLiteral("lbStatus"));
+    lbStatus->setTextFormat(Qt::PlainText);
+    lbStatus->setWordWrap(true);
+    lbStatus->setMinimumWidth(120);
+    bottom->addWidget(lbStatus, 1);
     btClear = button("btClear", tr("Clea&r..."), tr("Deletes every song that is not liked"),
                      &TSongsHeardForm::ClearAll);
-    bottom->addStretch(1);
     btExport = button("btExport", tr("&Export..."),
                       tr("Saves the lines shown as CSV or plain text"), &TSongsHeardForm::Export);
     auto* btClose = new QPushButton(tr("Close"), this);
