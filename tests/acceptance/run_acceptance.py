@@ -310,8 +310,9 @@ class Run:
         wait_until(lambda: len(self.program_windows()) > shown, 5, "the Favorites menu to open")
         self.shoot("favorites-menu")
         # The menu opens on its first command ("Favorites..."); the station entries follow the
-        # two commands ("Favorites..." and "Favorite Station") and the separator.
-        self.world.run(["xdotool", "key", "Down", "Down", "Return"])
+        # three commands ("Favorites...", "Favorite Station", "Export Favorites...") and the
+        # separator.
+        self.world.run(["xdotool", "key", "Down", "Down", "Down", "Return"])
         self.wait_caption(rf"\[Playing: {STATION_ONE}\]")
         self.wait_sound(STATION_ONE)
 
