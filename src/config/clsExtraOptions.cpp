@@ -8,6 +8,20 @@ void TExtraOptions::Reset() {
     FRecordingFolder.clear();
     FRecordingDiskReserveMB = 500;
     FRecordingKeepPartial = true;
+    FAlarmEnabled = false;
+    FAlarmTime = QStringLiteral("07:00");
+    FAlarmDays = QStringLiteral("1,2,3,4,5");
+    FAlarmStation = 0;
+    FAlarmVolume = 50;
+    FAlarmRampMinutes = 2;
+    FAlarmSnoozeMinutes = 9;
+    FAlarmKeepAwake = false;
+    FAlarmSetAt.clear();
+    FEqualizerEnabled = false;
+    FEqualizerPerStation = false;
+    FEqualizerSetting.clear();
+    FEqualizerPresets.clear();
+    FEqualizerStations.clear();
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {

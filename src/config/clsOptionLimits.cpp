@@ -28,6 +28,9 @@ constexpr TIntLimit IntLimits[] = {
     {"TVolumeOptions", "StartupVolume", 0, 100},
     {"TExtraOptions", "RecordingDiskReserveMB", 0, 1048576},
     {"TExtraOptions", "SleepTimerMinutes", 0, 90},
+    {"TExtraOptions", "AlarmVolume", 1, 100},
+    {"TExtraOptions", "AlarmRampMinutes", 0, 10},
+    {"TExtraOptions", "AlarmSnoozeMinutes", 1, 60},
 };
 
 struct TNamed {
@@ -50,6 +53,20 @@ constexpr TNamed AtNextStart[] = {
 
 constexpr TNamed ReadOnly[] = {
     {"TStateMemory", "LastVersion"},
+    // the alarm's and the equalizer's own windows edit these while they are in use
+    {"TExtraOptions", "AlarmEnabled"},
+    {"TExtraOptions", "AlarmTime"},
+    {"TExtraOptions", "AlarmDays"},
+    {"TExtraOptions", "AlarmStation"},
+    {"TExtraOptions", "AlarmVolume"},
+    {"TExtraOptions", "AlarmRampMinutes"},
+    {"TExtraOptions", "AlarmKeepAwake"},
+    {"TExtraOptions", "AlarmSetAt"},
+    {"TExtraOptions", "EqualizerEnabled"},
+    {"TExtraOptions", "EqualizerPerStation"},
+    {"TExtraOptions", "EqualizerSetting"},
+    {"TExtraOptions", "EqualizerPresets"},
+    {"TExtraOptions", "EqualizerStations"},
 };
 
 bool Matches(const TNamed& entry, const QObject* group, const QString& property) {

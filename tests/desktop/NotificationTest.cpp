@@ -5,61 +5,11 @@
 #include "DesktopFixture.h"
 
 #include "EventLoop.h"
+#include "FakeNotifications.h"
 #include "clsExtraOptions.h"
 #include "clsOptions.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QVariantMap>
-
 using namespace desktoptest;
-
-namespace {
-
-struct Bubble {
-    uint Replaces;
-    uint Id;
-    QString AppIcon;
-    QString Summary;
-    QString Body;
-};
-
-// The desktop's notification service, as far as the player uses it.
-class FakeNotifications : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    FakeNotifications()
-        : FBus(QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress()),
-                                             QStringLiteral("fake-notifications"))) {
-        FRegistered = FBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
-                                          QDBusConnection::ExportAllSlots) &&
-                      FBus.registerService(QStringLiteral("org.freedesktop.Notifications"));
-    }
-    ~FakeNotifications() override {
-        FBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
-    }
-    bool Registered() const { return FRegistered; }
-    QList<Bubble> Bubbles;
-    QStringList Capabilities = {QStringLiteral("body"), QStringLiteral("body-markup")};
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return Capabilities; }
-    uint Notify(const QString&, uint replaces, const QString& icon, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap&, int) {
-        const uint id = replaces != 0 ? replaces : ++FLastId;
-        Bubbles << Bubble{replaces, id, icon, summary, body};
-        return id;
-    }
-
-private:
-    QDBusConnection FBus;
-    bool FRegistered = false;
-    uint FLastId = 100;
-};
-
-} // namespace
 
 TEST_F(DesktopTest, OneBubblePerStationReplacedByItsNextTitle) {
     MakeLoopbackCatalogue();
@@ -117,5 +67,3 @@ TEST_F(DesktopTest, NoBubbleWhileTheWindowIsActiveOrWhenSwitchedOff) {
     ASSERT_EQ(service.Bubbles.size(), 1);
     EXPECT_EQ(service.Bubbles[0].Body, QStringLiteral("In the <background> & more"));
 }
-
-#include "NotificationTest.moc"
