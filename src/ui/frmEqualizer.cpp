@@ -98,9 +98,9 @@ TEqualizerForm::TEqualizerForm(TEqualizer& equalizer, QWidget* parent)
         FValues[std::size_t(index)] = value;
     }
     layout->addLayout(grid);
-    auto* hint = new QLabel(tr("Off, the sound passes untouched."), this);
-    hint->setObjectName(QStringLiteral("lbHint"));
-    layout->addWidget(hint);
+    FHint = new QLabel(tr("Off: the sound passes untouched."), this);
+    FHint->setObjectName(QStringLiteral("lbHint"));
+    layout->addWidget(FHint);
 
     connect(FEnabled, &QCheckBox::toggled, this, [this](bool on) {
         if (!FReflecting)
@@ -120,6 +120,10 @@ TEqualizerForm::TEqualizerForm(TEqualizer& equalizer, QWidget* parent)
 void TEqualizerForm::Reflect() {
     FReflecting = true;
     FEnabled->setChecked(FEqualizer.Enabled());
+    FHint->setText(FEqualizer.Enabled() ? (FEqualizer.PerStation() && FEqualizer.Station() != 0
+                                               ? tr("These settings are the playing station's own.")
+                                               : tr("These settings are for all stations."))
+                                        : tr("Off: the sound passes untouched."));
     (FEqualizer.PerStation() ? FPerStation : FForAll)->setChecked(true);
     const TEqualizerSetting s = FEqualizer.Current();
     for (int index = 0; index < 11; ++index) {

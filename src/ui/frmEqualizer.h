@@ -44,6 +44,7 @@ private:
     QRadioButton* FPerStation;
     std::array<QSlider*, 11> FSliders{};
     std::array<QLabel*, 11> FValues{};
+    QLabel* FHint = nullptr;
     bool FReflecting = false;
 };
 
