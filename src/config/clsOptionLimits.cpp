@@ -31,6 +31,7 @@ constexpr TIntLimit IntLimits[] = {
     {"TExtraOptions", "AlarmVolume", 1, 100},
     {"TExtraOptions", "AlarmRampMinutes", 0, 10},
     {"TExtraOptions", "AlarmSnoozeMinutes", 1, 60},
+    {"TExtraOptions", "AlarmStation", 0, 2147483647},
 };
 
 struct TNamed {
