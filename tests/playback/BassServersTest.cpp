@@ -64,6 +64,18 @@ protected:
 };
 
 PulseServer* PulseTest::FPulse = nullptr;
+
+// Plays the stream and waits until its left channel is loud.
+bool PlayUntilLoud(HSTREAM h) {
+    if (!BASS_ChannelPlay(h, BASS_FALSE))
+        return false;
+    return testsupport::WaitUntil(
+        [&] {
+            DWORD level = BASS_ChannelGetLevel(h);
+            return level != DWORD(-1) && LeftLevel(level) > 10000;
+        },
+        5000);
+}
 EnvironmentScope* PulseTest::FEnvironment = nullptr;
 std::string PulseTest::FStartError;
 
@@ -73,14 +85,8 @@ TEST_F(PulseTest, PlayedToneArrivesAtTheSoundServer) {
     FServer.RouteIcy("/radio", icy);
     HSTREAM h = OpenStream(FServer.Url("/radio"));
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
-    ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
     // Recording starts once the tone is being played out.
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] {
-            DWORD level = BASS_ChannelGetLevel(h);
-            return level != DWORD(-1) && LeftLevel(level) > 10000;
-        },
-        5000));
+    ASSERT_TRUE(PlayUntilLoud(h));
     auto samples = FPulse->Record(1000);
     ASSERT_GT(samples.size(), 44100u) << "a second of stereo samples";
     double left = ChannelRms(samples, 0), right = ChannelRms(samples, 1);
@@ -129,15 +135,9 @@ TEST_F(PulseTest, PlaybackBufferIsTheSoundServersBuffer) {
 TEST_F(PulseTest, AlarmToneArrivesAtTheSoundServerInBeeps) {
     HSTREAM h = BASS_StreamCreateTone(880, BASS_TONE_ALARM);
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
-    ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] {
-            DWORD level = BASS_ChannelGetLevel(h);
-            return level != DWORD(-1) && LeftLevel(level) > 10000;
-        },
-        5000));
+    ASSERT_TRUE(PlayUntilLoud(h));
     auto samples = FPulse->Record(2000);
-    ASSERT_GT(samples.size(), 2u * 44100u) << "a second of stereo samples";
+    ASSERT_GT(samples.size(), 2u * 44100u) << "a second of stereo samples at least";
     // 20 ms blocks: some carry a beep at half of full scale (RMS about 11500), some are quiet
     int loud = 0, quiet = 0;
     const std::size_t block = 2 * 882;
