@@ -11,6 +11,20 @@ void TExtraOptions::Reset() {
     FSongsHeardDays = 90;
     FSongsHeardMaxEntries = 50000;
     FSongSearchAddress = DefaultSongSearchAddress();
+    FAlarmEnabled = false;
+    FAlarmTime = QStringLiteral("07:00");
+    FAlarmDays = QStringLiteral("1,2,3,4,5");
+    FAlarmStation = 0;
+    FAlarmVolume = 50;
+    FAlarmRampMinutes = 2;
+    FAlarmSnoozeMinutes = 9;
+    FAlarmKeepAwake = false;
+    FAlarmSetAt.clear();
+    FEqualizerEnabled = false;
+    FEqualizerPerStation = false;
+    FEqualizerSetting.clear();
+    FEqualizerPresets.clear();
+    FEqualizerStations.clear();
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 class TExtraOptions final : public TOptions {
     Q_OBJECT
     // Desktop notifications when the stream title changes.
@@ -28,6 +30,28 @@ class TExtraOptions final : public TOptions {
     Q_PROPERTY(int SongsHeardMaxEntries READ SongsHeardMaxEntries WRITE SetSongsHeardMaxEntries)
     // The web search of "Search the Web": "%s" stands for the words searched for.
     Q_PROPERTY(QString SongSearchAddress READ SongSearchAddress WRITE SetSongSearchAddress)
+    // The wake-up alarm: on or off, its time ("hh:mm"), the days it rings on (ISO numbers, 1
+    // Monday to 7 Sunday, comma-separated; empty: once), the station (0: the last played), the
+    // volume it rises to (percent) over the ramp (minutes), the snooze (minutes), keeping the
+    // computer awake while it is set, and when it was set (a once alarm rings the first time
+    // after that).
+    Q_PROPERTY(bool AlarmEnabled READ AlarmEnabled WRITE SetAlarmEnabled)
+    Q_PROPERTY(QString AlarmTime READ AlarmTime WRITE SetAlarmTime)
+    Q_PROPERTY(QString AlarmDays READ AlarmDays WRITE SetAlarmDays)
+    Q_PROPERTY(int AlarmStation READ AlarmStation WRITE SetAlarmStation)
+    Q_PROPERTY(int AlarmVolume READ AlarmVolume WRITE SetAlarmVolume)
+    Q_PROPERTY(int AlarmRampMinutes READ AlarmRampMinutes WRITE SetAlarmRampMinutes)
+    Q_PROPERTY(int AlarmSnoozeMinutes READ AlarmSnoozeMinutes WRITE SetAlarmSnoozeMinutes)
+    Q_PROPERTY(bool AlarmKeepAwake READ AlarmKeepAwake WRITE SetAlarmKeepAwake)
+    Q_PROPERTY(QString AlarmSetAt READ AlarmSetAt WRITE SetAlarmSetAt)
+    // The equalizer: on or off, one setting for all stations or one per station, the setting
+    // used for all (or stations without their own), the user's presets and the stations' own
+    // settings, in the equalizer's text form.
+    Q_PROPERTY(bool EqualizerEnabled READ EqualizerEnabled WRITE SetEqualizerEnabled)
+    Q_PROPERTY(bool EqualizerPerStation READ EqualizerPerStation WRITE SetEqualizerPerStation)
+    Q_PROPERTY(QString EqualizerSetting READ EqualizerSetting WRITE SetEqualizerSetting)
+    Q_PROPERTY(QString EqualizerPresets READ EqualizerPresets WRITE SetEqualizerPresets)
+    Q_PROPERTY(QString EqualizerStations READ EqualizerStations WRITE SetEqualizerStations)
 public:
     explicit TExtraOptions(TRadioOptions* parent = nullptr) : TOptions(parent) { Reset(); }
     void Reset() override;
@@ -49,6 +73,34 @@ public:
     QString SongSearchAddress() const { return FSongSearchAddress; }
     void SetSongSearchAddress(const QString& v); // empty: the default
     static QString DefaultSongSearchAddress();
+    bool AlarmEnabled() const { return FAlarmEnabled; }
+    void SetAlarmEnabled(bool v) { FAlarmEnabled = v; }
+    QString AlarmTime() const { return FAlarmTime; }
+    void SetAlarmTime(const QString& v) { FAlarmTime = v; }
+    QString AlarmDays() const { return FAlarmDays; }
+    void SetAlarmDays(const QString& v) { FAlarmDays = v; }
+    Integer AlarmStation() const { return FAlarmStation; }
+    void SetAlarmStation(Integer v) { FAlarmStation = v; }
+    Integer AlarmVolume() const { return FAlarmVolume; }
+    void SetAlarmVolume(Integer v) { FAlarmVolume = std::clamp(v, 1, 100); }
+    Integer AlarmRampMinutes() const { return FAlarmRampMinutes; }
+    void SetAlarmRampMinutes(Integer v) { FAlarmRampMinutes = std::clamp(v, 0, 10); }
+    Integer AlarmSnoozeMinutes() const { return FAlarmSnoozeMinutes; }
+    void SetAlarmSnoozeMinutes(Integer v) { FAlarmSnoozeMinutes = std::clamp(v, 1, 60); }
+    bool AlarmKeepAwake() const { return FAlarmKeepAwake; }
+    void SetAlarmKeepAwake(bool v) { FAlarmKeepAwake = v; }
+    QString AlarmSetAt() const { return FAlarmSetAt; }
+    void SetAlarmSetAt(const QString& v) { FAlarmSetAt = v; }
+    bool EqualizerEnabled() const { return FEqualizerEnabled; }
+    void SetEqualizerEnabled(bool v) { FEqualizerEnabled = v; }
+    bool EqualizerPerStation() const { return FEqualizerPerStation; }
+    void SetEqualizerPerStation(bool v) { FEqualizerPerStation = v; }
+    QString EqualizerSetting() const { return FEqualizerSetting; }
+    void SetEqualizerSetting(const QString& v) { FEqualizerSetting = v; }
+    QString EqualizerPresets() const { return FEqualizerPresets; }
+    void SetEqualizerPresets(const QString& v) { FEqualizerPresets = v; }
+    QString EqualizerStations() const { return FEqualizerStations; }
+    void SetEqualizerStations(const QString& v) { FEqualizerStations = v; }
 
 private:
     bool FNotifications = true;
@@ -59,4 +111,18 @@ private:
     Integer FSongsHeardDays = 90;
     Integer FSongsHeardMaxEntries = 50000;
     QString FSongSearchAddress;
+    bool FAlarmEnabled = false;
+    QString FAlarmTime;
+    QString FAlarmDays;
+    Integer FAlarmStation = 0;
+    Integer FAlarmVolume = 50;
+    Integer FAlarmRampMinutes = 2;
+    Integer FAlarmSnoozeMinutes = 9;
+    bool FAlarmKeepAwake = false;
+    QString FAlarmSetAt;
+    bool FEqualizerEnabled = false;
+    bool FEqualizerPerStation = false;
+    QString FEqualizerSetting;
+    QString FEqualizerPresets;
+    QString FEqualizerStations;
 };

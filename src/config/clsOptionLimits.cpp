@@ -30,6 +30,10 @@ constexpr TIntLimit IntLimits[] = {
     {"TExtraOptions", "SleepTimerMinutes", 0, 90},
     {"TExtraOptions", "SongsHeardDays", 1, 36500},
     {"TExtraOptions", "SongsHeardMaxEntries", 100, 1000000},
+    {"TExtraOptions", "AlarmVolume", 1, 100},
+    {"TExtraOptions", "AlarmRampMinutes", 0, 10},
+    {"TExtraOptions", "AlarmSnoozeMinutes", 1, 60},
+    {"TExtraOptions", "AlarmStation", 0, 2147483647},
 };
 
 struct TNamed {
@@ -52,6 +56,20 @@ constexpr TNamed AtNextStart[] = {
 
 constexpr TNamed ReadOnly[] = {
     {"TStateMemory", "LastVersion"},
+    // the alarm's and the equalizer's own windows edit these while they are in use
+    {"TExtraOptions", "AlarmEnabled"},
+    {"TExtraOptions", "AlarmTime"},
+    {"TExtraOptions", "AlarmDays"},
+    {"TExtraOptions", "AlarmStation"},
+    {"TExtraOptions", "AlarmVolume"},
+    {"TExtraOptions", "AlarmRampMinutes"},
+    {"TExtraOptions", "AlarmKeepAwake"},
+    {"TExtraOptions", "AlarmSetAt"},
+    {"TExtraOptions", "EqualizerEnabled"},
+    {"TExtraOptions", "EqualizerPerStation"},
+    {"TExtraOptions", "EqualizerSetting"},
+    {"TExtraOptions", "EqualizerPresets"},
+    {"TExtraOptions", "EqualizerStations"},
 };
 
 bool Matches(const TNamed& entry, const QObject* group, const QString& property) {

@@ -1,6 +1,8 @@
 #include "clsDesktopIntegration.h"
 
+#include "clsAlarmService.h"
 #include "clsConfig.h"
+#include "clsEqualizerService.h"
 #include "clsExtraOptions.h"
 #include "clsLocationOpener.h"
 #include "clsMprisService.h"
@@ -59,6 +61,9 @@ TDesktopIntegration::TDesktopIntegration(TRadioMainForm& form, TRadioConfig& con
     connect(&FSleepTimer, &TSleepTimer::Changed, this, &TDesktopIntegration::SleepTimerChanged);
     // a timer does not outlive the run that set it
     config.Options().Extras()->SetSleepTimerMinutes(0);
+    // the alarm and the equalizer come before the sleep timer, which ends the menus
+    FAlarm = std::make_unique<TAlarmService>(form, config, nullptr, bus);
+    FEqualizer = std::make_unique<TEqualizerService>(form, config);
     BuildSleepTimerMenu();
 
     connect(&form, &TRadioMainForm::StationIconChanged, this,

@@ -16,6 +16,8 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class TAlarmService;
+class TEqualizerService;
 class TLocationOpener;
 class TMprisService;
 class TRadioConfig;
@@ -37,6 +39,8 @@ public:
     void Listen(TSingleInstance& instance);
 
     TMprisService& Mpris() const { return *FMpris; }
+    TAlarmService& Alarm() const { return *FAlarm; }
+    TEqualizerService& Equalizer() const { return *FEqualizer; }
     TSleepTimer& SleepTimer() { return FSleepTimer; }
     QMenu* SleepTimerMenu() const { return FSleepMenu; }
     // The choice items of the submenu ("Off", "15 minutes", ...) and "Time Left".
@@ -67,6 +71,8 @@ private:
     QMenu* FSleepMenu = nullptr;
     QActionGroup* FSleepChoices = nullptr;
     QAction* FTimeLeft = nullptr;
+    std::unique_ptr<TAlarmService> FAlarm;
+    std::unique_ptr<TEqualizerService> FEqualizer;
     QString FArtFolder;
     QString FArtFile;
     const void* FArtSession = nullptr;

@@ -5,72 +5,13 @@
 #include "DesktopFixture.h"
 
 #include "EventLoop.h"
+#include "FakeNotifications.h"
 #include "clsExtraOptions.h"
 #include "clsOptions.h"
 #include "clsSongsHeard.h"
 #include "clsSongsHeardStore.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QVariantMap>
-
 using namespace desktoptest;
-
-namespace {
-
-struct Bubble {
-    uint Replaces;
-    uint Id;
-    QString AppIcon;
-    QString Summary;
-    QString Body;
-    QStringList Actions;
-};
-
-// The desktop's notification service, as far as the player uses it.
-class FakeNotifications : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    FakeNotifications()
-        : FBus(QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress()),
-                                             QStringLiteral("fake-notifications"))) {
-        FRegistered = FBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
-                                          QDBusConnection::ExportAllSlots) &&
-                      FBus.registerService(QStringLiteral("org.freedesktop.Notifications"));
-    }
-    ~FakeNotifications() override {
-        FBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
-    }
-    bool Registered() const { return FRegistered; }
-    // The user chose an action on a bubble.
-    void InvokeAction(uint id, const QString& key) {
-        QDBusMessage signal = QDBusMessage::createSignal(
-            QStringLiteral("/org/freedesktop/Notifications"),
-            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
-        signal << id << key;
-        FBus.send(signal);
-    }
-    QList<Bubble> Bubbles;
-    QStringList Capabilities = {QStringLiteral("body"), QStringLiteral("body-markup")};
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return Capabilities; }
-    uint Notify(const QString&, uint replaces, const QString& icon, const QString& summary,
-                const QString& body, const QStringList& actions, const QVariantMap&, int) {
-        const uint id = replaces != 0 ? replaces : ++FLastId;
-        Bubbles << Bubble{replaces, id, icon, summary, body, actions};
-        return id;
-    }
-
-private:
-    QDBusConnection FBus;
-    bool FRegistered = false;
-    uint FLastId = 100;
-};
-
-} // namespace
 
 TEST_F(DesktopTest, OneBubblePerStationReplacedByItsNextTitle) {
     MakeLoopbackCatalogue();
@@ -146,10 +87,10 @@ TEST_F(DesktopTest, LikeThisSongFromTheBubble) {
     Q_EMIT Form().StreamTitleChanged(QStringLiteral("Other Artist - Other Song"));
     ASSERT_TRUE(testsupport::WaitUntil([&] { return service.Bubbles.size() == 2; }));
     ASSERT_NE(service.Bubbles[1].Id, likedBubble);
-    service.InvokeAction(likedBubble, QStringLiteral("default")); // a click on the bubble itself
-    service.InvokeAction(likedBubble + 1000, QStringLiteral("like")); // another program's bubble
+    service.Invoke(likedBubble, QStringLiteral("default")); // a click on the bubble itself
+    service.Invoke(likedBubble + 1000, QStringLiteral("like")); // another program's bubble
     // the first bubble likes what it showed, not what plays now
-    service.InvokeAction(likedBubble, QStringLiteral("like"));
+    service.Invoke(likedBubble, QStringLiteral("like"));
 
     TSongsHeardStore& store = *Form().SongsHeard()->Store();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !store.Entries(0, true).empty(); }));
@@ -171,4 +112,3 @@ TEST_F(DesktopTest, NoLikeActionWhereTheServiceHasNone) {
     EXPECT_TRUE(service.Bubbles[0].Actions.isEmpty());
 }
 
-#include "NotificationTest.moc"
