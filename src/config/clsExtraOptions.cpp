@@ -8,6 +8,8 @@ void TExtraOptions::Reset() {
     FRecordingFolder.clear();
     FRecordingDiskReserveMB = 500;
     FRecordingKeepPartial = true;
+    FBrowseSortByName = false;
+    FPreferencesPage.clear();
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {

@@ -22,6 +22,10 @@ class TExtraOptions final : public TOptions {
         int RecordingDiskReserveMB READ RecordingDiskReserveMB WRITE SetRecordingDiskReserveMB)
     // Keep the first and last song of a recording (marked " (partial)") instead of dropping them.
     Q_PROPERTY(bool RecordingKeepPartial READ RecordingKeepPartial WRITE SetRecordingKeepPartial)
+    // Browse Stations lists genres, countries and languages by name instead of by count.
+    Q_PROPERTY(bool BrowseSortByName READ BrowseSortByName WRITE SetBrowseSortByName)
+    // The Preferences page shown last (its name); the window opens on it.
+    Q_PROPERTY(QString PreferencesPage READ PreferencesPage WRITE SetPreferencesPage)
 public:
     explicit TExtraOptions(TRadioOptions* parent = nullptr) : TOptions(parent) { Reset(); }
     void Reset() override;
@@ -36,6 +40,10 @@ public:
     void SetRecordingDiskReserveMB(Integer v); // 0 to 1048576
     bool RecordingKeepPartial() const { return FRecordingKeepPartial; }
     void SetRecordingKeepPartial(bool v) { FRecordingKeepPartial = v; }
+    bool BrowseSortByName() const { return FBrowseSortByName; }
+    void SetBrowseSortByName(bool v) { FBrowseSortByName = v; }
+    QString PreferencesPage() const { return FPreferencesPage; }
+    void SetPreferencesPage(const QString& v) { FPreferencesPage = v; }
 
 private:
     bool FNotifications = true;
@@ -43,4 +51,6 @@ private:
     QString FRecordingFolder;
     Integer FRecordingDiskReserveMB = 500;
     bool FRecordingKeepPartial = true;
+    bool FBrowseSortByName = false;
+    QString FPreferencesPage;
 };

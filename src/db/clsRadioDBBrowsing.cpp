@@ -72,55 +72,36 @@ void TRadioDBDistinctReader::Fill(TSQLiteStatement* statement, QStringList& list
 // ---------------------------------------------------------------------------------------------
 // TRadioDBFacetReader
 
-namespace {
-
-// Every facet narrows through a pair of parameters: a flag (0: no choice) and the value.
-const QString FacetCondition = QStringLiteral(
-    "( [status] = 0 ) AND ( ? = 0 OR [genre] = ? ) AND ( ? = 0 OR [country] = ? ) AND "
-    "( ? = 0 OR [language] = ? )");
-
-} // namespace
-
 TRadioDBFacetReader::TRadioDBFacetReader(TSQLiteDatabase* db)
     : TBaseDBReader(db, "TRadioDBFacetReader") {
-    static const char* const columns[BrowseFacetCount] = {"genre", "country", "language"};
-    for (int facet = 0; facet < BrowseFacetCount; ++facet) {
-        const QString column = QString::fromLatin1(columns[facet]);
-        FStmtValues[facet] = PrepareStatement(
-            QStringLiteral("SELECT COALESCE( [%1], '' ), COUNT (*) FROM [stations] WHERE %2 "
-                           "GROUP BY COALESCE( [%1], '' ) COLLATE NOCASE "
-                           "ORDER BY COALESCE( [%1], '' ) COLLATE NOCASE;")
-                .arg(column, FacetCondition));
-    }
-    FStmtStations = PrepareStatement(
-        QStringLiteral("SELECT [suid] FROM [stations] WHERE %1 ORDER BY [name], [suid];")
-            .arg(FacetCondition));
+    FStmtRows = PrepareStatement(
+        QStringLiteral("SELECT [suid], [genre], [country], [language] FROM [stations] "
+                       "WHERE ( [status] = 0 ) ORDER BY [name], [suid];"));
 }
 
-void TRadioDBFacetReader::BindFilter(TSQLiteStatement* statement, const TBrowseFilter& filter,
-                                     std::optional<TBrowseFacet> ignored) {
-    for (int facet = 0; facet < BrowseFacetCount; ++facet) {
-        const auto& value = filter.Values[facet];
-        const bool narrows = value.has_value() && (!ignored || int(*ignored) != facet);
-        statement->BindInteger(2 * facet + 1, narrows ? 1 : 0);
-        statement->BindText(2 * facet + 2, narrows ? *value : QString());
-    }
+TRadioDBFacetReader::~TRadioDBFacetReader() = default;
+
+void TRadioDBFacetReader::Reload() {
+    FIndex.reset();
 }
 
-std::vector<TBrowseValueCount> TRadioDBFacetReader::Values(TBrowseFacet facet,
-                                                           const TBrowseFilter& filter) {
-    TSQLiteStatement* statement = FStmtValues[int(facet)];
-    std::vector<TBrowseValueCount> result;
-    TStatementResetter resetter(statement);
-    BindFilter(statement, filter, facet);
-    while (statement->Step())
-        result.push_back({statement->ColumnText(0), statement->ColumnInteger(1)});
-    return result;
+const TBrowseIndex& TRadioDBFacetReader::Index() {
+    if (!FIndex) {
+        auto index = std::make_unique<TBrowseIndex>();
+        ForEachRow(FStmtRows, [&](TSQLiteStatement* s) {
+            index->Add(s->ColumnCardinal(0), s->ColumnText(1), s->ColumnText(2), s->ColumnText(3));
+        });
+        index->Finish();
+        FIndex = std::move(index);
+    }
+    return *FIndex;
+}
+
+TBrowseFacetCounts TRadioDBFacetReader::Values(TBrowseFacet facet, const TBrowseFilter& filter,
+                                               TBrowseOrder order) {
+    return Index().Values(facet, filter, order);
 }
 
 void TRadioDBFacetReader::Stations(const TBrowseFilter& filter, TUIDList& list) {
-    TStatementResetter resetter(FStmtStations);
-    BindFilter(FStmtStations, filter, std::nullopt);
-    while (FStmtStations->Step())
-        list.Add(FStmtStations->ColumnCardinal(0));
+    Index().Stations(filter, list);
 }

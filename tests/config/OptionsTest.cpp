@@ -105,6 +105,8 @@ void ChangeEverything(TRadioOptions& o) {
     o.Extras()->SetRecordingFolder(QStringLiteral("/music/radio"));
     o.Extras()->SetRecordingDiskReserveMB(64);
     o.Extras()->SetRecordingKeepPartial(false);
+    o.Extras()->SetBrowseSortByName(true);
+    o.Extras()->SetPreferencesPage(QStringLiteral("Network"));
 }
 
 } // namespace

@@ -395,7 +395,7 @@ TEST_F(CommandsTest, ACustomStationIsOfferedForKeepingAndTestPlaysWithoutSaving)
 
 // ---- Browse Stations --------------------------------------------------------------------------
 
-TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
+TEST_F(CommandsTest, BrowseNarrowsBySingleValuesAndPlaysAStation) {
     MakeCatalogue({{1, QStringLiteral("Alpha"), {DeadAddress("/1")}},
                    {2, QStringLiteral("Bravo"), {DeadAddress("/2")}},
                    {3, QStringLiteral("Charlie"), {DeadAddress("/3")}}});
@@ -403,7 +403,8 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
         TRadioDB db;
         db.DBOpen(Config().DatabaseFilename(), false);
         db.Connection()->ExecSQL(QStringLiteral(
-            "UPDATE [stations] SET [genre] = CASE [suid] WHEN 3 THEN 'Jazz' ELSE 'Rock' END, "
+            "UPDATE [stations] SET [genre] = CASE [suid] WHEN 1 THEN 'Rock, Pop' WHEN 2 THEN "
+            "'rock' ELSE 'Jazz, Pop, rock' END, "
             "[country] = CASE [suid] WHEN 2 THEN 'Sweden' ELSE 'Norway' END, [language] = '';"));
     }
     TRadioMainForm& form = Form();
@@ -419,20 +420,21 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
         QStringList countries;
         int stations;
     } steps[] = {
+        // Most stations first; each value once, in the spelling most stations use.
         {F::bfGenre,
          nullptr,
-         {"(All) (3)", "Jazz (1)", "Rock (2)"},
+         {"(All) (3)", "rock (3)", "Pop (2)", "Jazz (1)"},
          {"(All) (3)", "Norway (2)", "Sweden (1)"},
          0},
         {F::bfCountry,
          "Norway",
-         {"(All) (2)", "Jazz (1)", "Rock (1)"},
+         {"(All) (2)", "Pop (2)", "rock (2)", "Jazz (1)"},
          {"(All) (3)", "Norway (2)", "Sweden (1)"},
          2},
         {F::bfGenre,
-         "Rock",
-         {"(All) (2)", "Jazz (1)", "Rock (1)"},
-         {"(All) (2)", "Norway (1)", "Sweden (1)"},
+         "jazz",
+         {"(All) (2)", "Pop (2)", "rock (2)", "Jazz (1)"},
+         {"(All) (1)", "Norway (1)"},
          1},
     };
     for (const auto& step : steps) {
@@ -441,10 +443,40 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
                                        : std::nullopt);
         EXPECT_EQ(browse->FacetRows(F::bfGenre), step.genres);
         EXPECT_EQ(browse->FacetRows(F::bfCountry), step.countries);
-        EXPECT_EQ(browse->FacetRows(F::bfLanguage).last(),
-                  QStringLiteral("(none) (%1)").arg(step.stations ? step.stations : 3));
+        EXPECT_EQ(
+            browse->FacetRows(F::bfLanguage),
+            (QStringList{QStringLiteral("(All) (%1)").arg(step.stations ? step.stations : 3),
+                         QStringLiteral("(none) (%1)").arg(step.stations ? step.stations : 3)}));
         EXPECT_EQ(browse->StationList().ItemCount(), step.stations);
     }
+    // By name instead, remembered in the options.
+    browse->OrderBox()->setCurrentIndex(1);
+    Q_EMIT browse->OrderBox()->activated(1);
+    EXPECT_EQ(browse->FacetRows(F::bfGenre),
+              (QStringList{"(All) (2)", "Jazz (1)", "Pop (2)", "rock (2)"}));
+    EXPECT_TRUE(Config().Options().Extras()->BrowseSortByName());
+    // The filter box: typing leaves the matching rows and "(All)"; Enter chooses the first
+    // match and goes on in the list; Escape shows every row again.
+    QLineEdit* filter = browse->FilterBox(F::bfGenre);
+    QListWidget* genres = browse->FacetList(F::bfGenre);
+    browse->Choose(F::bfGenre, std::nullopt);
+    browse->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return browse->isActiveWindow(); }, 3000));
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("RO"));
+    QStringList visible;
+    for (int row = 0; row < genres->count(); ++row)
+        if (!genres->item(row)->isHidden())
+            visible << genres->item(row)->text();
+    EXPECT_EQ(visible, (QStringList{"(All) (2)", "rock (2)"}));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(browse->Filter()[F::bfGenre], std::optional<QString>(QStringLiteral("rock")));
+    EXPECT_TRUE(genres->hasFocus());
+    EXPECT_EQ(browse->StationList().ItemCount(), 2);
+    QTest::keyClick(filter, Qt::Key_Escape);
+    EXPECT_TRUE(filter->text().isEmpty());
+    for (int row = 0; row < genres->count(); ++row)
+        EXPECT_FALSE(genres->item(row)->isHidden()) << row;
     // Enter in the list plays the station.
     TStationListView* tree = browse->StationList().Tree();
     QTest::keyClick(tree, Qt::Key_Return);
