@@ -2,6 +2,9 @@
 
 #include "clsUIDList.h"
 
+#include <algorithm>
+#include <numeric>
+
 // ---------------------------------------------------------------------------------------------
 // TRadioDBCountsReader
 
@@ -74,9 +77,11 @@ void TRadioDBDistinctReader::Fill(TSQLiteStatement* statement, QStringList& list
 
 TRadioDBFacetReader::TRadioDBFacetReader(TSQLiteDatabase* db)
     : TBaseDBReader(db, "TRadioDBFacetReader") {
+    // Read in the table's order and sorted here: ordering by name in the query walks the name
+    // index and looks up every row, several times slower on a large catalogue.
     FStmtRows = PrepareStatement(
-        QStringLiteral("SELECT [suid], [genre], [country], [language] FROM [stations] "
-                       "WHERE ( [status] = 0 ) ORDER BY [name], [suid];"));
+        QStringLiteral("SELECT [suid], [name], [genre], [country], [language] FROM [stations] "
+                       "WHERE ( [status] = 0 );"));
 }
 
 TRadioDBFacetReader::~TRadioDBFacetReader() = default;
@@ -85,12 +90,56 @@ void TRadioDBFacetReader::Reload() {
     FIndex.reset();
 }
 
+namespace {
+
+// The order of the name column's NOCASE collation: code points, with the ASCII capitals read
+// as small letters.
+int CompareNoCase(const QString& a, const QString& b) {
+    const auto unit = [](char16_t u) -> int {
+        if (u >= u'A' && u <= u'Z')
+            return u + (u'a' - u'A');
+        // UTF-16 units in code-point order: surrogates (above U+FFFF) after U+E000..U+FFFF.
+        if (u >= 0xD800 && u <= 0xDFFF)
+            return u + 0x2000;
+        if (u >= 0xE000)
+            return u - 0x800;
+        return u;
+    };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int d = unit(a[i].unicode()) - unit(b[i].unicode());
+        if (d != 0)
+            return d;
+    }
+    return int(a.size() - b.size());
+}
+
+} // namespace
+
 const TBrowseIndex& TRadioDBFacetReader::Index() {
     if (!FIndex) {
-        auto index = std::make_unique<TBrowseIndex>();
+        struct TRow {
+            Cardinal UID;
+            QString Name;
+            QString Fields[BrowseFacetCount];
+        };
+        std::vector<TRow> rows;
         ForEachRow(FStmtRows, [&](TSQLiteStatement* s) {
-            index->Add(s->ColumnCardinal(0), s->ColumnText(1), s->ColumnText(2), s->ColumnText(3));
+            rows.push_back({s->ColumnCardinal(0),
+                            s->ColumnText(1),
+                            {s->ColumnText(2), s->ColumnText(3), s->ColumnText(4)}});
         });
+        std::vector<std::size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+            const int c = CompareNoCase(rows[a].Name, rows[b].Name);
+            return c != 0 ? c < 0 : rows[a].UID < rows[b].UID;
+        });
+        auto index = std::make_unique<TBrowseIndex>();
+        for (std::size_t i : order) {
+            const TRow& row = rows[i];
+            index->Add(row.UID, row.Fields[0], row.Fields[1], row.Fields[2]);
+        }
         index->Finish();
         FIndex = std::move(index);
     }
