@@ -1,6 +1,9 @@
 #include "clsRadioDBBrowsing.h"
 
+#include "clsStation.h"
 #include "clsUIDList.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <numeric>
@@ -82,6 +85,9 @@ TRadioDBFacetReader::TRadioDBFacetReader(TSQLiteDatabase* db)
     FStmtRows = PrepareStatement(
         QStringLiteral("SELECT [suid], [name], [genre], [country], [language] FROM [stations] "
                        "WHERE ( [status] = 0 );"));
+    FStmtMainRows =
+        PrepareStatement(QStringLiteral("SELECT [suid], %1 FROM [stations] WHERE ( [status] = 0 );")
+                             .arg(TStationDBReader::MainRowColumns()));
 }
 
 TRadioDBFacetReader::~TRadioDBFacetReader() = default;
@@ -153,4 +159,31 @@ TBrowseFacetCounts TRadioDBFacetReader::Values(TBrowseFacet facet, const TBrowse
 
 void TRadioDBFacetReader::Stations(const TBrowseFilter& filter, TUIDList& list) {
     Index().Stations(filter, list);
+}
+
+void TRadioDBFacetReader::StationList(const TBrowseFilter& filter, TStationDBReader& stations,
+                                      std::vector<std::unique_ptr<TStation>>& list, int scanFrom) {
+    TUIDList uids;
+    Stations(filter, uids);
+    if (uids.Count() < scanFrom) {
+        stations.StationListFromUIDs(uids, list);
+        return;
+    }
+    QHash<Cardinal, int> position;
+    position.reserve(uids.Count());
+    for (Cardinal uid : uids)
+        position.insert(uid, int(position.size()));
+    std::vector<std::unique_ptr<TStation>> placed(std::size_t(uids.Count()));
+    ForEachRow(FStmtMainRows, [&](TSQLiteStatement* s) {
+        const Cardinal uid = s->ColumnCardinal(0);
+        const auto at = position.constFind(uid);
+        if (at == position.constEnd())
+            return;
+        auto station = std::make_unique<TStation>(uid);
+        TStationDBReader::ReadMainRow(s, 1, *station);
+        placed[std::size_t(*at)] = std::move(station);
+    });
+    for (auto& station : placed)
+        if (station)
+            list.push_back(std::move(station));
 }

@@ -90,10 +90,16 @@ public:
                               TBrowseOrder order = TBrowseOrder::boByName);
     // Appends the UIDs of the stations that carry every chosen value, ordered by name.
     void Stations(const TBrowseFilter& filter, TUIDList& list);
+    // Appends those stations themselves (their main rows), ordered by name: one by one through
+    // `stations`, or, from `scanFrom` stations on, in one pass over the table, which is faster
+    // for many.
+    void StationList(const TBrowseFilter& filter, TStationDBReader& stations,
+                     std::vector<std::unique_ptr<TStation>>& list, int scanFrom = 800);
 
 private:
     const TBrowseIndex& Index();
 
     TSQLiteStatement* FStmtRows;
+    TSQLiteStatement* FStmtMainRows;
     std::unique_ptr<TBrowseIndex> FIndex;
 };

@@ -264,10 +264,8 @@ void TBrowseStationsForm::FillStations() {
         btPlay->setEnabled(false);
         return;
     }
-    TUIDList uids;
-    FFacets->Stations(FFilter, uids);
     std::vector<std::unique_ptr<TStation>> stations;
-    FReader->Stations().StationListFromUIDs(uids, stations);
+    FFacets->StationList(FFilter, FReader->Stations(), stations);
     FStations->DisplayStations(stations);
     lbStatus->setText(stations.size() == 1 ? tr("1 station")
                                            : tr("%1 stations").arg(stations.size()));

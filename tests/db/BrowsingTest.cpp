@@ -222,6 +222,25 @@ TEST_F(FacetTest, StationsCarryEveryChoiceByName) {
     EXPECT_EQ(Stations(Filter("Polka", nullptr, nullptr)), std::vector<Cardinal>{});
 }
 
+TEST_F(FacetTest, StationListTheSameOneByOneAndInOnePass) {
+    for (const TBrowseFilter& filter :
+         {TBrowseFilter{}, Filter("rock", nullptr, nullptr), Filter(nullptr, "Spain", "spanish"),
+          Filter("Polka", nullptr, nullptr)}) {
+        QStringList rows[2];
+        for (int scanFrom : {1000000, 0}) {
+            std::vector<std::unique_ptr<TStation>> list;
+            reader->StationList(filter, rdb.Reader().Stations(), list, scanFrom);
+            for (const auto& station : list)
+                rows[scanFrom == 0]
+                    << QStringLiteral("%1 %2 %3 %4")
+                           .arg(station->UID())
+                           .arg(station->Name(), station->Genre(), station->Country());
+        }
+        EXPECT_EQ(rows[0], rows[1]);
+        EXPECT_EQ(rows[0].size(), qsizetype(Stations(filter).size()));
+    }
+}
+
 TEST_F(FacetTest, ReloadReadsTheChangedCatalogue) {
     EXPECT_EQ(Facet(TBrowseFacet::bfCountry, Filter("jazz", nullptr, nullptr)),
               QStringLiteral("2 | Norway:1 Sweden:1"));
