@@ -37,7 +37,7 @@ constexpr TTextEntry Texts[] = {
     // Startup
     {"TStartupOptions", "AutoPlayLast", T("Play the last station when the player starts"),
      T("Otherwise the last station is only selected, ready to play."), false},
-    {"TStartupOptions", "Minimize", T("Start minimised"),
+    {"TStartupOptions", "Minimize", T("Start minimized"),
      T("The player starts with its window hidden in the tray."), true},
     {"TStartupOptions", "NotifyOnNewRelease", T("Say what is new after an update"),
      T("After an update, or on the first run, a notice tells about the new version."), false},
@@ -72,8 +72,8 @@ constexpr TTextEntry Texts[] = {
     {"TDisplayOptions", "SysVolumeCheckIntervalMS",
      T("How often the system volume is read (milliseconds)"),
      T("The volume bar follows changes made elsewhere at this pace."), true},
-    {"TFavoriteMenuOptions", "ItemSelectionMethod", T("Favourites listed first"),
-     T("Which favourites the Favorites menu lists first; the others follow by name."), false},
+    {"TFavoriteMenuOptions", "ItemSelectionMethod", T("Favorites listed first"),
+     T("Which favorites the Favorites menu lists first; the others follow by name."), false},
     {"TFavoriteMenuOptions", "MaxMenuItemCount", T("Most stations in the menu"),
      T("The Favorites menu lists at most this many stations (0 to 100)."), false},
     {"TFavoriteMenuOptions", "NumberAuxMenuItems", T("Number the stations in the menu"),
@@ -125,7 +125,7 @@ constexpr TTextEntry Texts[] = {
      T("Streams are downloaded in small pieces, which can help on slow connections."), false},
     // Database
     {"TDatabaseOptions", "ProhibitAllWrites", T("Never change the station catalogue"),
-     T("The catalogue is only read; plays, favourites and edits are not stored."), true},
+     T("The catalogue is only read; plays, favorites and edits are not stored."), true},
     {"TDatabaseOptions", "AutoHideOnErrors", T("Hide stations that keep failing"),
      T("A station that failed too often is hidden from searches."), true},
     {"TDatabaseOptions", "AutoHideErrorThreshhold", T("Failures before a station is hidden"),

@@ -62,7 +62,7 @@ TPreferencesForm::TPreferencesForm(TRadioOptions& options, QWidget* parent)
     setWindowTitle(tr("Preferences"));
     FWork->AssignAll(&options);
     BuildLayout();
-    ResizeWithinScreen(this, QSize(std::max(sizeHint().width(), 680), 460));
+    ResizeWithinScreen(this, QSize(std::max(sizeHint().width(), 720), 560));
     TMasterDataModule::Instance().RestoreFormState(this, FormStateSection());
 }
 
@@ -187,10 +187,10 @@ bool TPreferencesForm::AddGroupRows(QFormLayout* form, int page, TOptionGroup gr
         QStringList description;
         if (!text.Help.isEmpty())
             description << text.Help;
-        if (OptionActsAtNextStart(work, prop.Name))
-            notes << tr("Takes effect at the next start.");
         if (text.StoredOnly)
             notes << tr("Not used by this version of the player.");
+        else if (OptionActsAtNextStart(work, prop.Name))
+            notes << tr("Takes effect at the next start.");
         editor->setToolTip(text.Help);
         editor->setAccessibleName(text.Label);
         editor->setAccessibleDescription((description + notes).join(QLatin1Char(' ')));
@@ -205,6 +205,8 @@ bool TPreferencesForm::AddGroupRows(QFormLayout* form, int page, TOptionGroup gr
         QWidget* field = editor;
         if (!notes.isEmpty()) {
             field = new QWidget(parent);
+            // The note takes the whole width of the row, not just the editor's.
+            field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             auto* cell = new QVBoxLayout(field);
             cell->setContentsMargins(0, 0, 0, 0);
             cell->setSpacing(1);
