@@ -4,15 +4,13 @@
 // the repainted window. Prints the medians; the RESULT line compares the slowest of them with the
 // 100 ms a listener should wait at most. Usage: browse_stations [QuorvanelRadio.xml]
 
-#include "clsDatabaseGenerator.h"
+#include "benchCatalogue.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
-#include "clsXMLExchange.h"
 #include "frmBrowseStations.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -78,22 +76,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     try {
-        const QString xml =
-            argc > 1 ? QString::fromLocal8Bit(argv[1])
-                     : QStringLiteral(QUORVANEL_SOURCE_DIR "/distrib/QuorvanelRadio.xml");
-        if (!QFileInfo::exists(xml)) {
-            std::fprintf(stderr, "browse_stations: station list not found: %s\n", qPrintable(xml));
+        const QString xml = ShippedStationList(argc, argv, "browse_stations");
+        if (xml.isEmpty())
             return 2;
-        }
         QTemporaryDir dir;
         const QString dbFile = dir.filePath(QStringLiteral("QuorvanelRadio.sqlite"));
-        TDatabaseGenerator(dbFile).CreateNewDatabase(false);
-        TXmlDistributionDBImport importer;
-        importer.XMLFilename = xml;
-        importer.SqliteFilename = dbFile;
-        importer.Execute();
-        std::printf("catalogue: %d stations from %s\n", importer.ImportedStationsCount(),
-                    qPrintable(xml));
+        ImportStationList(xml, dbFile);
         TRadioDB rdb;
         rdb.DBOpen(dbFile, true);
 
