@@ -134,6 +134,8 @@ QWidget* TPreferencesForm::BuildPage(const TPreferencesPageInfo& info, int page)
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Rows wrap (a field below its long label) rather than the page scrolling sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     bool any = false;
@@ -149,6 +151,7 @@ QWidget* TPreferencesForm::BuildPage(const TPreferencesPageInfo& info, int page)
             auto* box = new QGroupBox(OptionGroupHeading(group), content);
             auto* form = new QFormLayout(box);
             form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+            form->setRowWrapPolicy(QFormLayout::WrapLongRows);
             if (AddGroupRows(form, page, group)) {
                 column->addWidget(box);
                 any = true;
@@ -158,6 +161,7 @@ QWidget* TPreferencesForm::BuildPage(const TPreferencesPageInfo& info, int page)
         } else {
             auto* form = new QFormLayout;
             form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+            form->setRowWrapPolicy(QFormLayout::WrapLongRows);
             column->addLayout(form);
             any = AddGroupRows(form, page, group) || any;
         }
