@@ -25,6 +25,8 @@ void TExtraOptions::Reset() {
     FEqualizerSetting.clear();
     FEqualizerPresets.clear();
     FEqualizerStations.clear();
+    FBrowseSortByName = false;
+    FPreferencesPage.clear();
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {

@@ -52,6 +52,10 @@ class TExtraOptions final : public TOptions {
     Q_PROPERTY(QString EqualizerSetting READ EqualizerSetting WRITE SetEqualizerSetting)
     Q_PROPERTY(QString EqualizerPresets READ EqualizerPresets WRITE SetEqualizerPresets)
     Q_PROPERTY(QString EqualizerStations READ EqualizerStations WRITE SetEqualizerStations)
+    // Browse Stations lists genres, countries and languages by name instead of by count.
+    Q_PROPERTY(bool BrowseSortByName READ BrowseSortByName WRITE SetBrowseSortByName)
+    // The Preferences page shown last (its name); the window opens on it.
+    Q_PROPERTY(QString PreferencesPage READ PreferencesPage WRITE SetPreferencesPage)
 public:
     explicit TExtraOptions(TRadioOptions* parent = nullptr) : TOptions(parent) { Reset(); }
     void Reset() override;
@@ -101,6 +105,10 @@ public:
     void SetEqualizerPresets(const QString& v) { FEqualizerPresets = v; }
     QString EqualizerStations() const { return FEqualizerStations; }
     void SetEqualizerStations(const QString& v) { FEqualizerStations = v; }
+    bool BrowseSortByName() const { return FBrowseSortByName; }
+    void SetBrowseSortByName(bool v) { FBrowseSortByName = v; }
+    QString PreferencesPage() const { return FPreferencesPage; }
+    void SetPreferencesPage(const QString& v) { FPreferencesPage = v; }
 
 private:
     bool FNotifications = true;
@@ -125,4 +133,6 @@ private:
     QString FEqualizerSetting;
     QString FEqualizerPresets;
     QString FEqualizerStations;
+    bool FBrowseSortByName = false;
+    QString FPreferencesPage;
 };

@@ -120,6 +120,8 @@ void ChangeEverything(TRadioOptions& o) {
     o.Extras()->SetEqualizerPresets(QStringLiteral("Mine%20%7C=0;1,1,1,1,1,1,1,1,1,1"));
     o.Extras()->SetEqualizerStations(
         QStringLiteral("7=1;0,0,0,0,0,0,0,0,0,0|9=0;2,2,2,2,2,2,2,2,2,2"));
+    o.Extras()->SetBrowseSortByName(true);
+    o.Extras()->SetPreferencesPage(QStringLiteral("Network"));
 }
 
 } // namespace
