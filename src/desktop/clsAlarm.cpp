@@ -165,10 +165,10 @@ void TAlarm::Fallback(const QString& reason) {
         Log(QStringLiteral("Alarm: the alarm sound cannot be played either: no sound output"));
 }
 
-void TAlarm::Silence() {
+void TAlarm::Silence(bool stopStation) {
     if (FState == TAlarmState::asFallback)
         FOps.StopSound();
-    if (IsRinging())
+    if (IsRinging() && stopStation)
         FOps.StopStation();
     FClock.Cancel();
 }
@@ -186,7 +186,18 @@ void TAlarm::Snooze() {
 void TAlarm::Stop() {
     if (!IsRinging() && FState != TAlarmState::asSnoozed)
         return;
-    Silence();
+    Finish(true);
+}
+
+void TAlarm::ListenerTookOver() {
+    if (!IsRinging())
+        return;
+    Log(QStringLiteral("Alarm: the listener stopped the station or chose another one"));
+    Finish(false);
+}
+
+void TAlarm::Finish(bool stopStation) {
+    Silence(stopStation);
     Log(QStringLiteral("Alarm: stopped"));
     if (FSettings.Once()) {
         FSettings.Enabled = false;

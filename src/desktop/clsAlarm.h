@@ -2,7 +2,8 @@
 // The wake-up alarm at work: waits for its time, starts the station quietly and raises the
 // volume over the ramp, and never stays silent: when the station does not play within
 // kStartLimitMs, or stops playing for kStallLimitMs once it played, the built-in alarm sound
-// takes over at the full volume until the alarm is stopped. Snooze and Stop end a ringing.
+// takes over at the full volume until the alarm is stopped. Snooze and Stop end a ringing, and
+// so does the listener stopping the station or choosing another one (ListenerTookOver).
 // An alarm whose time passed while the program was closed, or long ago while the computer was
 // asleep, is not rung late. Time comes from a clock the tests replace.
 // Threading: main thread only.
@@ -91,6 +92,9 @@ public:
     void Snooze();
     // Ringing or snoozed: silence, and wait for the next time (a once alarm is switched off).
     void Stop();
+    // Ringing: the listener stopped the station or chose another one. The alarm ends as Stop()
+    // ends it, but leaves the player to the listener; no alarm sound follows.
+    void ListenerTookOver();
 
 Q_SIGNALS:
     // The state or the next time changed.
@@ -102,7 +106,8 @@ private:
     void Tick();
     void Arm(const QDateTime& after);
     void Ring();
-    void Silence();
+    void Silence(bool stopStation = true);
+    void Finish(bool stopStation);
     void Fallback(const QString& reason);
     void RampStep(const QDateTime& now);
     void SetState(TAlarmState state);

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QThreadPool>
 
 namespace {
@@ -56,6 +57,14 @@ TAlarmService::TAlarmService(TRadioMainForm& form, TRadioConfig& config,
     });
     connect(FAlarm.get(), &TAlarm::Changed, this, &TAlarmService::AlarmChanged);
     connect(FAlarm.get(), &TAlarm::SettingsChanged, this, &TAlarmService::Store);
+    // the listener's Stop (button, key, tray, media keys) or another station ends a ringing; a
+    // stream that fails by itself does neither and leads to the alarm sound
+    if (QAction* stop = form.Actions().aStop)
+        connect(stop, &QAction::triggered, this, [this] {
+            if (!FAlarmActing)
+                FAlarm->ListenerTookOver();
+        });
+    connect(&form, &TRadioMainForm::PlayerStateApplied, this, &TAlarmService::PlayerChanged);
 
     FAlarmAction = new QAction(tr("&Alarm..."), this);
     FAlarmAction->setObjectName(QStringLiteral("aAlarm"));
@@ -111,6 +120,7 @@ TAlarmOps TAlarmService::MakeOps() {
     ops.StationPlaying = [this] { return FForm.RadioPlayer().State() == rpsPlaying; };
     ops.StopStation = [this] {
         QAction* stop = FForm.Actions().aStop;
+        const QScopedValueRollback acting(FAlarmActing, true);
         if (stop && stop->isEnabled())
             stop->trigger();
     };
@@ -122,6 +132,8 @@ TAlarmOps TAlarmService::MakeOps() {
 }
 
 bool TAlarmService::PlayStation(unsigned uid) {
+    const QScopedValueRollback acting(FAlarmActing, true);
+    FAlarmSession = FForm.RadioPlayer().CurrentSession();
     try {
         TRadioDBReader& reader = FForm.RadioDB().Reader();
         if (uid == 0)
@@ -130,6 +142,7 @@ bool TAlarmService::PlayStation(unsigned uid) {
             return false;
         FRingingStation = StationName(uid);
         FForm.PlayStationByUID(uid, true);
+        FAlarmSession = FForm.RadioPlayer().CurrentSession();
         return true;
     } catch (const std::exception& e) {
         LogException(e);
@@ -250,6 +263,12 @@ QString TAlarmService::StationName(unsigned uid) const {
         LogException(e);
     }
     return {};
+}
+
+void TAlarmService::PlayerChanged() {
+    const TRadioSession* session = FForm.RadioPlayer().CurrentSession();
+    if (!FAlarmActing && FAlarm->IsRinging() && session && session != FAlarmSession)
+        FAlarm->ListenerTookOver();
 }
 
 void TAlarmService::AlarmChanged() {

@@ -16,6 +16,7 @@
 
 class QAction;
 class TAlarmNotifier;
+class TRadioSession;
 class TIdleInhibitor;
 class TRadioConfig;
 class TRadioMainForm;
@@ -55,6 +56,7 @@ private:
     void Store(const TAlarmSettings& settings);
     void AlarmChanged();
     QString StationName(unsigned uid) const;
+    void PlayerChanged();
 
     TRadioMainForm& FForm;
     TRadioConfig& FConfig;
@@ -70,4 +72,7 @@ private:
     unsigned FSound = 0;
     int FSoundRequest = 0; // counts requests, so that a late sound for a stopped alarm is freed
     QString FRingingStation;
+    // The player's session when the alarm started its station: another one is the listener's.
+    const TRadioSession* FAlarmSession = nullptr;
+    bool FAlarmActing = false; // the alarm itself plays or stops: not the listener
 };

@@ -189,6 +189,54 @@ TEST_F(AlarmServiceTest, RingsTheStationWithABubbleThatStopsIt) {
     EXPECT_FALSE(service.StopAction()->isVisible());
 }
 
+// The listener stops the ringing station from the main window (or the media keys, which
+// trigger the same command) or plays another station: the alarm ends, no alarm sound follows,
+// and the listener's station plays on.
+TEST_F(AlarmServiceTest, TheListenersStopOrOtherStationEndsTheRinging) {
+    const struct {
+        const char* Case;
+        unsigned OtherStation; // 0: Stop
+        const char* PlayingAfter;
+    } cases[] = {
+        {"Stop", 0, nullptr},
+        {"another station", 3, "Loopback C"},
+    };
+    MakeLoopbackCatalogue();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TAlarmService& service = Service();
+        service.Apply(DailyAt7(2));
+        const QDateTime seven(EarlyMorning().date(), QTime(7, 0));
+        FClockOf->AdvanceTo(seven);
+        ASSERT_TRUE(WaitForState(rpsPlaying));
+        ASSERT_TRUE(service.Alarm().IsRinging());
+
+        if (c.OtherStation)
+            Form().PlayStationByUID(c.OtherStation, true);
+        else
+            Form().Actions().aStop->trigger();
+        ASSERT_TRUE(testsupport::WaitUntil([&] {
+            return service.Alarm().State() == TAlarmState::asArmed;
+        })) << "still ringing";
+        EXPECT_EQ(service.Alarm().NextTime(), seven.addDays(1));
+        if (c.PlayingAfter) {
+            EXPECT_TRUE(WaitForState(rpsPlaying));
+            EXPECT_EQ(CurrentStationName(), QLatin1String(c.PlayingAfter));
+        } else {
+            EXPECT_TRUE(WaitForState(rpsStopped));
+        }
+        FClockOf->Advance(2 * (TAlarm::kStartLimitMs + TAlarm::kStallLimitMs));
+        EXPECT_EQ(service.Alarm().State(), TAlarmState::asArmed);
+        EXPECT_EQ(service.SoundStream(), 0u) << "no alarm sound afterwards";
+        if (c.PlayingAfter) {
+            EXPECT_EQ(Form().RadioPlayer().State(), rpsPlaying) << "the listener's station stays";
+        }
+        Form().Actions().aStop->trigger();
+        ASSERT_TRUE(WaitForState(rpsStopped));
+        FService.reset();
+    }
+}
+
 // Whatever keeps the station silent, the alarm sound comes at the alarm's volume and the log
 // says why.
 TEST_F(AlarmServiceTest, AlarmSoundWhenTheStationStaysSilent) {

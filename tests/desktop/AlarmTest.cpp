@@ -278,6 +278,46 @@ TEST_F(AlarmTest, SoundTakesOverWhenTheStationStaysSilent) {
     }
 }
 
+// The listener stops the station or picks another while the alarm rings, or while its sound
+// plays: the alarm is over for today, leaves the player alone and no alarm sound follows.
+TEST_F(AlarmTest, TheListenerTakingOverEndsTheRinging) {
+    const struct {
+        const char* Case;
+        bool PlaysAtStart;
+        qint64 TakeOverAfterMs;
+        bool PlayingAfter; // the listener's own station plays on
+    } cases[] = {
+        {"stopped while connecting", false, 5000, false},
+        {"stopped during the ramp", true, 20000, false},
+        {"another station during the ramp", true, 20000, true},
+        {"another station over the alarm sound", false, TAlarm::kStartLimitMs + 5000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ManualAlarmClock clock(kMonday6);
+        FakePlayer player;
+        player.PlayOnStart = c.PlaysAtStart;
+        TAlarm alarm(clock, player.Ops());
+        alarm.SetSettings(Weekdays());
+        const QDateTime seven(kMonday6.date(), QTime(7, 0));
+        clock.AdvanceTo(seven.addMSecs(c.TakeOverAfterMs));
+        ASSERT_TRUE(alarm.IsRinging());
+        const bool sounding = alarm.State() == TAlarmState::asFallback;
+        const int stops = player.Stops;
+        const qsizetype sounds = player.Sounds.size();
+        player.Playing = c.PlayingAfter;
+        alarm.ListenerTookOver();
+        EXPECT_EQ(alarm.State(), TAlarmState::asArmed);
+        EXPECT_EQ(alarm.NextTime(), seven.addDays(1));
+        EXPECT_EQ(player.Stops, stops) << "the listener's choice stands";
+        EXPECT_EQ(player.SoundStops, sounding ? 1 : 0);
+        player.Playing = false; // whatever the listener's station does now is not the alarm's
+        clock.Advance(3600 * 1000);
+        EXPECT_EQ(player.Sounds.size(), sounds) << "no alarm sound afterwards";
+        EXPECT_EQ(player.Started.size(), 1);
+    }
+}
+
 TEST_F(AlarmTest, AStallThatRecoversKeepsTheStation) {
     Player.PlayOnStart = true;
     Alarm.SetSettings(Weekdays());
