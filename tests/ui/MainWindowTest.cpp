@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -452,11 +453,13 @@ TEST(UserInputFilterTest, SeesInputAndTheLeftButtonOfAnyWindow) {
     EXPECT_EQ(&UserInputState(), &filter);
     EXPECT_GT(filter.MillisecondsSinceLastInput(), 1000000u); // no input yet
     const QPointF at(10, 10);
+    QElapsedTimer sincePress;
+    sincePress.start();
     QMouseEvent press(QEvent::MouseButtonPress, at, at, window.mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &press);
     EXPECT_TRUE(filter.LeftButtonDown());
-    EXPECT_LT(filter.MillisecondsSinceLastInput(), 1000u);
+    EXPECT_LE(filter.MillisecondsSinceLastInput(), Cardinal(sincePress.elapsed()));
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, window.mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &release);
