@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -32,6 +33,9 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -459,10 +463,7 @@ void TRadioMainForm::Shutdown() {
         }
         mainform::SaveFormState(this, FormStateSection);
     }
-    if (FDebugLogWindow)
-        delete FDebugLogWindow.data();
-    if (FSearchWindow)
-        delete FSearchWindow.data();
+    CloseCatalogueWindows();
     if (FRadioPlayer)
         GuardedCall([this] { FRadioPlayer->Stop(); });
     FRecord.reset(); // closes the file being recorded
@@ -485,6 +486,28 @@ void TRadioMainForm::Shutdown() {
     SetApplicationExceptionHandler({});
     if (MainWindowHandle() == FWindow->Handle())
         SetMainWindowHandle(0);
+}
+
+// Every window that reads or writes the catalogue goes before the catalogue does: an open dialog
+// (station editing, Preferences) is cancelled, and the tool windows are freed here whether they
+// are children of this window or have their own task bar button.
+void TRadioMainForm::CloseCatalogueWindows() {
+    const std::initializer_list<QPointer<QWidget>*> tools = {
+        &FSearchWindow, &FBrowseWindow, &FFavoritesWindow, &FHistoryWindow, &FDebugLogWindow};
+    const auto ours = [&](QWidget* widget) {
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+            if (w == this || std::any_of(tools.begin(), tools.end(),
+                                         [w](QPointer<QWidget>* t) { return t->data() == w; }))
+                return true;
+        return false;
+    };
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget);
+            dialog && dialog->isVisible() && ours(dialog))
+            dialog->reject();
+    for (QPointer<QWidget>* window : tools)
+        if (*window)
+            delete window->data();
 }
 
 // ---- Exceptions and notifications ----------------------------------------------------------

@@ -172,6 +172,8 @@ public:
     TRadioPlayerState LastPlayerState() const { return FLastPlayerState; }
     const TMainActions& Actions() const { return FActions; }
     TRadioDB& RadioDB() const { return *FRadioDB; }
+    // False once the window has let go of its catalogue (while it ends).
+    bool HasCatalogue() const { return FRadioDB != nullptr; }
     TRadioPlayer& RadioPlayer() const { return *FRadioPlayer; }
     TReadoutController& Readout() const { return *FReadout; }
     TRecordController* Recording() const { return FRecord.get(); }
@@ -237,6 +239,7 @@ private:
     void BuildStationMenus();
     void FirstActivation();
     void Shutdown();
+    void CloseCatalogueWindows();
     void SetStatus(const QString& label, const QString& text);
 
     // Actions, menus, tray (frmRadioMainActions.cpp)
