@@ -166,7 +166,7 @@ void TRadioMainForm::BuildLayout() {
     spRadio->setObjectName(QStringLiteral("spRadio"));
     spTimer = new TStatusTextPane(bar);
     spTimer->setObjectName(QStringLiteral("spTimer"));
-    spTimer->setAccessibleName(tr("Elapsed time"));
+    spTimer->setAccessibleDescription(tr("Elapsed time"));
     spIsFavorite = new TStatusGlyphPane(bar);
     spIsFavorite->setObjectName(QStringLiteral("spIsFavorite"));
     spIsFavorite->setAccessibleName(tr("Favorite station"));

@@ -13,6 +13,7 @@
 #include "uiStatusPanes.h"
 #include "uiUserInput.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -94,6 +95,24 @@ TEST_F(MainWindowTest, StartUpRunsTheStagesInOrderAndEndsReady) {
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     for (QAction* action : {form.Actions().aPause, form.Actions().aPlay, form.Actions().aStop})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, ScreenReadersHearTheStatusPanesAsShown) {
+    MakeCatalogue({});
+    TRadioMainForm& form = Form();
+    const auto heard = [](QWidget* pane, QAccessible::Text t) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(pane);
+        return iface ? iface->text(t) : QStringLiteral("<not accessible>");
+    };
+    EXPECT_EQ(heard(form.RadioPane(), QAccessible::Name), QStringLiteral("Idle"));
+    EXPECT_EQ(heard(form.RadioPane(), QAccessible::Description), QStringLiteral("Player status"));
+    EXPECT_EQ(heard(form.TimerPane(), QAccessible::Name), QStringLiteral("00:00:00"));
+    EXPECT_EQ(heard(form.TimerPane(), QAccessible::Description), QStringLiteral("Elapsed time"));
+    form.RadioPane()->SetText(QStringLiteral("Connecting & buffering"));
+    form.ShowPlaybackTime(61);
+    EXPECT_EQ(heard(form.RadioPane(), QAccessible::Name),
+              QStringLiteral("Idle Connecting & buffering"));
+    EXPECT_EQ(heard(form.TimerPane(), QAccessible::Name), QStringLiteral("00:01:01"));
 }
 
 TEST_F(MainWindowTest, FirstRunCancelledCreatesNoCatalogue) {
