@@ -191,7 +191,7 @@ void TRadioMainForm::BuildLayout() {
     });
 }
 
-// The Part's pixel layout at the desktop font: where a text needs more room than the pixel
+// The window's pixel layout at the desktop font: where a text needs more room than the pixel
 // sizes give, the control and with it the window grow; nothing is clipped.
 void TRadioMainForm::FitToFont() {
     const int buttonHeight = std::max(PlayButtonHeight, btPlayStop->sizeHint().height());

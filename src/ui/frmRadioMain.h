@@ -150,7 +150,7 @@ public:
     // The "&Controls" menu, for commands added by the desktop integration.
     QMenu* ControlsMenu() const { return mmControls; }
 
-    // --- Commands (Part of the action list; public for the tray and tests) ---
+    // --- Commands (those of the action list; public for the tray and tests) ---
     void OpenUrl();
     void PlayRandomStation();
     void MoveBack();
