@@ -481,13 +481,17 @@ TEST_F(CommandsTest, QuittingFreesEveryCatalogueWindowBeforeTheCatalogue) {
         {"search on the task bar", true, &TMainActions::aStationSearch,
          &TRadioMainForm::SearchWindow},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
+    // A new window over a catalogue of one station.
+    const auto freshWindow = [this]() -> TRadioMainForm& {
         TearDown();
         FScript = {};
         SetUp();
         MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
-        TRadioMainForm& form = Form();
+        return Form();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRadioMainForm& form = freshWindow();
         RadioOptions().Display()->SetBrowserFormOnTaskbar(c.OnTaskbar);
         RadioOptions().Display()->SetSearchFormOnTaskbar(c.OnTaskbar);
         ASSERT_TRUE((form.Actions().*c.Action)->isEnabled());
@@ -516,11 +520,7 @@ TEST_F(CommandsTest, QuittingFreesEveryCatalogueWindowBeforeTheCatalogue) {
                    {"Preferences", &TMainActions::aPreferences}};
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.Name);
-        TearDown();
-        FScript = {};
-        SetUp();
-        MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
-        TRadioMainForm& form = Form();
+        TRadioMainForm& form = freshWindow();
         form.PlayStationByUID(1, false);
         // Exit with the dialog open; ending the program's event loop ends the dialog's too.
         WithDialog<QDialog>([&] { (form.Actions().*d.Action)->trigger(); },
