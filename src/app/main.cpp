@@ -50,9 +50,8 @@ int main(int argc, char* argv[]) {
     const QStringList locations =
         PlayableArguments(TRadioApplication::arguments().mid(1), QDir::currentPath());
     TSingleInstance instance;
-    if (instance.ActivatePreviousInstance(2000, locations))
+    if (instance.Start(2000, locations) == TSingleInstance::TStartResult::HandedOver)
         return 0;
-    instance.Listen();
     instance.HoldOpenRequests(); // until the window can play them
 
     // 2. The application and its main window.

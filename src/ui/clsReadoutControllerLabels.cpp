@@ -4,6 +4,7 @@
 #include "frameReadoutControllerLabels.h"
 #include "uiElidedLabel.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace {
@@ -62,7 +63,12 @@ void TReadoutControllerLabels::DisplayStation(const TStation& station) {
     link->SetAddress(address);
     link->setEnabled(!address.isEmpty());
     link->setToolTip(address.isEmpty() ? QString() : address.toString());
-    link->setAccessibleDescription(address.toString());
+    // what the link is, and where it leads (its shown text is its name)
+    link->setAccessibleDescription(
+        address.isEmpty()
+            ? QCoreApplication::translate("TReadoutControllerLabels", "Station web site")
+            : QCoreApplication::translate("TReadoutControllerLabels", "Station web site, %1")
+                  .arg(address.toString()));
 }
 
 void TReadoutControllerLabels::DisplayTrackInfo() {

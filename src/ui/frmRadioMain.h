@@ -157,7 +157,7 @@ public:
     // Refreshes what shows the catalogue (menus, search results, managers) after a change.
     void CatalogueChanged();
 
-    // --- Commands (Part of the action list; public for the tray and tests) ---
+    // --- Commands (those of the action list; public for the tray and tests) ---
     void OpenUrl();
     void PlayRandomStation();
     void MoveBack();
@@ -179,6 +179,8 @@ public:
     TRadioPlayerState LastPlayerState() const { return FLastPlayerState; }
     const TMainActions& Actions() const { return FActions; }
     TRadioDB& RadioDB() const { return *FRadioDB; }
+    // False once the window has let go of its catalogue (while it ends).
+    bool HasCatalogue() const { return FRadioDB != nullptr; }
     TRadioPlayer& RadioPlayer() const { return *FRadioPlayer; }
     TReadoutController& Readout() const { return *FReadout; }
     TRecordController* Recording() const { return FRecord.get(); }
@@ -244,6 +246,7 @@ private:
     void BuildStationMenus();
     void FirstActivation();
     void Shutdown();
+    void CloseCatalogueWindows();
     void SetStatus(const QString& label, const QString& text);
 
     // Actions, menus, tray (frmRadioMainActions.cpp)

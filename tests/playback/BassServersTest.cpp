@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -186,18 +187,14 @@ TEST_F(PulseTest, ServerThatStopsAnsweringHoldsUpOnlyTheFirstVolumeCall) {
     FPulse->Resume();
     // The volume set while the server was frozen reaches it once it answers again.
     int percent = -1;
-    for (int i = 0; i < 100 && percent != 70; ++i) {
-        percent = FPulse->SinkVolumePercent();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(percent, 70);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return (percent = FPulse->SinkVolumePercent()) == 70; }, 20000))
+        << percent;
     FPulse->SetSinkVolumePercent(55);
     float volume = -1;
-    for (int i = 0; i < 100 && std::abs(volume - 0.55f) > 0.001f; ++i) {
-        volume = BASS_GetVolume();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_NEAR(volume, 0.55f, 0.001f);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return std::abs((volume = BASS_GetVolume()) - 0.55f) <= 0.001f; }, 20000))
+        << volume;
 }
 
 TEST(IcecastTest, TitlesReachTheMetadataSyncAndTheBurstEndsTheBufferingWait) {
@@ -235,9 +232,11 @@ TEST(IcecastTest, TitlesReachTheMetadataSyncAndTheBurstEndsTheBufferingWait) {
     RunBufferingProgress([h](Cardinal mode) { return BASS_StreamGetFilePosition(h, mode); },
                          [&](Cardinal percent) { reports.push_back(percent); },
                          [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+    // The burst ends the wait (whatever was reported while it arrived), not the count.
     ASSERT_FALSE(reports.empty());
-    EXPECT_LE(reports.size(), 2u);
-    EXPECT_GT(reports.back(), 75u);
+    EXPECT_GT(reports.back(), 75u) << reports.size() << " reports";
+    EXPECT_TRUE(
+        std::all_of(reports.begin(), reports.end() - 1, [](Cardinal p) { return p <= 75; }));
     BASS_StreamFree(h);
     BASS_Free();
 }

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -553,6 +554,77 @@ TEST_F(CommandsTest, BrowseNarrowsBySingleValuesAndPlaysAStation) {
     EXPECT_EQ(form.BrowseWindow(), browse);
     browse->close();
     EXPECT_TRUE(testsupport::WaitUntil([&] { return form.BrowseWindow() == nullptr; }, 2000));
+}
+
+// ---- Quitting with windows open ------------------------------------------------------------
+
+// The tool windows that read the catalogue are freed while the window ends, before the catalogue
+// goes, whether they are its children or have a task bar button of their own; a dialog open at
+// the time is closed first. The sanitizer build sees any use of the freed catalogue.
+TEST_F(CommandsTest, QuittingFreesEveryCatalogueWindowBeforeTheCatalogue) {
+    struct Case {
+        const char* Name;
+        bool OnTaskbar;
+        QAction* TMainActions::*Action;
+        QWidget* (TRadioMainForm::*Window)() const;
+    };
+    const Case cases[] = {
+        {"Browse Stations, a child", false, &TMainActions::aBrowseStations,
+         &TRadioMainForm::BrowseWindow},
+        {"Browse Stations on the task bar", true, &TMainActions::aBrowseStations,
+         &TRadioMainForm::BrowseWindow},
+        {"Favorites", false, &TMainActions::aFavorites, &TRadioMainForm::FavoritesWindow},
+        {"History", false, &TMainActions::aHistory, &TRadioMainForm::HistoryWindow},
+        {"search, a child", false, &TMainActions::aStationSearch, &TRadioMainForm::SearchWindow},
+        {"search on the task bar", true, &TMainActions::aStationSearch,
+         &TRadioMainForm::SearchWindow},
+    };
+    // A new window over a catalogue of one station.
+    const auto freshWindow = [this]() -> TRadioMainForm& {
+        TearDown();
+        FScript = {};
+        SetUp();
+        MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
+        return Form();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRadioMainForm& form = freshWindow();
+        RadioOptions().Display()->SetBrowserFormOnTaskbar(c.OnTaskbar);
+        RadioOptions().Display()->SetSearchFormOnTaskbar(c.OnTaskbar);
+        ASSERT_TRUE((form.Actions().*c.Action)->isEnabled());
+        (form.Actions().*c.Action)->trigger();
+        QPointer<QWidget> window = (form.*c.Window)();
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(window->parentWidget() == nullptr, c.OnTaskbar);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return window->isVisible(); }));
+        // Destroyed while the main window still holds its catalogue.
+        TRadioMainForm* owner = &form;
+        bool catalogueOpen = false;
+        QObject::connect(window, &QObject::destroyed, [&] {
+            catalogueOpen = owner->HasCatalogue() && owner->RadioDB().IsOpen();
+        });
+        FForm.reset();
+        EXPECT_TRUE(window.isNull()) << "the window outlived the main window";
+        EXPECT_TRUE(catalogueOpen);
+    }
+
+    // The dialogs: the station editor and Preferences are closed when the program ends.
+    const struct {
+        const char* Name;
+        QAction* TMainActions::*Action;
+    } dialogs[] = {{"Add Station", &TMainActions::aStationAdd},
+                   {"Edit Station", &TMainActions::aStationEdit},
+                   {"Preferences", &TMainActions::aPreferences}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.Name);
+        TRadioMainForm& form = freshWindow();
+        form.PlayStationByUID(1, false);
+        // Exit with the dialog open; ending the program's event loop ends the dialog's too.
+        WithDialog<QDialog>([&] { (form.Actions().*d.Action)->trigger(); },
+                            [&](QDialog&) { form.Actions().aExit->trigger(); });
+        FForm.reset();
+    }
 }
 
 // ---- Favorites and History managers --------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "frameReadoutControllerLabels.h"
 #include "uiElidedLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -75,6 +76,54 @@ TEST_F(ReadoutTest, FrameFillsThePanelAndStartsCleared) {
     EXPECT_TRUE(Frame().lbStationAux->text().isEmpty());
     EXPECT_FALSE(Frame().lbWebsite->isEnabled());
     EXPECT_TRUE(Frame().lbWebsite->text().isEmpty());
+}
+
+// Screen readers hear what the labels show, as it is shown ("&" and markup are text), and what
+// each label is in its description.
+TEST_F(ReadoutTest, ScreenReadersHearTheShownTexts) {
+    struct Heard {
+        QAccessible::Role Role;
+        QString Name;
+        QString Description;
+    };
+    const auto heard = [](QWidget* w) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        return iface ? Heard{iface->role(), iface->text(QAccessible::Name),
+                             iface->text(QAccessible::Description)}
+                     : Heard{};
+    };
+    Heard station = heard(Frame().lbStation);
+    EXPECT_EQ(station.Name, QStringLiteral("(no station)"));
+    EXPECT_EQ(station.Description, QStringLiteral("Station"));
+
+    auto playing =
+        MakeStation(QStringLiteral("Rock & Pop <b>FM</b>"), QStringLiteral("www.rock.example"));
+    playing->SetGenre(QStringLiteral("Rock"));
+    playing->SetCountry(QStringLiteral("Norway"));
+    readout->ShowStation(playing.get());
+    readout->SetTrackInfo(QStringLiteral("Artist - Title"));
+    const struct {
+        QWidget* Label;
+        QAccessible::Role Role;
+        QString Name;
+        QString Description;
+    } cases[] = {
+        {Frame().lbStation, QAccessible::StaticText, QStringLiteral("Rock & Pop <b>FM</b>"),
+         QStringLiteral("Station")},
+        {Frame().lbStationAux, QAccessible::StaticText, QStringLiteral("Rock :: Norway"),
+         QStringLiteral("Genre, network and country")},
+        {Frame().lbWebsite, QAccessible::Link, QStringLiteral("www.rock.example"),
+         QStringLiteral("Station web site, http://www.rock.example")},
+        {Frame().lbNotify, QAccessible::StaticText, Notification(), QStringLiteral("Notification")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label->objectName().toStdString());
+        const Heard h = heard(c.Label);
+        EXPECT_EQ(h.Role, c.Role);
+        EXPECT_EQ(h.Name, c.Name);
+        EXPECT_EQ(h.Description, c.Description);
+    }
+    EXPECT_TRUE(Notification().startsWith(QStringLiteral("Artist - Title")));
 }
 
 TEST_F(ReadoutTest, StationFieldsAndClearing) {
