@@ -8,6 +8,8 @@ void TExtraOptions::Reset() {
     FRecordingFolder.clear();
     FRecordingDiskReserveMB = 500;
     FRecordingKeepPartial = true;
+    FDirectoryServers.clear();
+    FDirectoryLastServer.clear();
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {

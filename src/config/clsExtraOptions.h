@@ -22,6 +22,11 @@ class TExtraOptions final : public TOptions {
         int RecordingDiskReserveMB READ RecordingDiskReserveMB WRITE SetRecordingDiskReserveMB)
     // Keep the first and last song of a recording (marked " (partial)") instead of dropping them.
     Q_PROPERTY(bool RecordingKeepPartial READ RecordingKeepPartial WRITE SetRecordingKeepPartial)
+    // Base addresses of the station directory's servers, separated by commas; empty: found
+    // through the DNS.
+    Q_PROPERTY(QString DirectoryServers READ DirectoryServers WRITE SetDirectoryServers)
+    // The directory server that answered last (shown in Preferences).
+    Q_PROPERTY(QString DirectoryLastServer READ DirectoryLastServer WRITE SetDirectoryLastServer)
 public:
     explicit TExtraOptions(TRadioOptions* parent = nullptr) : TOptions(parent) { Reset(); }
     void Reset() override;
@@ -36,6 +41,10 @@ public:
     void SetRecordingDiskReserveMB(Integer v); // 0 to 1048576
     bool RecordingKeepPartial() const { return FRecordingKeepPartial; }
     void SetRecordingKeepPartial(bool v) { FRecordingKeepPartial = v; }
+    QString DirectoryServers() const { return FDirectoryServers; }
+    void SetDirectoryServers(const QString& v) { FDirectoryServers = v; }
+    QString DirectoryLastServer() const { return FDirectoryLastServer; }
+    void SetDirectoryLastServer(const QString& v) { FDirectoryLastServer = v; }
 
 private:
     bool FNotifications = true;
@@ -43,4 +52,6 @@ private:
     QString FRecordingFolder;
     Integer FRecordingDiskReserveMB = 500;
     bool FRecordingKeepPartial = true;
+    QString FDirectoryServers;
+    QString FDirectoryLastServer;
 };
