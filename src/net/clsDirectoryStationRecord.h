@@ -14,9 +14,13 @@ public:
     explicit TDirectoryStationRecord(const TDirectoryStation& station);
 
     const TDirectoryStation& Directory() const { return FDirectory; }
+    // The directory was told of this play already.
+    bool ClickCounted() const { return FClickCounted; }
+    void SetClickCounted() { FClickCounted = true; }
 
 private:
     TDirectoryStation FDirectory;
+    bool FClickCounted = false;
 };
 
 // The country's name for a two-letter code ("DE" -> "Germany"); the directory's own name when

@@ -9,6 +9,7 @@
 #include "TestCertificates.h"
 
 #include "CurlTrust.h"
+#include "clsDirectoryClickCounter.h"
 #include "clsDirectoryClient.h"
 #include "clsDirectoryStationRecord.h"
 
@@ -506,4 +507,25 @@ TEST_F(DirectoryClientTest, CancelledJobsNeverReply) {
     ASSERT_TRUE(testsupport::WaitUntil([&] { return second.has_value(); }, 30000));
     EXPECT_TRUE(second->Ok);
     EXPECT_FALSE(called);
+}
+
+TEST_F(DirectoryClientTest, ClickCountedOncePerPlayOfADirectoryStation) {
+    TDirectoryClickCounter counter([this] { return Settings({FFirst.BaseUrl()}); });
+    TStation catalogueStation(12);
+    catalogueStation.Sources().DirectAdd(1, "https://stream.example.org/jp.mp3", 128, 0);
+    EXPECT_FALSE(counter.PlaybackStarted(catalogueStation));
+
+    TDirectoryParseResult r = ParseSample();
+    TDirectoryStationRecord play(*Find(r, 1));
+    EXPECT_TRUE(counter.PlaybackStarted(play));
+    EXPECT_FALSE(counter.PlaybackStarted(play)); // the same play started again (reconnect)
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return FFirst.Clicks(DirectoryUuid(1)) == 1; }, 30000));
+
+    TDirectoryStationRecord nextPlay(*Find(r, 1));
+    EXPECT_TRUE(counter.PlaybackStarted(nextPlay));
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return FFirst.Clicks(DirectoryUuid(1)) == 2; }, 30000));
+    EXPECT_EQ(FFirst.RequestCount("/json/url/"), 2);
+    EXPECT_EQ(FFirst.RequestCount("/json/url/" + DirectoryUuid(1).toStdString()), 2);
 }
