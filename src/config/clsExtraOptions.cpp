@@ -10,6 +10,8 @@ void TExtraOptions::Reset() {
     FRecordingKeepPartial = true;
     FDirectoryServers.clear();
     FDirectoryLastServer.clear();
+    FDirectoryLastUpdate.clear();
+    FDirectoryAddNew = false;
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {

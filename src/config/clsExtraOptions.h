@@ -27,6 +27,10 @@ class TExtraOptions final : public TOptions {
     Q_PROPERTY(QString DirectoryServers READ DirectoryServers WRITE SetDirectoryServers)
     // The directory server that answered last (shown in Preferences).
     Q_PROPERTY(QString DirectoryLastServer READ DirectoryLastServer WRITE SetDirectoryLastServer)
+    // When the catalogue was last brought up to date from the directory (ISO 8601, local time).
+    Q_PROPERTY(QString DirectoryLastUpdate READ DirectoryLastUpdate WRITE SetDirectoryLastUpdate)
+    // Updates also add the directory's stations the catalogue does not have.
+    Q_PROPERTY(bool DirectoryAddNew READ DirectoryAddNew WRITE SetDirectoryAddNew)
 public:
     explicit TExtraOptions(TRadioOptions* parent = nullptr) : TOptions(parent) { Reset(); }
     void Reset() override;
@@ -45,6 +49,10 @@ public:
     void SetDirectoryServers(const QString& v) { FDirectoryServers = v; }
     QString DirectoryLastServer() const { return FDirectoryLastServer; }
     void SetDirectoryLastServer(const QString& v) { FDirectoryLastServer = v; }
+    QString DirectoryLastUpdate() const { return FDirectoryLastUpdate; }
+    void SetDirectoryLastUpdate(const QString& v) { FDirectoryLastUpdate = v; }
+    bool DirectoryAddNew() const { return FDirectoryAddNew; }
+    void SetDirectoryAddNew(bool v) { FDirectoryAddNew = v; }
 
 private:
     bool FNotifications = true;
@@ -54,4 +62,6 @@ private:
     bool FRecordingKeepPartial = true;
     QString FDirectoryServers;
     QString FDirectoryLastServer;
+    QString FDirectoryLastUpdate;
+    bool FDirectoryAddNew = false;
 };

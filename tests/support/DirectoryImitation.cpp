@@ -210,6 +210,12 @@ void DirectoryImitation::FailNext(int count, int status, const std::string& retr
 void DirectoryImitation::SetSilent(bool silent) {
     std::lock_guard lock(FMutex);
     FSilent = silent;
+    FSilenceCountdown = -1;
+}
+
+void DirectoryImitation::SilenceAfter(int answered) {
+    std::lock_guard lock(FMutex);
+    FSilenceCountdown = answered;
 }
 
 void DirectoryImitation::DropAnswersAfter(std::size_t bytes, int fromRequest) {
@@ -246,6 +252,10 @@ HttpResponse DirectoryImitation::Json(const QByteArray& body) {
 HttpResponse DirectoryImitation::Answer(const HttpRequest& request) {
     {
         std::lock_guard lock(FMutex);
+        if (FSilenceCountdown == 0)
+            FSilent = true;
+        else if (FSilenceCountdown > 0)
+            --FSilenceCountdown;
         if (FSilent) {
             HttpResponse r;
             r.Mode = HttpResponse::Delivery::Silent;

@@ -48,6 +48,8 @@ public:
     void FailNext(int count, int status, const std::string& retryAfter = {});
     // From now on requests are read and never answered.
     void SetSilent(bool silent);
+    // The next `answered` requests are answered, every later one is not (until SetSilent).
+    void SilenceAfter(int answered);
     // Answers are cut after this many bytes of the body (0: whole answers); from the
     // `fromRequest`-th request counted from now on (1 = the next one).
     void DropAnswersAfter(std::size_t bytes, int fromRequest = 1);
@@ -75,6 +77,7 @@ private:
     int FFailStatus = 503;
     std::string FRetryAfter;
     bool FSilent = false;
+    int FSilenceCountdown = -1;
     std::size_t FDropAfter = 0;
     int FDropCountdown = 0;
 };
