@@ -301,22 +301,14 @@ protected:
     }
 
     void SetUp() override {
-        TDirectoryServerPool::Instance().Reset();
-        const QString caFile = FDir.File(QStringLiteral("authority.pem"));
-        QFile f(caFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromStdString(Certificates->AuthorityPem));
-        f.close();
-        SetExtraTrustedCaFile(caFile);
+        trust = std::make_unique<testsupport::DirectoryTrustScope>(
+            *Certificates, FDir.File(QStringLiteral("authority.pem")));
         for (auto* d : {&FFirst, &FSecond}) {
             ASSERT_TRUE(d->Start(Certificates->Loopback));
             d->SetStations(testsupport::SampleDirectoryStations());
         }
     }
-    void TearDown() override {
-        SetExtraTrustedCaFile(QString());
-        TDirectoryServerPool::Instance().Reset();
-    }
+    void TearDown() override { trust.reset(); }
 
     static QString Refusing() {
         return QStringLiteral("https://127.0.0.1:%1").arg(testsupport::UnusedLoopbackPort());
@@ -346,6 +338,7 @@ protected:
     }
 
     static TestCertificates* Certificates;
+    std::unique_ptr<testsupport::DirectoryTrustScope> trust;
     testsupport::TempDir FDir;
     DirectoryImitation FFirst;
     DirectoryImitation FSecond;

@@ -1,5 +1,9 @@
 #include "DirectoryImitation.h"
 
+#include "CurlTrust.h"
+#include "clsDirectoryServers.h"
+
+#include <QFile>
 #include <QJsonDocument>
 #include <QUrlQuery>
 #include <QUuid>
@@ -61,6 +65,21 @@ QUrlQuery QueryOf(const HttpRequest& r) {
 }
 
 } // namespace
+
+DirectoryTrustScope::DirectoryTrustScope(const TestCertificates& certificates,
+                                         const QString& authorityFile) {
+    TDirectoryServerPool::Instance().Reset();
+    QFile f(authorityFile);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(QByteArray::fromStdString(certificates.AuthorityPem));
+    f.close();
+    SetExtraTrustedCaFile(authorityFile);
+}
+
+DirectoryTrustScope::~DirectoryTrustScope() {
+    SetExtraTrustedCaFile(QString());
+    TDirectoryServerPool::Instance().Reset();
+}
 
 QString DirectoryUuid(int number) {
     return QStringLiteral("00000000-0000-4000-8000-%1").arg(number, 12, 10, QLatin1Char('0'));

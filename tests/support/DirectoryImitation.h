@@ -82,6 +82,16 @@ private:
     int FDropCountdown = 0;
 };
 
+// For one test: the process trusts the test authority (its certificate written to
+// `authorityFile`) and the directory servers' shared state starts empty; both undone at the end.
+class DirectoryTrustScope {
+public:
+    DirectoryTrustScope(const TestCertificates& certificates, const QString& authorityFile);
+    ~DirectoryTrustScope();
+    DirectoryTrustScope(const DirectoryTrustScope&) = delete;
+    DirectoryTrustScope& operator=(const DirectoryTrustScope&) = delete;
+};
+
 // A station object as the directory sends it. `uuid` may be a short number: it is made into a
 // full uuid ("00000000-0000-4000-8000-<number>").
 QJsonObject DirectoryStationJson(const QString& uuid, const QString& name, const QString& url,

@@ -37,13 +37,8 @@ protected:
 
     void SetUp() override {
         CatalogueFixture::SetUp();
-        TDirectoryServerPool::Instance().Reset();
-        const QString caFile = dir.File(QStringLiteral("authority.pem"));
-        QFile f(caFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromStdString(Certificates->AuthorityPem));
-        f.close();
-        SetExtraTrustedCaFile(caFile);
+        trust = std::make_unique<testsupport::DirectoryTrustScope>(
+            *Certificates, dir.File(QStringLiteral("authority.pem")));
         ASSERT_TRUE(directory.Start(Certificates->Loopback));
         // 1,500 stations (two pages); "Dir 0001" streams from catalogue station 1's address.
         QJsonArray stations;
@@ -58,8 +53,7 @@ protected:
         settings.TimeoutMS = 30000;
     }
     void TearDown() override {
-        SetExtraTrustedCaFile(QString());
-        TDirectoryServerPool::Instance().Reset();
+        trust.reset();
         CatalogueFixture::TearDown();
     }
 
@@ -83,6 +77,7 @@ protected:
     QString Integrity() { return rdb.Connection()->PragmaValue("integrity_check"); }
 
     static TestCertificates* Certificates;
+    std::unique_ptr<testsupport::DirectoryTrustScope> trust;
     DirectoryImitation directory;
     TDirectorySettings settings;
 };

@@ -43,13 +43,8 @@ protected:
 
     void SetUp() override {
         CatalogueFixture::SetUp();
-        TDirectoryServerPool::Instance().Reset();
-        const QString caFile = dir.File(QStringLiteral("authority.pem"));
-        QFile f(caFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromStdString(Certificates->AuthorityPem));
-        f.close();
-        SetExtraTrustedCaFile(caFile);
+        trust = std::make_unique<testsupport::DirectoryTrustScope>(
+            *Certificates, dir.File(QStringLiteral("authority.pem")));
         ASSERT_TRUE(directory.Start(Certificates->Loopback));
         directory.SetStations(testsupport::SampleDirectoryStations());
 
@@ -69,8 +64,7 @@ protected:
     }
     void TearDown() override {
         delete window.data();
-        SetExtraTrustedCaFile(QString());
-        TDirectoryServerPool::Instance().Reset();
+        trust.reset();
         CatalogueFixture::TearDown();
     }
 
@@ -102,6 +96,7 @@ protected:
     }
 
     static TestCertificates* Certificates;
+    std::unique_ptr<testsupport::DirectoryTrustScope> trust;
     DirectoryImitation directory;
     QPointer<TRadioSearchForm> window;
     std::vector<Cardinal> picked;
