@@ -50,6 +50,8 @@ constexpr TNamed AtNextStart[] = {
 
 constexpr TNamed ReadOnly[] = {
     {"TStateMemory", "LastVersion"},
+    {"TExtraOptions", "DirectoryLastServer"},
+    {"TExtraOptions", "DirectoryLastUpdate"},
 };
 
 bool Matches(const TNamed& entry, const QObject* group, const QString& property) {
