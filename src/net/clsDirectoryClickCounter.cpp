@@ -6,8 +6,10 @@ TDirectoryClickCounter::TDirectoryClickCounter(TSettingsSource settings)
     : FSettings(std::move(settings)) {}
 
 TDirectoryClickCounter& TDirectoryClickCounter::Instance() {
-    static TDirectoryClickCounter counter;
-    return counter;
+    // Never destroyed: its message window must not outlive the application object's end in a
+    // static destructor.
+    static auto* counter = new TDirectoryClickCounter;
+    return *counter;
 }
 
 bool TDirectoryClickCounter::PlaybackStarted(TStation& station) {

@@ -113,8 +113,9 @@ QStringList ParseDirectoryServerList(const QString& text) {
 }
 
 TDirectoryServerPool& TDirectoryServerPool::Instance() {
-    static TDirectoryServerPool pool;
-    return pool;
+    // Never destroyed: a worker still finishing its request at exit may use it.
+    static auto* pool = new TDirectoryServerPool;
+    return *pool;
 }
 
 QStringList TDirectoryServerPool::Discovered() const {
