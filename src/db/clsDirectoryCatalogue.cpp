@@ -1,8 +1,11 @@
 #include "clsDirectoryCatalogue.h"
 
 #include "clsDirectoryStationRecord.h"
+#include "clsSource.h"
 #include "clsSqlite.h"
 #include "glbDateTime.h"
+
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -22,6 +25,31 @@ void TDirectoryCatalogue::EnsureTables(TSQLiteDatabase* db) {
                                "[qr_directory_station] ([suid]);"));
     db->ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS [qr_directory_state] ([key] TEXT "
                                "PRIMARY KEY NOT NULL, [value] TEXT);"));
+    // The stream addresses the directory gave for each linked station.
+    db->ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS [qr_directory_source] ([location] "
+                               "TEXT PRIMARY KEY NOT NULL, [stationuuid] TEXT NOT NULL);"));
+}
+
+void TDirectoryCatalogue::MarkReportedFailing(TSQLiteDatabase* db, Cardinal suid,
+                                              TSourceList& sources) {
+    if (sources.Count() == 0)
+        return;
+    {
+        auto exists = db->Prepare(QStringLiteral(
+            "SELECT COUNT(*) FROM [sqlite_master] WHERE [type] = 'table' AND [name] IN "
+            "('qr_directory_source', 'qr_directory_station');"));
+        if (!exists->Step() || exists->ColumnInteger(0) != 2)
+            return;
+    }
+    auto failing = db->Prepare(QStringLiteral(
+        "SELECT a.[location] FROM [qr_directory_source] a JOIN [qr_directory_station] d ON "
+        "d.[stationuuid] = a.[stationuuid] WHERE d.[suid] = ? AND d.[lastcheckok] = 0;"));
+    failing->BindCardinal(1, suid);
+    QSet<QString> addresses;
+    while (failing->Step())
+        addresses.insert(failing->ColumnText(0));
+    for (Integer i = 0; i < sources.Count(); ++i)
+        sources[i].SetReportedFailing(addresses.contains(sources[i].Location()));
 }
 
 TDirectoryCatalogue::TDirectoryCatalogue(TSQLiteDatabase* db) : FDB(db) {
@@ -30,6 +58,9 @@ TDirectoryCatalogue::TDirectoryCatalogue(TSQLiteDatabase* db) : FDB(db) {
     FLinkOf = prepare("SELECT [suid] FROM [qr_directory_station] WHERE [stationuuid] = ?;");
     FUuidOf = prepare("SELECT [stationuuid] FROM [qr_directory_station] WHERE [suid] = ?;");
     FFailing = prepare("SELECT [lastcheckok] FROM [qr_directory_station] WHERE [suid] = ?;");
+    FDropAddresses = prepare("DELETE FROM [qr_directory_source] WHERE [stationuuid] = ?;");
+    FAddAddress = prepare("INSERT OR REPLACE INTO [qr_directory_source] ([location], "
+                          "[stationuuid]) VALUES (?, ?);");
     FFindSource = prepare("SELECT [suid] FROM [sources] WHERE [location] = ? LIMIT 1;");
     FStation = prepare("SELECT [name], [genre], [url], [usermode], [tagline], [region], "
                        "[country], [language], [network], [city], [area] FROM [stations] "
@@ -138,6 +169,18 @@ void TDirectoryCatalogue::ApplyOne(const TDirectoryStation& s, bool addNew,
         }
     } else
         ++result.Unlinked;
+    if (suid != 0) {
+        // The addresses the directory gives now replace those it gave before.
+        TStatementResetter resetDrop(FDropAddresses.get());
+        FDropAddresses->BindText(1, s.StationUuid);
+        FDropAddresses->Execute();
+        for (const QString& address : s.StreamAddresses()) {
+            TStatementResetter reset(FAddAddress.get());
+            FAddAddress->BindText(1, address);
+            FAddAddress->BindText(2, s.StationUuid);
+            FAddAddress->Execute();
+        }
+    }
 
     TStatementResetter reset(FUpsertLink.get());
     FUpsertLink->BindText(1, s.StationUuid);

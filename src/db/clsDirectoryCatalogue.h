@@ -19,6 +19,7 @@
 
 class TSQLiteDatabase;
 class TSQLiteStatement;
+class TSourceList;
 
 struct TDirectoryBatchResult {
     int Linked = 0;    // stations linked to a catalogue station for the first time
@@ -48,6 +49,9 @@ public:
     QString StationUuidOf(Cardinal suid) const;
     // Whether the directory reported the station's stream as failing at its last check.
     bool IsFailing(Cardinal suid) const;
+    // Marks the station's sources whose address the directory gave for a station it reported
+    // failing at its last check. Does nothing when the catalogue has no directory tables.
+    static void MarkReportedFailing(TSQLiteDatabase* db, Cardinal suid, TSourceList& sources);
 
 private:
     void ApplyOne(const TDirectoryStation& s, bool addNew, TDirectoryBatchResult& result);
@@ -60,5 +64,5 @@ private:
     TSQLiteDatabase* FDB;
     std::unique_ptr<TSQLiteStatement> FLinkOf, FFindSource, FStation, FUpdateStation, FUpdateCache,
         FAddSource, FMaxSource, FMaxStation, FUpsertLink, FSetState, FGetState, FAddMain, FAddUser,
-        FAddHistory, FFailing, FUuidOf;
+        FAddHistory, FFailing, FUuidOf, FAddAddress, FDropAddresses;
 };

@@ -9,6 +9,8 @@
 #include "clsRadioDBWriter.h"
 #include "clsSqlite.h"
 
+#include <map>
+
 using namespace dbtest;
 
 namespace {
@@ -172,4 +174,35 @@ TEST_F(DirectoryCatalogueTest, CatalogueWithTheExtraTablesOpensAndReadsAsBefore)
     EXPECT_EQ(s->Name(), "New");
     EXPECT_EQ(s->Sources().Count(), 1);
     EXPECT_EQ(Scalar(again.Connection(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(DirectoryCatalogueTest, AddressesOfAStationReportedFailingAreMarkedUntilItRecovers) {
+    // Station 1 is linked by its catalogue address; later the directory moves it to a new address
+    // and reports it failing: only the address the directory now gives carries the mark, and a
+    // report that the station works again clears it.
+    TDirectoryCatalogue link(Conn());
+    link.ApplyBatch({Directory(1, "Built In", "http://a.example.org/1")}, false);
+    TDirectoryStation failing = Directory(1, "Built In", "http://a3.example.org/1");
+    failing.LastCheckOk = false;
+    TDirectoryStation unlinked = Directory(7, "Elsewhere", "http://x.example.org/7");
+    unlinked.LastCheckOk = false;
+    link.ApplyBatch({failing, unlinked}, false);
+
+    auto marks = [this](Cardinal uid) {
+        std::map<QString, bool> m;
+        auto s = Load(uid);
+        for (int i = 0; i < s->Sources().Count(); ++i)
+            m[s->Sources()[i].Location()] = s->Sources()[i].ReportedFailing();
+        return m;
+    };
+    const std::map<QString, bool> expected = {{"http://a.example.org/1", false},
+                                              {"http://a3.example.org/1", true}};
+    EXPECT_EQ(marks(1), expected);
+    const std::map<QString, bool> untouched = {{"http://b.example.org/resolved", false}};
+    EXPECT_EQ(marks(2), untouched);
+
+    failing.LastCheckOk = true;
+    link.ApplyBatch({failing}, false);
+    for (const auto& [address, marked] : marks(1))
+        EXPECT_FALSE(marked) << address.toStdString();
 }
