@@ -104,6 +104,16 @@ QString TDirectoryCatalogue::StationUuidOf(Cardinal suid) const {
     return FUuidOf->Step() ? FUuidOf->ColumnText(0) : QString();
 }
 
+QStringList TDirectoryCatalogue::FavouriteUuids() const {
+    auto query = FDB->Prepare(QStringLiteral(
+        "SELECT d.[stationuuid] FROM [qr_directory_station] d JOIN [user] u ON u.[suid] = "
+        "d.[suid] WHERE u.[isfavorite] <> 0 ORDER BY d.[suid];"));
+    QStringList uuids;
+    while (query->Step())
+        uuids << query->ColumnText(0);
+    return uuids;
+}
+
 bool TDirectoryCatalogue::IsFailing(Cardinal suid) const {
     TStatementResetter reset(FFailing.get());
     FFailing->BindCardinal(1, suid);

@@ -47,6 +47,8 @@ public:
     QString LastChangeUuid() const;
     // The directory uuid of a catalogue station; empty when it is not linked.
     QString StationUuidOf(Cardinal suid) const;
+    // The directory uuids of the favourites linked to a directory station.
+    QStringList FavouriteUuids() const;
     // Whether the directory reported the station's stream as failing at its last check.
     bool IsFailing(Cardinal suid) const;
     // Marks the station's sources whose address the directory gave for a station it reported

@@ -17,6 +17,7 @@ void TDirectoryUpdater::Start(bool addNew) {
     FOffset = 0;
     FNewestChange.clear();
     FNewestTime.clear();
+    FFavourites = false;
     try {
         if (!FDB.CanWrite())
             throw Exception(QStringLiteral("The catalogue is open for reading only"));
@@ -56,6 +57,18 @@ void TDirectoryUpdater::Replied(const TDirectoryReply& reply) {
     }
     FServer = reply.Server;
     const TDirectoryParseResult& page = reply.Result;
+    if (FFavourites) {
+        try {
+            const TDirectoryBatchResult r = FCatalogue->ApplyBatch(page.Stations, false);
+            FTotal.Updated += r.Updated;
+            FTotal.Protected += r.Protected;
+        } catch (const std::exception& e) {
+            Finish(false, ExceptionMessage(e));
+            return;
+        }
+        Finish(true, QString());
+        return;
+    }
     const int sent = int(page.Stations.size()) + page.Dropped + page.Repeated;
     FReceived += sent;
     const bool last = sent < PageSize;
@@ -89,11 +102,31 @@ void TDirectoryUpdater::Replied(const TDirectoryReply& reply) {
         OnProgress(FReceived, FTotal);
     // A page of the feed without a usable entry gives no position to go on from.
     if (last || (!FFirst && storeChange.isEmpty())) {
-        Finish(true, QString());
+        // The first update has just fetched every station, favourites included.
+        if (FFirst)
+            Finish(true, QString());
+        else
+            RefreshFavourites();
         return;
     }
     FOffset += sent;
     NextPage();
+}
+
+void TDirectoryUpdater::RefreshFavourites() {
+    QStringList uuids;
+    try {
+        uuids = FCatalogue->FavouriteUuids();
+    } catch (const std::exception& e) {
+        Finish(false, ExceptionMessage(e));
+        return;
+    }
+    if (uuids.isEmpty()) {
+        Finish(true, QString());
+        return;
+    }
+    FFavourites = true;
+    FJob = FClient->ByUuid(uuids, [this](const TDirectoryReply& reply) { Replied(reply); });
 }
 
 void TDirectoryUpdater::Finish(bool ok, const QString& message) {

@@ -40,6 +40,8 @@ public:
 private:
     void NextPage();
     void Replied(const TDirectoryReply& reply);
+    // At the end of a later update: the favourites from the directory in one request.
+    void RefreshFavourites();
     void Finish(bool ok, const QString& message);
 
     TRadioDB& FDB;
@@ -49,6 +51,7 @@ private:
     bool FRunning = false;
     bool FFirst = false;
     bool FAddNew = false;
+    bool FFavourites = false; // the favourites' request is the one running
     int FOffset = 0;
     int FReceived = 0;
     QString FLastChange;

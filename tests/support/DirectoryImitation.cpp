@@ -190,6 +190,14 @@ void DirectoryImitation::SetStations(const QJsonArray& stations) {
     FChanges = stations;
 }
 
+void DirectoryImitation::Revise(const QJsonObject& station) {
+    std::lock_guard lock(FMutex);
+    const QJsonValue uuid = station.value(QStringLiteral("stationuuid"));
+    for (int i = 0; i < FStations.size(); ++i)
+        if (FStations[i].toObject().value(QStringLiteral("stationuuid")) == uuid)
+            FStations[i] = station;
+}
+
 QString DirectoryImitation::Change(QJsonObject station) {
     std::lock_guard lock(FMutex);
     const QString change = QUuid::createUuid().toString(QUuid::WithoutBraces);

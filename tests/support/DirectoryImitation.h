@@ -37,6 +37,8 @@ public:
     // The directory's stations (JSON objects as the directory sends them); every one also
     // becomes an entry of the change feed, in this order.
     void SetStations(const QJsonArray& stations);
+    // Replaces a station without an entry in the change feed (as when its change has aged out).
+    void Revise(const QJsonObject& station);
     // A station changed (or was added): its new version gets a fresh changeuuid and goes to the
     // end of the change feed. Returns the new changeuuid.
     QString Change(QJsonObject station);

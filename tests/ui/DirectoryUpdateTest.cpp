@@ -111,6 +111,20 @@ TEST_F(DirectoryUpdateTest, FirstUpdateLinksByAddressThenOnlyChangesAreFetched) 
     EXPECT_EQ(Stations(), before + 1);
 }
 
+TEST_F(DirectoryUpdateTest, LaterUpdateRefreshesDirectoryFavouritesInOneRequest) {
+    ASSERT_TRUE(Update().startsWith("Done"));
+    EXPECT_EQ(directory.RequestCount("/json/stations/byuuid"), 0); // the first update had all
+    // Station 1 became a favourite; its rename never reaches the change feed.
+    rdb.Connection()->ExecSQL(
+        QStringLiteral("UPDATE [user] SET [isfavorite] = 1 WHERE [suid] = 1;"));
+    directory.Revise(DirectoryStationJson("1", "Favourite Renamed", "http://stream.test/1"));
+    const QString status = Update();
+    EXPECT_TRUE(status.startsWith("Done")) << status.toStdString();
+    EXPECT_EQ(Name(1), "Favourite Renamed");
+    EXPECT_EQ(directory.RequestCount("/json/stations/byuuid"), 1);
+    EXPECT_EQ(Integrity(), "ok");
+}
+
 TEST_F(DirectoryUpdateTest, CancelOrADroppedConnectionKeepsTheCompletePagesOnly) {
     const int before = Stations();
     {
