@@ -27,6 +27,10 @@ void TExtraOptions::Reset() {
     FEqualizerStations.clear();
     FBrowseSortByName = false;
     FPreferencesPage.clear();
+    FDirectoryServers.clear();
+    FDirectoryLastServer.clear();
+    FDirectoryLastUpdate.clear();
+    FDirectoryAddNew = false;
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {

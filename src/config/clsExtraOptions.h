@@ -56,6 +56,15 @@ class TExtraOptions final : public TOptions {
     Q_PROPERTY(bool BrowseSortByName READ BrowseSortByName WRITE SetBrowseSortByName)
     // The Preferences page shown last (its name); the window opens on it.
     Q_PROPERTY(QString PreferencesPage READ PreferencesPage WRITE SetPreferencesPage)
+    // Base addresses of the station directory's servers, separated by commas; empty: found
+    // through the DNS.
+    Q_PROPERTY(QString DirectoryServers READ DirectoryServers WRITE SetDirectoryServers)
+    // The directory server that answered last (shown in Preferences).
+    Q_PROPERTY(QString DirectoryLastServer READ DirectoryLastServer WRITE SetDirectoryLastServer)
+    // When the catalogue was last brought up to date from the directory (ISO 8601, local time).
+    Q_PROPERTY(QString DirectoryLastUpdate READ DirectoryLastUpdate WRITE SetDirectoryLastUpdate)
+    // Updates also add the directory's stations the catalogue does not have.
+    Q_PROPERTY(bool DirectoryAddNew READ DirectoryAddNew WRITE SetDirectoryAddNew)
 public:
     explicit TExtraOptions(TRadioOptions* parent = nullptr) : TOptions(parent) { Reset(); }
     void Reset() override;
@@ -109,6 +118,14 @@ public:
     void SetBrowseSortByName(bool v) { FBrowseSortByName = v; }
     QString PreferencesPage() const { return FPreferencesPage; }
     void SetPreferencesPage(const QString& v) { FPreferencesPage = v; }
+    QString DirectoryServers() const { return FDirectoryServers; }
+    void SetDirectoryServers(const QString& v) { FDirectoryServers = v; }
+    QString DirectoryLastServer() const { return FDirectoryLastServer; }
+    void SetDirectoryLastServer(const QString& v) { FDirectoryLastServer = v; }
+    QString DirectoryLastUpdate() const { return FDirectoryLastUpdate; }
+    void SetDirectoryLastUpdate(const QString& v) { FDirectoryLastUpdate = v; }
+    bool DirectoryAddNew() const { return FDirectoryAddNew; }
+    void SetDirectoryAddNew(bool v) { FDirectoryAddNew = v; }
 
 private:
     bool FNotifications = true;
@@ -135,4 +152,8 @@ private:
     QString FEqualizerStations;
     bool FBrowseSortByName = false;
     QString FPreferencesPage;
+    QString FDirectoryServers;
+    QString FDirectoryLastServer;
+    QString FDirectoryLastUpdate;
+    bool FDirectoryAddNew = false;
 };

@@ -70,6 +70,8 @@ constexpr TNamed ReadOnly[] = {
     {"TExtraOptions", "EqualizerSetting"},
     {"TExtraOptions", "EqualizerPresets"},
     {"TExtraOptions", "EqualizerStations"},
+    {"TExtraOptions", "DirectoryLastServer"},
+    {"TExtraOptions", "DirectoryLastUpdate"},
 };
 
 bool Matches(const TNamed& entry, const QObject* group, const QString& property) {

@@ -1,4 +1,5 @@
 #include "clsRadioDBReader.h"
+#include "clsDirectoryCatalogue.h"
 
 #include "clsStation.h"
 #include "clsStationStub.h"
@@ -143,6 +144,7 @@ bool TStationDBReader::SourcesFor(TStation& station) {
         sources.DirectAdd(s->ColumnCardinal(0), s->ColumnText(1), s->ColumnInteger(2),
                           s->ColumnInteger(3));
     });
+    TDirectoryCatalogue::MarkReportedFailing(Database(), station.UID(), sources);
     return sources.Count() > 0;
 }
 

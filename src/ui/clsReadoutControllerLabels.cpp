@@ -1,5 +1,6 @@
 #include "clsReadoutControllerLabels.h"
 
+#include "clsStation.h"
 #include "clsStationFieldAdapter.h"
 #include "frameReadoutControllerLabels.h"
 #include "uiElidedLabel.h"
@@ -13,6 +14,15 @@ bool IsWebAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// The station directory reported one of the station's addresses as failing at its last check.
+bool IsReportedOffline(const TStation& station) {
+    const TSourceList& sources = station.Sources();
+    for (Integer i = 0; i < sources.Count(); ++i)
+        if (sources[i].ReportedFailing())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -53,8 +63,13 @@ void TReadoutControllerLabels::DisplayStation(const TStation& station) {
         return;
     const TStationFieldAdapter adapter(&station);
     FFrame->lbStation->setText(adapter.FieldAsText(sfName));
-    FFrame->lbStationAux->setText(
-        adapter.FieldSet({sfGenre, sfNetwork, sfCountry}, QStringLiteral(" :: ")));
+    QString aux = adapter.FieldSet({sfGenre, sfNetwork, sfCountry}, QStringLiteral(" :: "));
+    if (IsReportedOffline(station)) {
+        const QString offline = QCoreApplication::translate("TReadoutControllerLabels",
+                                                            "(reported offline by the directory)");
+        aux = aux.isEmpty() ? offline : aux + QLatin1Char(' ') + offline;
+    }
+    FFrame->lbStationAux->setText(aux);
 
     TLinkLabel* link = FFrame->lbWebsite;
     const QString website = adapter.FieldAsText(sfWebsite);

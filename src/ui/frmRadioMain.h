@@ -160,6 +160,9 @@ public:
     // --- Commands (those of the action list; public for the tray and tests) ---
     void OpenUrl();
     void PlayRandomStation();
+    // "Update Stations from Directory..." (frmRadioMainDirectory.cpp).
+    QAction* CreateDirectoryUpdateAction();
+    void UpdateFromDirectory();
     void MoveBack();
     void MoveForward();
     void ToggleFavorite();

@@ -133,6 +133,7 @@ void TRadioMainForm::CreateMenus() {
 
     mmRadio = bar->addMenu(QStringLiteral("&Radio"));
     mmRadio->addActions({a.aBrowseStations, a.aStationSearch, a.aOpenURL, a.aRandomStation});
+    mmRadio->addAction(CreateDirectoryUpdateAction());
     mmRadio->addSeparator();
     mmRadio->addActions({a.aPreviousStation, a.aNextStation});
     mmRadio->addSeparator();

@@ -5,6 +5,7 @@
 
 #include "Format.h"
 #include "clsConfig.h"
+#include "clsDirectoryClickCounter.h"
 #include "clsFaviconDownloadThread.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
@@ -149,6 +150,7 @@ void TRadioMainForm::PlayerFavicon(const QByteArray& faviconStream) {
 }
 
 void TRadioMainForm::PlayerPlaybackStarted(TStation& station) {
+    TDirectoryClickCounter::Instance().PlaybackStarted(station);
     PostStationMessage(imPlaybackStarted, station);
     PostSimpleMessage(imHistoryChanged);
     if (station.UserInfo().IsFavorite())

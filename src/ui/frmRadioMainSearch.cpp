@@ -4,6 +4,7 @@
 #include "clsRadioDB.h"
 #include "frmRadioMain.h"
 #include "frmSearch.h"
+#include "frmSearchDirectory.h"
 #include "uiApplication.h"
 
 bool TRadioMainForm::SearchWindowAvailable() {
@@ -17,6 +18,14 @@ void TRadioMainForm::ShowSearchWindow() {
         form->OnStationSelected = [this](const void*, Cardinal uid) {
             if (uid != 0)
                 GuardedCall([this, uid] { PlayStationByUID(uid, true); });
+        };
+        // Stations of the station directory play without being stored.
+        form->DirectoryPart()->SetDatabase(FRadioDB.get());
+        form->DirectoryPart()->OnPlay = [this](std::unique_ptr<TStation> station) {
+            GuardedCall([this, &station] { StartStation(std::move(station), true); });
+        };
+        form->DirectoryPart()->OnCatalogueChanged = [this] {
+            PostSimpleMessage(imFavoritesChanged);
         };
         // Edit Station (F2) also edits the station selected in the search window.
         form->addAction(FActions.aStationEdit);

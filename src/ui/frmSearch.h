@@ -19,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TRadioDBReader;
+class TSearchDirectoryPart;
 class TSearchStatusPane;
 
 class TRadioSearchForm : public QWidget {
@@ -86,6 +87,8 @@ public:
     TSearchStatusPane* SearchModePane() const { return spSearchMode; }
     TSearchStatusPane* WildcardsPane() const { return spWildcards; }
     TSearchStatusPane* ResultsPane() const { return spResults; }
+    // Searching the station directory instead of the catalogue.
+    TSearchDirectoryPart* DirectoryPart() const { return FDirectoryPart; }
 
     QAction* aWaitForEnter;
     QAction* aInstantSearch;
@@ -140,4 +143,5 @@ private:
     TSearchStatusPane* spResults = nullptr;
     QMenu* FSearchPopupMenu = nullptr;
     QMenu* FQualifiersPopupMenu = nullptr;
+    TSearchDirectoryPart* FDirectoryPart = nullptr;
 };

@@ -55,6 +55,8 @@ TEST(OptionLimitsTest, NamedSettings) {
         {options.Display(), "VUMeterRefreshIntervalMS", false, false},
         {options.StateMemory(), "LastVersion", false, true},
         {options.Network(), "UserAgent", false, false},
+        {options.Extras(), "DirectoryServers", false, false},
+        {options.Extras(), "DirectoryLastServer", false, true},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.property);

@@ -132,9 +132,12 @@ TEST_F(ReadoutTest, StationFieldsAndClearing) {
         const char* network;
         const char* country;
         const char* aux;
+        bool reportedOffline = false;
     };
     const Case cases[] = {
         {"", "", "Norway", "Norway"},
+        {"Jazz", "", "Norway", "Jazz :: Norway (reported offline by the directory)", true},
+        {"", "", "", "(reported offline by the directory)", true},
         {"Jazz", "Public Net", "Norway", "Jazz :: Public Net :: Norway"},
         {"Jazz", "", "Norway", "Jazz :: Norway"},
         {"", "", "", ""},
@@ -144,6 +147,9 @@ TEST_F(ReadoutTest, StationFieldsAndClearing) {
         station->SetGenre(QString::fromUtf8(c.genre));
         station->SetNetwork(QString::fromUtf8(c.network));
         station->SetCountry(QString::fromUtf8(c.country));
+        station->Sources().DirectAdd(1, QStringLiteral("http://127.0.0.1/a"), 128, 0);
+        station->Sources().DirectAdd(2, QStringLiteral("http://127.0.0.1/b"), 128, 0);
+        station->Sources()[1].SetReportedFailing(c.reportedOffline);
         readout->ShowStation(station.get());
         EXPECT_EQ(Frame().lbStation->text(), QStringLiteral("Radio <b>&One</b>"));
         EXPECT_EQ(Frame().lbStationAux->text(), QString::fromUtf8(c.aux)) << c.aux;
