@@ -112,6 +112,24 @@ constexpr TTextEntry Texts[] = {
      T("The first and last song of a recording are kept, marked \"(partial)\"."), false},
     {"TExtraOptions", "BrowseSortByName", T("List genres, countries and languages by name"),
      T("In Browse Stations; otherwise the values most stations have come first."), false},
+    {"TExtraOptions", "SongsHeardDays", T("Days to keep songs heard"),
+     T("Songs heard longer ago than this are removed; liked songs are kept."), false},
+    {"TExtraOptions", "SongsHeardMaxEntries", T("Most songs heard to keep"),
+     T("Beyond this many, the oldest songs heard that are not liked are removed."), false},
+    {"TExtraOptions", "SongSearchAddress", T("Web search for a song"),
+     T("The address \"Search the Web\" opens; %s stands for the artist and song."), false},
+    {"TExtraOptions", "AlarmSnoozeMinutes", T("Alarm snooze (minutes)"),
+     T("How long Snooze silences the alarm before it rings again."), false},
+    {"TExtraOptions", "DirectoryServers", T("Station directory servers"),
+     T("Addresses of the directory's servers, separated by commas; empty finds them itself."),
+     false},
+    {"TExtraOptions", "DirectoryLastServer", T("Directory server used last"),
+     T("The station directory's server that answered last; the player keeps this itself."),
+     false},
+    {"TExtraOptions", "DirectoryLastUpdate", T("Last update from the directory"),
+     T("When the catalogue was last updated from the station directory."), false},
+    {"TExtraOptions", "DirectoryAddNew", T("Add new stations when updating from the directory"),
+     T("Otherwise an update only refreshes the stations the catalogue already has."), false},
     // Audio library
     {"TBassOptions", "Plugins", T("Extra audio formats"),
      T("The format add-ons loaded at start-up."), false},
@@ -185,6 +203,20 @@ struct TNamed {
 
 constexpr TNamed WindowState[] = {
     {"TExtraOptions", "PreferencesPage"},
+    // the alarm's and the equalizer's own windows edit these
+    {"TExtraOptions", "AlarmEnabled"},
+    {"TExtraOptions", "AlarmTime"},
+    {"TExtraOptions", "AlarmDays"},
+    {"TExtraOptions", "AlarmStation"},
+    {"TExtraOptions", "AlarmVolume"},
+    {"TExtraOptions", "AlarmRampMinutes"},
+    {"TExtraOptions", "AlarmKeepAwake"},
+    {"TExtraOptions", "AlarmSetAt"},
+    {"TExtraOptions", "EqualizerEnabled"},
+    {"TExtraOptions", "EqualizerPerStation"},
+    {"TExtraOptions", "EqualizerSetting"},
+    {"TExtraOptions", "EqualizerPresets"},
+    {"TExtraOptions", "EqualizerStations"},
 };
 
 #undef T
