@@ -66,6 +66,16 @@ GstPadProbeReturn OnBuffer(GstPad*, GstPadProbeInfo*, gpointer user) {
 } // namespace
 
 GstElement* CreateEqualizerElement() {
+    // The plugin registers the type of its bands, without a lock, when its first element is
+    // made: connect workers building pipelines at the same moment would register it twice.
+    // The first element is made by one thread alone.
+    static std::once_flag bandTypeRegistered;
+    std::call_once(bandTypeRegistered, [] {
+        if (GstElement* first = gst_element_factory_make("equalizer-10bands", nullptr)) {
+            gst_object_ref_sink(first);
+            gst_object_unref(first);
+        }
+    });
     GstElement* element = gst_element_factory_make("equalizer-10bands", nullptr);
     if (element)
         g_object_set_data_full(G_OBJECT(element), "quorvanel-glide", new TGlide,
