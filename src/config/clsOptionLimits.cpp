@@ -56,20 +56,6 @@ constexpr TNamed AtNextStart[] = {
 
 constexpr TNamed ReadOnly[] = {
     {"TStateMemory", "LastVersion"},
-    // the alarm's and the equalizer's own windows edit these while they are in use
-    {"TExtraOptions", "AlarmEnabled"},
-    {"TExtraOptions", "AlarmTime"},
-    {"TExtraOptions", "AlarmDays"},
-    {"TExtraOptions", "AlarmStation"},
-    {"TExtraOptions", "AlarmVolume"},
-    {"TExtraOptions", "AlarmRampMinutes"},
-    {"TExtraOptions", "AlarmKeepAwake"},
-    {"TExtraOptions", "AlarmSetAt"},
-    {"TExtraOptions", "EqualizerEnabled"},
-    {"TExtraOptions", "EqualizerPerStation"},
-    {"TExtraOptions", "EqualizerSetting"},
-    {"TExtraOptions", "EqualizerPresets"},
-    {"TExtraOptions", "EqualizerStations"},
     {"TExtraOptions", "DirectoryLastServer"},
     {"TExtraOptions", "DirectoryLastUpdate"},
 };
