@@ -4,15 +4,13 @@
 // types a word into the window in instant mode and reports how many searches the burst of keys cost
 // and the longest time the window was busy. Usage: search_window [QuorvanelRadio.xml]
 
-#include "clsDatabaseGenerator.h"
+#include "benchCatalogue.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
-#include "clsXMLExchange.h"
 #include "frmSearch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -153,25 +151,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     try {
-        const QString xml =
-            argc > 1 ? QString::fromLocal8Bit(argv[1])
-                     : QStringLiteral(QUORVANEL_SOURCE_DIR "/distrib/QuorvanelRadio.xml");
-        if (!QFileInfo::exists(xml)) {
-            std::fprintf(stderr, "search_window: station list not found: %s\n", qPrintable(xml));
+        const QString xml = ShippedStationList(argc, argv, "search_window");
+        if (xml.isEmpty())
             return 2;
-        }
         QTemporaryDir dir;
         const QString dbFile = dir.filePath(QStringLiteral("QuorvanelRadio.sqlite"));
-        TDatabaseGenerator(dbFile).CreateNewDatabase(false);
-        QElapsedTimer importTimer;
-        importTimer.start();
-        TXmlDistributionDBImport importer;
-        importer.XMLFilename = xml;
-        importer.SqliteFilename = dbFile;
-        importer.Execute();
-        std::printf("catalogue: %d stations from %s, imported in %lld ms\n",
-                    importer.ImportedStationsCount(), qPrintable(xml),
-                    static_cast<long long>(importTimer.elapsed()));
+        ImportStationList(xml, dbFile);
 
         TRadioDB rdb;
         rdb.DBOpen(dbFile, true);

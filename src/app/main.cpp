@@ -3,6 +3,7 @@
 
 #include "clsConfig.h"
 #include "clsDesktopIntegration.h"
+#include "clsSongsHeard.h"
 #include "frmRadioMain.h"
 #include "frmRadioMainServices.h"
 #include "glbLaunchArguments.h"
@@ -50,9 +51,8 @@ int main(int argc, char* argv[]) {
     const QStringList locations =
         PlayableArguments(TRadioApplication::arguments().mid(1), QDir::currentPath());
     TSingleInstance instance;
-    if (instance.ActivatePreviousInstance(2000, locations))
+    if (instance.Start(2000, locations) == TSingleInstance::TStartResult::HandedOver)
         return 0;
-    instance.Listen();
     instance.HoldOpenRequests(); // until the window can play them
 
     // 2. The application and its main window.
@@ -66,8 +66,15 @@ int main(int argc, char* argv[]) {
                              &TRadioMainForm::BringToFront);
             QObject::connect(form.get(), &TRadioMainForm::Closed, &app, &QCoreApplication::quit);
             form->show();
-            const auto desktop =
-                InstallDesktopIntegration(form->Front(), *form, instance, locations);
+            TSongLiking liking;
+            if (TSongsHeard* songs = form->SongsHeard()) {
+                liking.Available = [songs] { return songs->CanLike(); };
+                liking.Like = [songs](Cardinal uid, const QString& station, const QString& title) {
+                    songs->LikeTitle(uid, station, title);
+                };
+            }
+            const auto desktop = InstallDesktopIntegration(form->Front(), *form, instance,
+                                                           locations, std::move(liking));
             result = TRadioApplication::exec();
         }
     }

@@ -28,6 +28,12 @@ constexpr TIntLimit IntLimits[] = {
     {"TVolumeOptions", "StartupVolume", 0, 100},
     {"TExtraOptions", "RecordingDiskReserveMB", 0, 1048576},
     {"TExtraOptions", "SleepTimerMinutes", 0, 90},
+    {"TExtraOptions", "SongsHeardDays", 1, 36500},
+    {"TExtraOptions", "SongsHeardMaxEntries", 100, 1000000},
+    {"TExtraOptions", "AlarmVolume", 1, 100},
+    {"TExtraOptions", "AlarmRampMinutes", 0, 10},
+    {"TExtraOptions", "AlarmSnoozeMinutes", 1, 60},
+    {"TExtraOptions", "AlarmStation", 0, 2147483647},
 };
 
 struct TNamed {
@@ -50,6 +56,8 @@ constexpr TNamed AtNextStart[] = {
 
 constexpr TNamed ReadOnly[] = {
     {"TStateMemory", "LastVersion"},
+    {"TExtraOptions", "DirectoryLastServer"},
+    {"TExtraOptions", "DirectoryLastUpdate"},
 };
 
 bool Matches(const TNamed& entry, const QObject* group, const QString& property) {

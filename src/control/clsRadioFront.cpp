@@ -1,6 +1,7 @@
 #include "clsRadioFront.h"
 
 #include "Format.h"
+#include "clsDirectoryClickCounter.h"
 #include "clsRadioDB.h"
 #include "clsRuntimeStats.h"
 #include "clsSessionHistory.h"
@@ -54,6 +55,7 @@ void TRadioFront::WirePlayerEvents() {
         Q_EMIT StationIconArrived(stream);
     };
     player.OnPlaybackStarted = [this](TRadioPlayer&, TStation& station) {
+        TDirectoryClickCounter::Instance().PlaybackStarted(station);
         PlayerPlaybackChanged(station, imPlaybackStarted);
         Q_EMIT PlaybackStarted(station);
     };
@@ -197,6 +199,7 @@ void TRadioFront::Play() {
 
 void TRadioFront::Stop() {
     FRadioPlayer->Stop();
+    Q_EMIT StopRequested();
 }
 
 bool TRadioFront::CanPlay() const {
@@ -261,6 +264,10 @@ void TRadioFront::CatalogueEdited() {
     PostSimpleMessage(imFavoritesChanged);
     PostSimpleMessage(imHistoryChanged);
     Q_EMIT CatalogueChanged(TCatalogueChange::Stations);
+}
+
+void TRadioFront::FavoritesEdited() {
+    PostSimpleMessage(imFavoritesChanged);
 }
 
 void TRadioFront::PostShowAbout() {

@@ -107,6 +107,9 @@ public:
     // An edit changed stations of the catalogue: CatalogueChanged(Stations) at once, the
     // favourites and the history after the caller returned.
     void CatalogueEdited();
+    // Stations were added to the favourites outside playing (the station directory):
+    // CatalogueChanged(Favorites) after the caller returned.
+    void FavoritesEdited();
     // Asks for the About box, after the caller returned.
     void PostShowAbout();
 
@@ -118,6 +121,8 @@ Q_SIGNALS:
     void StationChanged(Cardinal sessionNumber);
     // Play was asked for (the current session plays on or again).
     void PlayStarting();
+    // Stop was asked for and given to the player (the listener, the media keys, the sleep timer).
+    void StopRequested();
     // A station of the catalogue is about to be read for playing.
     void StationLoading();
     // A station is about to be handed to the player.

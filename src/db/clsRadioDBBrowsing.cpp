@@ -1,6 +1,12 @@
 #include "clsRadioDBBrowsing.h"
 
+#include "clsStation.h"
 #include "clsUIDList.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
 
 // ---------------------------------------------------------------------------------------------
 // TRadioDBCountsReader
@@ -72,55 +78,112 @@ void TRadioDBDistinctReader::Fill(TSQLiteStatement* statement, QStringList& list
 // ---------------------------------------------------------------------------------------------
 // TRadioDBFacetReader
 
+TRadioDBFacetReader::TRadioDBFacetReader(TSQLiteDatabase* db)
+    : TBaseDBReader(db, "TRadioDBFacetReader") {
+    // Read in the table's order and sorted here: ordering by name in the query walks the name
+    // index and looks up every row, several times slower on a large catalogue.
+    FStmtRows = PrepareStatement(
+        QStringLiteral("SELECT [suid], [name], [genre], [country], [language] FROM [stations] "
+                       "WHERE ( [status] = 0 );"));
+    FStmtMainRows =
+        PrepareStatement(QStringLiteral("SELECT [suid], %1 FROM [stations] WHERE ( [status] = 0 );")
+                             .arg(TStationDBReader::MainRowColumns()));
+}
+
+TRadioDBFacetReader::~TRadioDBFacetReader() = default;
+
+void TRadioDBFacetReader::Reload() {
+    FIndex.reset();
+}
+
 namespace {
 
-// Every facet narrows through a pair of parameters: a flag (0: no choice) and the value.
-const QString FacetCondition = QStringLiteral(
-    "( [status] = 0 ) AND ( ? = 0 OR [genre] = ? ) AND ( ? = 0 OR [country] = ? ) AND "
-    "( ? = 0 OR [language] = ? )");
+// The order of the name column's NOCASE collation: code points, with the ASCII capitals read
+// as small letters.
+int CompareNoCase(const QString& a, const QString& b) {
+    const auto unit = [](char16_t u) -> int {
+        if (u >= u'A' && u <= u'Z')
+            return u + (u'a' - u'A');
+        // UTF-16 units in code-point order: surrogates (above U+FFFF) after U+E000..U+FFFF.
+        if (u >= 0xD800 && u <= 0xDFFF)
+            return u + 0x2000;
+        if (u >= 0xE000)
+            return u - 0x800;
+        return u;
+    };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int d = unit(a[i].unicode()) - unit(b[i].unicode());
+        if (d != 0)
+            return d;
+    }
+    return int(a.size() - b.size());
+}
 
 } // namespace
 
-TRadioDBFacetReader::TRadioDBFacetReader(TSQLiteDatabase* db)
-    : TBaseDBReader(db, "TRadioDBFacetReader") {
-    static const char* const columns[BrowseFacetCount] = {"genre", "country", "language"};
-    for (int facet = 0; facet < BrowseFacetCount; ++facet) {
-        const QString column = QString::fromLatin1(columns[facet]);
-        FStmtValues[facet] = PrepareStatement(
-            QStringLiteral("SELECT COALESCE( [%1], '' ), COUNT (*) FROM [stations] WHERE %2 "
-                           "GROUP BY COALESCE( [%1], '' ) COLLATE NOCASE "
-                           "ORDER BY COALESCE( [%1], '' ) COLLATE NOCASE;")
-                .arg(column, FacetCondition));
+const TBrowseIndex& TRadioDBFacetReader::Index() {
+    if (!FIndex) {
+        struct TRow {
+            Cardinal UID;
+            QString Name;
+            QString Fields[BrowseFacetCount];
+        };
+        std::vector<TRow> rows;
+        ForEachRow(FStmtRows, [&](TSQLiteStatement* s) {
+            rows.push_back({s->ColumnCardinal(0),
+                            s->ColumnText(1),
+                            {s->ColumnText(2), s->ColumnText(3), s->ColumnText(4)}});
+        });
+        std::vector<std::size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+            const int c = CompareNoCase(rows[a].Name, rows[b].Name);
+            return c != 0 ? c < 0 : rows[a].UID < rows[b].UID;
+        });
+        auto index = std::make_unique<TBrowseIndex>();
+        for (std::size_t i : order) {
+            const TRow& row = rows[i];
+            index->Add(row.UID, row.Fields[0], row.Fields[1], row.Fields[2]);
+        }
+        index->Finish();
+        FIndex = std::move(index);
     }
-    FStmtStations = PrepareStatement(
-        QStringLiteral("SELECT [suid] FROM [stations] WHERE %1 ORDER BY [name], [suid];")
-            .arg(FacetCondition));
+    return *FIndex;
 }
 
-void TRadioDBFacetReader::BindFilter(TSQLiteStatement* statement, const TBrowseFilter& filter,
-                                     std::optional<TBrowseFacet> ignored) {
-    for (int facet = 0; facet < BrowseFacetCount; ++facet) {
-        const auto& value = filter.Values[facet];
-        const bool narrows = value.has_value() && (!ignored || int(*ignored) != facet);
-        statement->BindInteger(2 * facet + 1, narrows ? 1 : 0);
-        statement->BindText(2 * facet + 2, narrows ? *value : QString());
-    }
-}
-
-std::vector<TBrowseValueCount> TRadioDBFacetReader::Values(TBrowseFacet facet,
-                                                           const TBrowseFilter& filter) {
-    TSQLiteStatement* statement = FStmtValues[int(facet)];
-    std::vector<TBrowseValueCount> result;
-    TStatementResetter resetter(statement);
-    BindFilter(statement, filter, facet);
-    while (statement->Step())
-        result.push_back({statement->ColumnText(0), statement->ColumnInteger(1)});
-    return result;
+TBrowseFacetCounts TRadioDBFacetReader::Values(TBrowseFacet facet, const TBrowseFilter& filter,
+                                               TBrowseOrder order) {
+    return Index().Values(facet, filter, order);
 }
 
 void TRadioDBFacetReader::Stations(const TBrowseFilter& filter, TUIDList& list) {
-    TStatementResetter resetter(FStmtStations);
-    BindFilter(FStmtStations, filter, std::nullopt);
-    while (FStmtStations->Step())
-        list.Add(FStmtStations->ColumnCardinal(0));
+    Index().Stations(filter, list);
+}
+
+void TRadioDBFacetReader::StationList(const TBrowseFilter& filter, TStationDBReader& stations,
+                                      std::vector<std::unique_ptr<TStation>>& list, int scanFrom) {
+    TUIDList uids;
+    Stations(filter, uids);
+    if (uids.Count() < scanFrom) {
+        stations.StationListFromUIDs(uids, list);
+        return;
+    }
+    QHash<Cardinal, int> position;
+    position.reserve(uids.Count());
+    for (Cardinal uid : uids)
+        position.insert(uid, int(position.size()));
+    std::vector<std::unique_ptr<TStation>> placed(std::size_t(uids.Count()));
+    ForEachRow(FStmtMainRows, [&](TSQLiteStatement* s) {
+        const Cardinal uid = s->ColumnCardinal(0);
+        const auto at = position.constFind(uid);
+        if (at == position.constEnd())
+            return;
+        auto station = std::make_unique<TStation>(uid);
+        TStationDBReader::ReadMainRow(s, 1, *station);
+        placed[std::size_t(*at)] = std::move(station);
+    });
+    for (auto& station : placed)
+        if (station)
+            list.push_back(std::move(station));
 }

@@ -4,8 +4,10 @@
 // Hidden stations are counted and listed like visible ones (except by Hidden itself).
 // Threading: main thread only.
 
+#include "clsBrowseIndex.h"
 #include "clsRadioDBReader.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,47 +73,33 @@ private:
     TSQLiteStatement* FStmtDistinctCountriesFor;
 };
 
-class TUIDList;
-
-// The three facets a browser narrows the catalogue by.
-enum class TBrowseFacet { bfGenre, bfCountry, bfLanguage };
-constexpr int BrowseFacetCount = 3;
-
-// The chosen value of each facet; no value: the facet does not narrow.
-struct TBrowseFilter {
-    std::optional<QString> Values[BrowseFacetCount];
-    std::optional<QString>& operator[](TBrowseFacet facet) { return Values[int(facet)]; }
-    const std::optional<QString>& operator[](TBrowseFacet facet) const {
-        return Values[int(facet)];
-    }
-};
-
-// One value of a facet and how many stations have it.
-struct TBrowseValueCount {
-    QString Value;
-    Integer Count = 0;
-    bool operator==(const TBrowseValueCount&) const = default;
-};
-
-// Browsing the visible stations by genre, country and language: each facet's distinct values
-// with station counts, narrowed by the values chosen in the other facets, and the stations that
-// match all chosen values. Values compare without regard to ASCII case, like the columns.
-// Attached on demand.
+// Browsing the visible stations by their single genres, countries and languages: each facet's
+// values with station counts, narrowed by the values chosen in the other facets, and the
+// stations that carry every chosen value. The values are read into memory the first time they
+// are asked for and again after Reload (when the catalogue changed). Attached on demand.
 class TRadioDBFacetReader : public TBaseDBReader {
 public:
     explicit TRadioDBFacetReader(TSQLiteDatabase* db);
+    ~TRadioDBFacetReader() override;
 
+    // Reads the stations' values anew.
+    void Reload();
     // The values of `facet` among the stations that match the other facets' chosen values
-    // (the facet's own choice is ignored), sorted without regard to case; an empty value is
-    // listed like any other.
-    std::vector<TBrowseValueCount> Values(TBrowseFacet facet, const TBrowseFilter& filter);
-    // Appends the UIDs of the stations that match every chosen value, ordered by name.
+    // (the facet's own choice is ignored).
+    TBrowseFacetCounts Values(TBrowseFacet facet, const TBrowseFilter& filter,
+                              TBrowseOrder order = TBrowseOrder::boByName);
+    // Appends the UIDs of the stations that carry every chosen value, ordered by name.
     void Stations(const TBrowseFilter& filter, TUIDList& list);
+    // Appends those stations themselves (their main rows), ordered by name: one by one through
+    // `stations`, or, from `scanFrom` stations on, in one pass over the table, which is faster
+    // for many.
+    void StationList(const TBrowseFilter& filter, TStationDBReader& stations,
+                     std::vector<std::unique_ptr<TStation>>& list, int scanFrom = 800);
 
 private:
-    static void BindFilter(TSQLiteStatement* statement, const TBrowseFilter& filter,
-                           std::optional<TBrowseFacet> ignored);
+    const TBrowseIndex& Index();
 
-    TSQLiteStatement* FStmtValues[BrowseFacetCount];
-    TSQLiteStatement* FStmtStations;
+    TSQLiteStatement* FStmtRows;
+    TSQLiteStatement* FStmtMainRows;
+    std::unique_ptr<TBrowseIndex> FIndex;
 };

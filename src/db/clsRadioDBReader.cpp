@@ -1,4 +1,5 @@
 #include "clsRadioDBReader.h"
+#include "clsDirectoryCatalogue.h"
 
 #include "clsStation.h"
 #include "clsStationStub.h"
@@ -70,22 +71,26 @@ bool TStationDBReader::StationMain(TStation& station) {
     s->BindCardinal(1, station.UID());
     if (!s->Step())
         return false;
-    station.SetName(s->ColumnText(0));
-    station.SetWebsite(s->ColumnText(1));
-    station.SetTagline(s->ColumnText(2));
-    station.SetGenre(s->ColumnText(3));
-    station.SetRegion(s->ColumnText(4));
-    station.SetCountry(s->ColumnText(5));
-    station.SetLanguage(s->ColumnText(6));
-    station.SetNetwork(s->ColumnText(7));
-    station.SetCity(s->ColumnText(8));
-    station.SetArea(s->ColumnText(9));
-    // Any status above 0 is hidden, as the hidden-station count sees it.
-    station.SetStatus(s->ColumnInteger(10) > 0 ? ssHidden : ssNormal);
-    const Integer mode = s->ColumnInteger(11);
-    station.SetUserMode(mode >= umBuiltIn && mode <= umAdded ? TUserMode(mode) : umBuiltIn);
-    station.SetDateAdded(s->ColumnDouble(12));
+    ReadMainRow(s, 0, station);
     return true;
+}
+
+void TStationDBReader::ReadMainRow(TSQLiteStatement* s, int first, TStation& station) {
+    station.SetName(s->ColumnText(first));
+    station.SetWebsite(s->ColumnText(first + 1));
+    station.SetTagline(s->ColumnText(first + 2));
+    station.SetGenre(s->ColumnText(first + 3));
+    station.SetRegion(s->ColumnText(first + 4));
+    station.SetCountry(s->ColumnText(first + 5));
+    station.SetLanguage(s->ColumnText(first + 6));
+    station.SetNetwork(s->ColumnText(first + 7));
+    station.SetCity(s->ColumnText(first + 8));
+    station.SetArea(s->ColumnText(first + 9));
+    // Any status above 0 is hidden, as the hidden-station count sees it.
+    station.SetStatus(s->ColumnInteger(first + 10) > 0 ? ssHidden : ssNormal);
+    const Integer mode = s->ColumnInteger(first + 11);
+    station.SetUserMode(mode >= umBuiltIn && mode <= umAdded ? TUserMode(mode) : umBuiltIn);
+    station.SetDateAdded(s->ColumnDouble(first + 12));
 }
 
 bool TStationDBReader::StationComplete(Cardinal stationID, bool loadSources,
@@ -139,6 +144,7 @@ bool TStationDBReader::SourcesFor(TStation& station) {
         sources.DirectAdd(s->ColumnCardinal(0), s->ColumnText(1), s->ColumnInteger(2),
                           s->ColumnInteger(3));
     });
+    TDirectoryCatalogue::MarkReportedFailing(Database(), station.UID(), sources);
     return sources.Count() > 0;
 }
 

@@ -82,6 +82,15 @@ public:
     // Appends the main-row station of each UID of the list that has one, in list order.
     void StationListFromUIDs(const TUIDList& uidList, std::vector<std::unique_ptr<TStation>>& list);
 
+    // The columns of the main row, from "[name]" to "[dateadded]" in table order (as
+    // MainRowColumns names them), read from column `first` on into `station`.
+    static void ReadMainRow(TSQLiteStatement* statement, int first, TStation& station);
+    static QString MainRowColumns() {
+        return QStringLiteral("[name], [url], [tagline], [genre], [region], [country], "
+                              "[language], [network], [city], [area], [status], [usermode], "
+                              "[dateadded]");
+    }
+
 private:
     TSQLiteStatement* FStmtStationMain;
     TSQLiteStatement* FStmtStationUser;

@@ -1,6 +1,8 @@
 #include "clsDesktopIntegration.h"
 
+#include "clsAlarmService.h"
 #include "clsConfig.h"
+#include "clsEqualizerService.h"
 #include "clsExtraOptions.h"
 #include "clsLocationOpener.h"
 #include "clsMprisLink.h"
@@ -44,6 +46,8 @@ TDesktopIntegration::TDesktopIntegration(TRadioFront& front, TMainWindowPort& wi
                                               [this](const QString& uri) { FOpener->Open(uri); });
     FMpris->Register();
     FNotifier = std::make_unique<TTitleNotifier>(bus);
+    connect(FNotifier.get(), &TTitleNotifier::LikeRequested, this,
+            &TDesktopIntegration::LikeRequested);
 
     // station icons for the media controls: nothing is written when the configuration says so
     if (!config.ForceNoConfigWrite()) {
@@ -60,6 +64,9 @@ TDesktopIntegration::TDesktopIntegration(TRadioFront& front, TMainWindowPort& wi
     connect(&FSleepTimer, &TSleepTimer::Changed, this, &TDesktopIntegration::SleepTimerChanged);
     // a timer does not outlive the run that set it
     config.Options().Extras()->SetSleepTimerMinutes(0);
+    // the alarm and the equalizer come before the sleep timer, which ends the menus
+    FAlarm = std::make_unique<TAlarmService>(front, window, config, nullptr, bus);
+    FEqualizer = std::make_unique<TEqualizerService>(front, window, config);
     BuildSleepTimerMenu();
 
     connect(&front, &TRadioFront::StationIconArrived, this,
@@ -199,15 +206,26 @@ void TDesktopIntegration::StreamTitleArrived(const QString& title) {
     const TStation& station = *playing;
     const QString key = station.UID() != 0 ? QStringLiteral("uid:%1").arg(station.UID())
                                            : QStringLiteral("name:") + station.Name();
-    FNotifier->Show(key, station.Name(), title, FArtFile);
+    FNotifier->Show(key, station.Name(), title, FArtFile,
+                    FLiking.Available && FLiking.Like && FLiking.Available());
+}
+
+void TDesktopIntegration::LikeRequested(const QString& stationKey, const QString& stationName,
+                                        const QString& title) {
+    if (!FLiking.Like)
+        return;
+    const Cardinal uid =
+        stationKey.startsWith(QLatin1String("uid:")) ? stationKey.mid(4).toUInt() : 0;
+    GuardedCall([&] { FLiking.Like(uid, stationName, title); });
 }
 
 // ---- Program entry -------------------------------------------------------------------------
 
 std::unique_ptr<TDesktopIntegration>
 InstallDesktopIntegration(TRadioFront& front, TMainWindowPort& window, TSingleInstance& instance,
-                          const QStringList& startupLocations) {
+                          const QStringList& startupLocations, TSongLiking liking) {
     auto integration = std::make_unique<TDesktopIntegration>(front, window, RadioConfig());
+    integration->SetSongLiking(std::move(liking));
     if (!startupLocations.isEmpty()) {
         TDesktopIntegration* target = integration.get();
         // once the window is up, after a last station the start-up may have begun

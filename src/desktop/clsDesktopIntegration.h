@@ -13,11 +13,14 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
 class QActionGroup;
 class QMenu;
+class TAlarmService;
+class TEqualizerService;
 class TLocationOpener;
 class TMainWindowPort;
 class TMprisLink;
@@ -26,6 +29,14 @@ class TRadioConfig;
 class TRadioFront;
 class TSingleInstance;
 class TTitleNotifier;
+
+// Liking the song a title notification shows (the songs heard); without it the notification
+// offers no "Like This Song".
+struct TSongLiking {
+    // Songs can be kept now.
+    std::function<bool()> Available;
+    std::function<void(Cardinal stationUID, const QString& stationName, const QString& title)> Like;
+};
 
 class TDesktopIntegration : public QObject {
     Q_OBJECT
@@ -40,8 +51,12 @@ public:
     bool OpenLocations(const QStringList& locations);
     // "open" requests of later starts play here, those held by `instance` first.
     void Listen(TSingleInstance& instance);
+    // The notifications offer "Like This Song" through `liking`.
+    void SetSongLiking(TSongLiking liking) { FLiking = std::move(liking); }
 
     TMprisService& Mpris() const { return *FMpris; }
+    TAlarmService& Alarm() const { return *FAlarm; }
+    TEqualizerService& Equalizer() const { return *FEqualizer; }
     TSleepTimer& SleepTimer() { return FSleepTimer; }
     QMenu* SleepTimerMenu() const { return FSleepMenu; }
     // The choice items of the submenu ("Off", "15 minutes", ...) and "Time Left".
@@ -61,6 +76,7 @@ private:
     void StationIconArrived(const QByteArray& data);
     void StreamTitleArrived(const QString& title);
     void FollowSession();
+    void LikeRequested(const QString& stationKey, const QString& stationName, const QString& title);
 
     TRadioFront& FFront;
     TMainWindowPort& FWindow;
@@ -73,6 +89,9 @@ private:
     QMenu* FSleepMenu = nullptr;
     QActionGroup* FSleepChoices = nullptr;
     QAction* FTimeLeft = nullptr;
+    std::unique_ptr<TAlarmService> FAlarm;
+    std::unique_ptr<TEqualizerService> FEqualizer;
+    TSongLiking FLiking;
     QString FArtFolder;
     QString FArtFile;
     Cardinal FArtSession = 0; // the session number the icon file belongs to
@@ -80,7 +99,6 @@ private:
 
 // The program entry's one call: the integration for the started window, listening to later
 // starts, and what the command line asked to play.
-std::unique_ptr<TDesktopIntegration> InstallDesktopIntegration(TRadioFront& front,
-                                                               TMainWindowPort& window,
-                                                               TSingleInstance& instance,
-                                                               const QStringList& startupLocations);
+std::unique_ptr<TDesktopIntegration>
+InstallDesktopIntegration(TRadioFront& front, TMainWindowPort& window, TSingleInstance& instance,
+                          const QStringList& startupLocations, TSongLiking liking = {});

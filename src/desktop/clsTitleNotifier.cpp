@@ -13,6 +13,7 @@ namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
+const QString LikeAction = QStringLiteral("like");
 constexpr int ExpireDefault = -1;
 
 } // namespace
@@ -21,6 +22,8 @@ TTitleNotifier::TTitleNotifier(QDBusConnection bus, QObject* parent)
     : QObject(parent), FBus(std::move(bus)) {
     if (!FBus.isConnected())
         return;
+    FBus.connect(Service, Path, Service, QStringLiteral("ActionInvoked"), this,
+                 SLOT(ActionInvoked(uint, QString)));
     // titles wait until it is known whether the body is markup (and so needs escaping)
     FWaiting = true;
     const QDBusMessage call =
@@ -30,16 +33,17 @@ TTitleNotifier::TTitleNotifier(QDBusConnection bus, QObject* parent)
         w->deleteLater();
         const QDBusPendingReply<QStringList> reply = *w;
         FMarkup = !reply.isError() && reply.value().contains(QStringLiteral("body-markup"));
+        FActions = !reply.isError() && reply.value().contains(QStringLiteral("actions"));
         FWaiting = false;
         SendNext();
     });
 }
 
 void TTitleNotifier::Show(const QString& stationKey, const QString& stationName,
-                          const QString& title, const QString& iconPath) {
+                          const QString& title, const QString& iconPath, bool offerLike) {
     if (title.isEmpty() || !FBus.isConnected())
         return;
-    TRequest request{stationKey, stationName, title, iconPath};
+    TRequest request{stationKey, stationName, title, iconPath, offerLike};
     if (FWaiting) {
         // the bubble's id is not known yet: the newest title follows once it is
         FNext = std::move(request);
@@ -60,18 +64,23 @@ void TTitleNotifier::Send(const TRequest& request) {
         icon = QUrl::fromLocalFile(request.IconPath).toString();
         hints.insert(QStringLiteral("image-path"), icon);
     }
+    QStringList actions;
+    if (FActions && request.OfferLike)
+        actions << LikeAction << tr("Like This Song");
     // a service that reads markup gets the title as text
     call << AppTitle() << replaces << icon << request.StationName
-         << (FMarkup ? request.Title.toHtmlEscaped() : request.Title) << QStringList() << hints
+         << (FMarkup ? request.Title.toHtmlEscaped() : request.Title) << actions << hints
          << ExpireDefault;
     FWaiting = true;
     auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, key = request.StationKey](QDBusPendingCallWatcher* w) {
+            [this, request](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
                 const QDBusPendingReply<uint> reply = *w;
-                if (!reply.isError() && reply.value() != 0)
-                    FBubbleIds.insert(key, reply.value());
+                if (!reply.isError() && reply.value() != 0) {
+                    FBubbleIds.insert(request.StationKey, reply.value());
+                    FShown.insert(reply.value(), request);
+                }
                 FWaiting = false;
                 SendNext();
             });
@@ -82,4 +91,11 @@ void TTitleNotifier::SendNext() {
         return;
     const TRequest next = *std::exchange(FNext, std::nullopt);
     Send(next);
+}
+
+void TTitleNotifier::ActionInvoked(uint id, const QString& actionKey) {
+    const auto shown = FShown.constFind(id);
+    if (actionKey != LikeAction || shown == FShown.constEnd() || !shown->OfferLike)
+        return;
+    Q_EMIT LikeRequested(shown->StationKey, shown->StationName, shown->Title);
 }

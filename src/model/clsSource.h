@@ -29,6 +29,10 @@ public:
     void SetBitrate(Integer value) { FBitrate = value; }
     Integer ErrorCount() const { return FErrorCount; }
     void SetErrorCount(Integer value) { FErrorCount = value; }
+    // The station directory reported this address as failing at its last check; such sources
+    // are tried after the others. Not stored with the source.
+    bool ReportedFailing() const { return FReportedFailing; }
+    void SetReportedFailing(bool value) { FReportedFailing = value; }
 
     // Detected from the location on first read and cached until the location changes.
     TPlaylistFormat PlaylistFormat() const;
@@ -45,6 +49,7 @@ private:
     Integer FBitrate = 0;
     Cardinal FUID = 0;
     Integer FErrorCount = 0;
+    bool FReportedFailing = false;
     mutable bool FPlaylistFormatKnown = false;
     mutable TPlaylistFormat FPlaylistFormat = plNone;
 };

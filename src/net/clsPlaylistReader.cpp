@@ -49,6 +49,7 @@ void TPlaylistReader::ClearEntry() {
 
 void TListBasedPlaylistReader::ReadPlaylist() {
     FResultList.clear();
+    FSkippedCount = 0;
     FCurListIndex = -1;
     // UTF-8 or UTF-16 by byte-order mark; otherwise UTF-8 when valid, else Windows-1252.
     ParseLines(SplitPlaylistLines(DecodeText(FData).Text));
@@ -72,6 +73,30 @@ void TListBasedPlaylistReader::AddItem(const QString& aLocation, const QString& 
     FResultList.emplace_back(aLocation, aTitle, aBitrate);
 }
 
+bool TListBasedPlaylistReader::AcceptLocation(const QString& location, bool strayText) {
+    if (IsStreamUrl(location))
+        return true;
+    if (location.isEmpty())
+        return false;
+    if (strayText) {
+        // "scheme:" at the start: a letter, then letters, digits, "+", "-" or "."
+        qsizetype i = 0;
+        if (!location[0].isLetter() || location[0].unicode() > 127)
+            return false;
+        while (++i < location.size()) {
+            const QChar c = location[i];
+            if (c == u':')
+                break;
+            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == u'+' || c == u'-' || c == u'.'))
+                return false;
+        }
+        if (i >= location.size())
+            return false;
+    }
+    ++FSkippedCount;
+    return false;
+}
+
 // ---- M3U ------------------------------------------------------------------------------------
 
 void TM3UPlaylistReader::ParseLines(const QStringList& lines) {
@@ -91,7 +116,7 @@ void TM3UPlaylistReader::ParseLines(const QStringList& lines) {
             }
             continue;
         }
-        if (line[0] != u'\\' && IsStreamUrl(line)) {
+        if (AcceptLocation(line) && line[0] != u'\\') {
             AddItem(line, pendingTitle, 0);
             pendingTitle.clear();
         }
@@ -142,7 +167,7 @@ void TPlsPlaylistReader::ParseLines(const QStringList& lines) {
                 TrimBlanks(ini.ReadString(section, QStringLiteral("File") + num, QString()));
             const QString title =
                 TrimBlanks(ini.ReadString(section, QStringLiteral("Title") + num, QString()));
-            if (IsStreamUrl(file))
+            if (AcceptLocation(file))
                 AddItem(file, title, 0);
         }
         return;
@@ -155,7 +180,7 @@ void TPlsPlaylistReader::ParseLines(const QStringList& lines) {
         QString line = TrimBlanks(raw);
         if (StartsTextCI(line, file1))
             line = TrimBlanks(line.mid(file1.size()));
-        if (IsStreamUrl(line)) {
+        if (AcceptLocation(line, true)) {
             AddItem(line, QString(), 0);
             return;
         }
@@ -169,7 +194,7 @@ void TWsxPlaylistReader::ParseLines(const QStringList& lines) {
     const TMemIniFile ini(lines);
     for (const QString& key : ini.ReadSection(section)) {
         const QString value = ini.ReadString(section, key, QString());
-        if (IsStreamUrl(value))
+        if (AcceptLocation(value))
             AddItem(value, QString(), 0);
     }
 }
@@ -185,8 +210,8 @@ bool NameIs(const char* name, const char* expected) {
 // Visits the elements below the document element in document order, but climbs back only one
 // level: after an element nested two or more levels deep, the walk ends where its parent has
 // no next sibling.
-template <class AddFn>
-void ParseXmlTree(const pugi::xml_node& root, AddFn add) {
+template <class AcceptFn, class AddFn>
+void ParseXmlTree(const pugi::xml_node& root, AcceptFn accept, AddFn add) {
     auto firstChildElement = [](const pugi::xml_node& n) {
         pugi::xml_node c = n.first_child();
         while (c && c.type() != pugi::node_element)
@@ -206,7 +231,7 @@ void ParseXmlTree(const pugi::xml_node& root, AddFn add) {
                 if (!NameIs(attr.name(), "href"))
                     continue;
                 const QString value = TrimBlanks(QString::fromUtf8(attr.value()));
-                if (IsStreamUrl(value))
+                if (accept(value))
                     add(value);
             }
         }
@@ -236,7 +261,9 @@ void TAsxPlaylistReader::ParseLines(const QStringList& lines) {
     if (!NameIs(root.name(), "asx"))
         return;
     if (parsed)
-        ParseXmlTree(root, [this](const QString& href) { AddItem(href, QString(), 0); });
+        ParseXmlTree(
+            root, [this](const QString& href) { return AcceptLocation(href); },
+            [this](const QString& href) { AddItem(href, QString(), 0); });
     else
         ParseRefText(text);
 }
@@ -260,7 +287,7 @@ void TAsxPlaylistReader::ParseRefText(const QString& text) {
         if (close < 0)
             continue;
         const QString value = TrimBlanks(text.mid(pos, close - pos));
-        if (IsStreamUrl(value)) {
+        if (AcceptLocation(value)) {
             AddItem(value, QString(), 0);
             pos = close + 1;
         }
@@ -272,14 +299,14 @@ void TAsxPlaylistReader::ParseRefLines(const QStringList& lines) {
         const QString line = TrimBlanks(raw);
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
-        if (IsStreamUrl(line)) {
+        if (AcceptLocation(line, true)) {
             AddItem(line, QString(), 0);
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
         if (eq >= 2 && eq <= 8) {
             const QString value = TrimLeftText(line.mid(eq + 1));
-            if (IsStreamUrl(value))
+            if (AcceptLocation(value, true))
                 AddItem(value, QString(), 0);
         }
     }

@@ -68,14 +68,21 @@ public:
     bool Next() override;
     // All entries found (for callers that want them at once).
     const std::vector<TPlayListItem>& Items() const { return FResultList; }
+    // Entries left out because their address is no stream address (local files, other schemes).
+    int SkippedCount() const { return FSkippedCount; }
 
 protected:
     void ReadPlaylist() override;
     virtual void ParseLines(const QStringList& lines) = 0;
     void AddItem(const QString& aLocation, const QString& aTitle, int aBitrate);
+    // Whether `location` is a stream address; one that is not counts as skipped when it is an
+    // entry's address, or, for `strayText` (a line that may be anything), when it looks like an
+    // address with a scheme.
+    bool AcceptLocation(const QString& location, bool strayText = false);
 
 private:
     std::vector<TPlayListItem> FResultList;
+    int FSkippedCount = 0;
     qsizetype FCurListIndex = -1;
 };
 

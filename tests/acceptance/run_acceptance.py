@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Acceptance run: drives the real player from outside, the way a listener and the desktop do
 (keys with xdotool, captions, media controls with playerctl, sound at the null sink with parec,
-files on disk), with real servers around it. Every step names itself when it fails and prints
+what a screen reader hears over AT-SPI, files on disk), with real servers around it. Every step names itself when it fails and prints
 the player's log file. Pictures of each step go to build/acceptance/.
 
 usage: run_acceptance.py --program build/src/app/quorvanel-radio --tone build/testdata/tone.mp3
@@ -11,6 +11,7 @@ usage: run_acceptance.py --program build/src/app/quorvanel-radio --tone build/te
 import argparse
 import configparser
 import glob
+import json
 import os
 import re
 import signal
@@ -28,6 +29,8 @@ APP = "Quorvanel Radio"
 MAIN_TITLE = r"^Quorvanel Radio \["
 # Start-up done: "Idle" while no station is loaded (the first start), "Ready" with the last one.
 READY = r"^Quorvanel Radio \[(Idle|Ready)\]$"
+# The main window's menu titles (as screen readers hear them: without the accelerator marks).
+MENUS = ["Radio", "Controls", "Favorites", "History", "Help"]
 BUS_NAME = "org.mpris.MediaPlayer2.quorvanel_radio"
 PLAYER = "quorvanel_radio"
 
@@ -145,6 +148,33 @@ class Run:
     def type_text(self, text):
         self.world.run(["xdotool", "type", "--delay", "5", text])
 
+    def hear(self, name, expected, timeout=30):
+        """Reads the player's windows over AT-SPI as a screen reader does until each text of
+        `expected` (texts the screenshot shows) is the name or text of a showing object, or
+        part of one; the reading goes beside the pictures."""
+        reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_reading.py")
+        path = os.path.join(self.out, f"step{self.step_number}-{name}.json")
+        state = {"missing": list(expected), "problem": ""}
+
+        def everything_heard():
+            result = subprocess.run(["/usr/bin/python3", reader, "quorvanel-radio"],
+                                    env=self.world.env, capture_output=True, text=True,
+                                    timeout=60)
+            if result.returncode != 0:
+                state["problem"] = result.stderr.strip()[-500:]
+                return False
+            entries = json.loads(result.stdout)
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(entries, f, ensure_ascii=False, indent=1)
+            heard = [e["name"] for e in entries] + [e["text"] for e in entries]
+            state["missing"] = [t for t in expected if not any(t in h for h in heard)]
+            state["problem"] = ""
+            return not state["missing"]
+
+        wait_until(everything_heard, timeout,
+                   lambda: f"a screen reader to hear {state['missing']} ({name}; reading in "
+                           f"{path}) {state['problem']}", interval=1)
+
     def shoot(self, name):
         path = os.path.join(self.out, f"step{self.step_number}-{name}.png")
         subprocess.run(["import", "-window", "root", path], env=self.world.env,
@@ -249,6 +279,8 @@ class Run:
             if not self.query("SELECT suid FROM stations WHERE name = ?", name):
                 raise StepFailure(f"the shipped station \"{name}\" is not in the catalogue")
         self.shoot("ready")
+        self.hear("reading-idle", MENUS + ["Play", "(no station)", "Welcome to Quorvanel Radio!",
+                                           "Idle", "00:00:00"])
         self.quit_with_exit_command()
         for pattern in ("quorvanel-radio-config.ini", "quorvanel-radio-formstate.ini"):
             if not self.one_file(pattern):
@@ -273,6 +305,8 @@ class Run:
         self.play_from_search(STATION_ONE)
         self.wait_sound(STATION_ONE)
         self.shoot("playing")
+        self.hear("reading-playing", MENUS + ["Stop", STATION_ONE, "test :: Loopback",
+                                              "Alpha Song One", "Playing", "00:"])
         if self.mpris:
             wait_until(lambda: self.playerctl("metadata", "title") == "Alpha Song One", 15,
                        lambda: "playerctl to give the stream title \"Alpha Song One\" "
@@ -310,8 +344,9 @@ class Run:
         wait_until(lambda: len(self.program_windows()) > shown, 5, "the Favorites menu to open")
         self.shoot("favorites-menu")
         # The menu opens on its first command ("Favorites..."); the station entries follow the
-        # two commands ("Favorites..." and "Favorite Station") and the separator.
-        self.world.run(["xdotool", "key", "Down", "Down", "Return"])
+        # three commands ("Favorites...", "Favorite Station", "Export Favorites...") and the
+        # separator.
+        self.world.run(["xdotool", "key", "Down", "Down", "Down", "Return"])
         self.wait_caption(rf"\[Playing: {STATION_ONE}\]")
         self.wait_sound(STATION_ONE)
 
@@ -384,6 +419,8 @@ class Run:
             self.world.start_display(self.args.displays)
             self.world.start_pulse()
             self.world.start_bus()
+            # Screen readers: the player speaks AT-SPI on this bus whether or not one runs.
+            self.world.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
             self.icecast = Icecast(self.world)
             self.icecast.start()
             self.icecast.add_mount("/alpha.mp3", self.args.tone, "Alpha Song One")

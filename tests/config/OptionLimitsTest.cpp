@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(OptionLimitsTest, EveryIntegerSettingHasARangeItsSetterKeeps) {
@@ -29,8 +31,12 @@ TEST(OptionLimitsTest, EveryIntegerSettingHasARangeItsSetterKeeps) {
                 EXPECT_EQ(GetOrdProp(group, prop), v);
             }
             // Just outside the range the setter does not keep the value where it limits.
-            for (int outside : {range->Min - 1, range->Max + 1}) {
-                SetOrdProp(group, prop, outside);
+            // (a range that reaches an end of int has no value outside it on that side)
+            for (qint64 outside : {qint64(range->Min) - 1, qint64(range->Max) + 1}) {
+                if (outside < std::numeric_limits<int>::min() ||
+                    outside > std::numeric_limits<int>::max())
+                    continue;
+                SetOrdProp(group, prop, int(outside));
                 const auto kept = GetOrdProp(group, prop);
                 if (kept != outside) {
                     EXPECT_TRUE(kept >= range->Min && kept <= range->Max) << outside;
@@ -55,6 +61,8 @@ TEST(OptionLimitsTest, NamedSettings) {
         {options.Display(), "VUMeterRefreshIntervalMS", false, false},
         {options.StateMemory(), "LastVersion", false, true},
         {options.Network(), "UserAgent", false, false},
+        {options.Extras(), "DirectoryServers", false, false},
+        {options.Extras(), "DirectoryLastServer", false, true},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.property);

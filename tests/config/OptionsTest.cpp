@@ -105,6 +105,23 @@ void ChangeEverything(TRadioOptions& o) {
     o.Extras()->SetRecordingFolder(QStringLiteral("/music/radio"));
     o.Extras()->SetRecordingDiskReserveMB(64);
     o.Extras()->SetRecordingKeepPartial(false);
+    o.Extras()->SetAlarmEnabled(true);
+    o.Extras()->SetAlarmTime(QStringLiteral("06:45"));
+    o.Extras()->SetAlarmDays(QStringLiteral("6,7"));
+    o.Extras()->SetAlarmStation(1234);
+    o.Extras()->SetAlarmVolume(70);
+    o.Extras()->SetAlarmRampMinutes(5);
+    o.Extras()->SetAlarmSnoozeMinutes(10);
+    o.Extras()->SetAlarmKeepAwake(true);
+    o.Extras()->SetAlarmSetAt(QStringLiteral("2026-12-01T22:00:00"));
+    o.Extras()->SetEqualizerEnabled(true);
+    o.Extras()->SetEqualizerPerStation(true);
+    o.Extras()->SetEqualizerSetting(QStringLiteral("-3;6,5,4,2,0,0,0,0,0,0"));
+    o.Extras()->SetEqualizerPresets(QStringLiteral("Mine%20%7C=0;1,1,1,1,1,1,1,1,1,1"));
+    o.Extras()->SetEqualizerStations(
+        QStringLiteral("7=1;0,0,0,0,0,0,0,0,0,0|9=0;2,2,2,2,2,2,2,2,2,2"));
+    o.Extras()->SetBrowseSortByName(true);
+    o.Extras()->SetPreferencesPage(QStringLiteral("Network"));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Counts and distinct values for a catalogue browser.
 
 #include "DbTestSupport.h"
+#include "clsBrowseIndex.h"
+#include "clsRadioDBBrowsing.h"
+#include "clsUIDList.h"
 
 using namespace dbtest;
 
@@ -86,7 +89,31 @@ TEST_F(BrowsingTest, DistinctValuesIgnoreLetterCase) {
 
 } // namespace
 
-// ---- Facets: genre, country and language narrowing one another ------------------------------
+// ---- Facets: single genres, countries and languages narrowing one another -------------------
+
+TEST(BrowseValuesTest, SplitAndCompareForm) {
+    const struct {
+        const char* text;
+        QStringList values;
+    } splits[] = {
+        {"Rock", {"Rock"}},
+        {" pop ,Top  40,, jazz ", {"pop", "Top 40", "jazz"}},
+        {" , ", {}},
+        {"", {}},
+    };
+    for (const auto& c : splits)
+        EXPECT_EQ(SplitBrowseValues(QString::fromUtf8(c.text)), c.values) << c.text;
+    const struct {
+        const char* value;
+        const char* key;
+    } keys[] = {
+        {"  Top   40 ", "top 40"}, {"Música", "musica"}, {"MÚSICA", "musica"},
+        {"Zürich", "zurich"},      {"Ｊａｚｚ", "jazz"}, // full-width letters
+        {"Ελληνικά", "ελληνικα"},
+    };
+    for (const auto& c : keys)
+        EXPECT_EQ(BrowseValueKey(QString::fromUtf8(c.value)), QString::fromUtf8(c.key)) << c.value;
+}
 
 namespace {
 
@@ -101,12 +128,14 @@ protected:
             const char* language;
             bool hidden;
         } rows[] = {
-            {"Alpha", "Rock", "Norway", "Norwegian", false},
+            {"Alpha", "Rock, Pop", "Norway", "Norwegian, English", false},
             {"Bravo", "rock", "Sweden", "Swedish", false},
-            {"Charlie", "Jazz", "Norway", "English", false},
+            {"Charlie", "Jazz ,  rock", "Norway", "English", false},
             {"Delta", "", "norway", "Norwegian", false},
-            {"Echo", "Rock", "Norway", "Norwegian", true}, // hidden: never browsed
-            {"Foxtrot", "Jazz", "Sweden", "English", false},
+            {"Echo", "Rock, Polka", "Norway", "Norwegian", true}, // hidden: never browsed
+            {"Foxtrot", "Jazz, jazz", "Sweden", "English", false},
+            {"Golf", "Música Latina", "Spain", "Spanish", false},
+            {"Hotel", "musica latina, Pop", "Spain", "Spanish", false},
         };
         rdb.StartTransaction();
         Cardinal uid = 0;
@@ -114,9 +143,9 @@ protected:
             ++uid;
             auto s = MakeStation(uid, QString::fromLatin1(r.name),
                                  {QStringLiteral("http://f/%1").arg(uid)}, uid);
-            s->SetGenre(QString::fromLatin1(r.genre));
-            s->SetCountry(QString::fromLatin1(r.country));
-            s->SetLanguage(QString::fromLatin1(r.language));
+            s->SetGenre(QString::fromUtf8(r.genre));
+            s->SetCountry(QString::fromUtf8(r.country));
+            s->SetLanguage(QString::fromUtf8(r.language));
             s->SetStatus(r.hidden ? ssHidden : ssNormal);
             Store(*s);
         }
@@ -126,65 +155,102 @@ protected:
     void TearDown() override {
         EXPECT_EQ(Scalar(Conn(), QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
     }
-    // "value:count" texts, letter case of the value ignored.
-    QStringList Facet(TBrowseFacet facet, const TBrowseFilter& filter) {
+    // "stations matching the other facets | value:count ..." (the empty value as ":count").
+    QString Facet(TBrowseFacet facet, const TBrowseFilter& filter,
+                  TBrowseOrder order = TBrowseOrder::boByName) {
+        const TBrowseFacetCounts counts = reader->Values(facet, filter, order);
         QStringList out;
-        for (const auto& v : reader->Values(facet, filter))
-            out << QStringLiteral("%1:%2").arg(v.Value.toLower()).arg(v.Count);
-        return out;
+        for (const auto& v : counts.Values)
+            out << QStringLiteral("%1:%2").arg(v.Value).arg(v.Count);
+        return QStringLiteral("%1 | %2").arg(counts.Stations).arg(out.join(QLatin1Char(' ')));
+    }
+    std::vector<Cardinal> Stations(const TBrowseFilter& filter) {
+        TUIDList list;
+        reader->Stations(filter, list);
+        return {list.begin(), list.end()};
+    }
+    static TBrowseFilter Filter(const char* g, const char* c, const char* l) {
+        TBrowseFilter f;
+        for (auto [facet, value] :
+             {std::pair{TBrowseFacet::bfGenre, g}, std::pair{TBrowseFacet::bfCountry, c},
+              std::pair{TBrowseFacet::bfLanguage, l}})
+            if (value)
+                f[facet] = QString::fromUtf8(value);
+        return f;
     }
     TRadioDBFacetReader* reader = nullptr;
 };
 
-TEST_F(FacetTest, ValueCountsNarrowedByTheOtherFacets) {
+TEST_F(FacetTest, SingleValuesCountedAndNarrowedByTheOtherFacets) {
     using F = TBrowseFacet;
-    auto filter = [](const char* g, const char* c, const char* l) {
-        TBrowseFilter f;
-        if (g)
-            f[F::bfGenre] = QString::fromLatin1(g);
-        if (c)
-            f[F::bfCountry] = QString::fromLatin1(c);
-        if (l)
-            f[F::bfLanguage] = QString::fromLatin1(l);
-        return f;
-    };
+    using O = TBrowseOrder;
     const struct {
         TBrowseFilter filter;
         TBrowseFacet facet;
-        QStringList expected;
+        TBrowseOrder order;
+        const char* expected;
     } cases[] = {
-        // Nothing chosen: every visible station; "Rock" and "rock" are one value; the empty
-        // genre is a value of its own.
-        {{}, F::bfGenre, {":1", "jazz:2", "rock:2"}},
-        {{}, F::bfCountry, {"norway:3", "sweden:2"}},
-        {{}, F::bfLanguage, {"english:2", "norwegian:2", "swedish:1"}},
-        // A country narrows the genres and languages, not the countries themselves.
-        {filter(nullptr, "NORWAY", nullptr), F::bfGenre, {":1", "jazz:1", "rock:1"}},
-        {filter(nullptr, "Norway", nullptr), F::bfCountry, {"norway:3", "sweden:2"}},
-        {filter(nullptr, "Norway", nullptr), F::bfLanguage, {"english:1", "norwegian:2"}},
+        // Each value once per station, whatever its spelling, shown as most stations spell it
+        // (a tie: the spelling that sorts first); the empty value last.
+        {{}, F::bfGenre, O::boByName, "7 | Jazz:2 Música Latina:2 Pop:2 rock:3 :1"},
+        {{}, F::bfGenre, O::boByCount, "7 | rock:3 Jazz:2 Música Latina:2 Pop:2 :1"},
+        {{}, F::bfCountry, O::boByCount, "7 | Norway:3 Spain:2 Sweden:2"},
+        {{}, F::bfLanguage, O::boByCount, "7 | English:3 Norwegian:2 Spanish:2 Swedish:1"},
+        // A choice matches its value among others, in any case and without accents.
+        {Filter("ROCK", nullptr, nullptr), F::bfCountry, O::boByName, "3 | Norway:2 Sweden:1"},
+        {Filter("musica latina", nullptr, nullptr), F::bfLanguage, O::boByName, "2 | Spanish:2"},
+        // The facet's own choice does not narrow it.
+        {Filter("Pop", nullptr, nullptr), F::bfGenre, O::boByCount,
+         "7 | rock:3 Jazz:2 Música Latina:2 Pop:2 :1"},
         // Two choices narrow the third facet together.
-        {filter("Jazz", "Sweden", nullptr), F::bfLanguage, {"english:1"}},
-        {filter("rock", nullptr, "Swedish"), F::bfCountry, {"sweden:1"}},
-        // The empty genre can be chosen like any other value.
-        {filter("", nullptr, nullptr), F::bfCountry, {"norway:1"}},
+        {Filter(nullptr, "norway", "english"), F::bfGenre, O::boByCount, "2 | rock:2 Jazz:1 Pop:1"},
+        // The empty value can be chosen like any other.
+        {Filter("", nullptr, nullptr), F::bfCountry, O::boByName, "1 | Norway:1"},
         // A value no station has leaves nothing.
-        {filter("Polka", nullptr, nullptr), F::bfLanguage, {}},
+        {Filter("Polka", nullptr, nullptr), F::bfLanguage, O::boByName, "0 | "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Facet(c.facet, c.filter), c.expected) << "facet " << int(c.facet);
+        EXPECT_EQ(Facet(c.facet, c.filter, c.order), QString::fromUtf8(c.expected))
+            << "facet " << int(c.facet);
 }
 
-TEST_F(FacetTest, StationsMatchEveryChoiceByName) {
-    TBrowseFilter filter;
-    TUIDList all;
-    reader->Stations(filter, all);
-    EXPECT_EQ(std::vector<Cardinal>(all.begin(), all.end()),
-              (std::vector<Cardinal>{1, 2, 3, 4, 6})); // by name, the hidden one left out
-    filter[TBrowseFacet::bfCountry] = QStringLiteral("norway");
-    filter[TBrowseFacet::bfLanguage] = QStringLiteral("Norwegian");
-    TUIDList some;
-    reader->Stations(filter, some);
-    EXPECT_EQ(std::vector<Cardinal>(some.begin(), some.end()), (std::vector<Cardinal>{1, 4}));
+TEST_F(FacetTest, StationsCarryEveryChoiceByName) {
+    EXPECT_EQ(Stations({}), (std::vector<Cardinal>{1, 2, 3, 4, 6, 7, 8})); // not the hidden one
+    EXPECT_EQ(Stations(Filter("rock", nullptr, nullptr)), (std::vector<Cardinal>{1, 2, 3}));
+    EXPECT_EQ(Stations(Filter("pop", "SPAIN", nullptr)), (std::vector<Cardinal>{8}));
+    EXPECT_EQ(Stations(Filter(nullptr, "Norway", "Norwegian")), (std::vector<Cardinal>{1, 4}));
+    EXPECT_EQ(Stations(Filter("Polka", nullptr, nullptr)), std::vector<Cardinal>{});
+}
+
+TEST_F(FacetTest, StationListTheSameOneByOneAndInOnePass) {
+    for (const TBrowseFilter& filter :
+         {TBrowseFilter{}, Filter("rock", nullptr, nullptr), Filter(nullptr, "Spain", "spanish"),
+          Filter("Polka", nullptr, nullptr)}) {
+        QStringList rows[2];
+        for (int scanFrom : {1000000, 0}) {
+            std::vector<std::unique_ptr<TStation>> list;
+            reader->StationList(filter, rdb.Reader().Stations(), list, scanFrom);
+            for (const auto& station : list)
+                rows[scanFrom == 0]
+                    << QStringLiteral("%1 %2 %3 %4")
+                           .arg(station->UID())
+                           .arg(station->Name(), station->Genre(), station->Country());
+        }
+        EXPECT_EQ(rows[0], rows[1]);
+        EXPECT_EQ(rows[0].size(), qsizetype(Stations(filter).size()));
+    }
+}
+
+TEST_F(FacetTest, ReloadReadsTheChangedCatalogue) {
+    EXPECT_EQ(Facet(TBrowseFacet::bfCountry, Filter("jazz", nullptr, nullptr)),
+              QStringLiteral("2 | Norway:1 Sweden:1"));
+    auto s = MakeStation(9, QStringLiteral("India"), {QStringLiteral("http://f/9")}, 9);
+    s->SetGenre(QStringLiteral("Smooth jazz, JAZZ"));
+    s->SetCountry(QStringLiteral("Italy"));
+    Store(*s);
+    reader->Reload();
+    EXPECT_EQ(Facet(TBrowseFacet::bfCountry, Filter("jazz", nullptr, nullptr)),
+              QStringLiteral("3 | Italy:1 Norway:1 Sweden:1"));
 }
 
 } // namespace

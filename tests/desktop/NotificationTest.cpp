@@ -1,65 +1,17 @@
 // Title notifications, recorded by a notification service of the test's own on the private bus:
 // one bubble per station, replaced by its next title; none while the main window is active or
-// when the user switched them off.
+// when the user switched them off; "Like This Song" on the bubble where the service has actions.
 
 #include "DesktopFixture.h"
 
 #include "EventLoop.h"
+#include "FakeNotifications.h"
 #include "clsExtraOptions.h"
 #include "clsOptions.h"
-
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QVariantMap>
+#include "clsSongsHeard.h"
+#include "clsSongsHeardStore.h"
 
 using namespace desktoptest;
-
-namespace {
-
-struct Bubble {
-    uint Replaces;
-    uint Id;
-    QString AppIcon;
-    QString Summary;
-    QString Body;
-};
-
-// The desktop's notification service, as far as the player uses it.
-class FakeNotifications : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    FakeNotifications()
-        : FBus(QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress()),
-                                             QStringLiteral("fake-notifications"))) {
-        FRegistered = FBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
-                                          QDBusConnection::ExportAllSlots) &&
-                      FBus.registerService(QStringLiteral("org.freedesktop.Notifications"));
-    }
-    ~FakeNotifications() override {
-        FBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
-    }
-    bool Registered() const { return FRegistered; }
-    QList<Bubble> Bubbles;
-    QStringList Capabilities = {QStringLiteral("body"), QStringLiteral("body-markup")};
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return Capabilities; }
-    uint Notify(const QString&, uint replaces, const QString& icon, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap&, int) {
-        const uint id = replaces != 0 ? replaces : ++FLastId;
-        Bubbles << Bubble{replaces, id, icon, summary, body};
-        return id;
-    }
-
-private:
-    QDBusConnection FBus;
-    bool FRegistered = false;
-    uint FLastId = 100;
-};
-
-} // namespace
 
 TEST_F(DesktopTest, OneBubblePerStationReplacedByItsNextTitle) {
     MakeLoopbackCatalogue();
@@ -118,4 +70,44 @@ TEST_F(DesktopTest, NoBubbleWhileTheWindowIsActiveOrWhenSwitchedOff) {
     EXPECT_EQ(service.Bubbles[0].Body, QStringLiteral("In the <background> & more"));
 }
 
-#include "NotificationTest.moc"
+TEST_F(DesktopTest, LikeThisSongFromTheBubble) {
+    MakeLoopbackCatalogue();
+    FakeNotifications service;
+    ASSERT_TRUE(service.Registered());
+    service.Capabilities << QStringLiteral("actions");
+    Desktop();
+    Form().Front().PlayStationByUID(2, false);
+    Q_EMIT Form().Front().StreamTitleChanged(QStringLiteral("Liked Artist - Liked Song"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return service.Bubbles.size() == 1; }));
+    EXPECT_EQ(service.Bubbles[0].Actions,
+              (QStringList{QStringLiteral("like"), QStringLiteral("Like This Song")}));
+    const uint likedBubble = service.Bubbles[0].Id;
+    // another station plays meanwhile, with a bubble of its own
+    Form().Front().PlayStationByUID(1, false);
+    Q_EMIT Form().Front().StreamTitleChanged(QStringLiteral("Other Artist - Other Song"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return service.Bubbles.size() == 2; }));
+    ASSERT_NE(service.Bubbles[1].Id, likedBubble);
+    service.Invoke(likedBubble, QStringLiteral("default"));     // a click on the bubble itself
+    service.Invoke(likedBubble + 1000, QStringLiteral("like")); // another program's bubble
+    // the first bubble likes what it showed, not what plays now
+    service.Invoke(likedBubble, QStringLiteral("like"));
+
+    TSongsHeardStore& store = *Form().SongsHeard()->Store();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !store.Entries(0, true).empty(); }));
+    const std::vector<TSongHeard> liked = store.Entries(0, true);
+    ASSERT_EQ(liked.size(), 1u);
+    EXPECT_EQ(liked[0].Title, QStringLiteral("Liked Artist - Liked Song"));
+    EXPECT_EQ(liked[0].StationUID, 2u);
+    EXPECT_EQ(liked[0].StationName, QStringLiteral("Loopback B"));
+}
+
+TEST_F(DesktopTest, NoLikeActionWhereTheServiceHasNone) {
+    MakeLoopbackCatalogue();
+    FakeNotifications service;
+    ASSERT_TRUE(service.Registered());
+    Desktop();
+    Form().Front().PlayStationByUID(1, false);
+    Q_EMIT Form().Front().StreamTitleChanged(QStringLiteral("Some - Song"));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return service.Bubbles.size() == 1; }));
+    EXPECT_TRUE(service.Bubbles[0].Actions.isEmpty());
+}

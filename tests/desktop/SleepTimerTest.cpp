@@ -38,22 +38,29 @@ QAction* FindAction(QMenu* menu, const QString& text) {
 } // namespace
 
 TEST(SleepTimerTest, FadesOutStopsAndRestoresTheVolume) {
+    // Two "minutes" of 400 ms; the fade takes the last 200 ms. How many fade steps come depends
+    // on how busy the machine is; their order and when the fade begins do not.
     TSleepTimer timer({400, 200, 20});
     Recording r;
     Record(timer, r);
     QElapsedTimer clock;
+    qint64 firstFadeAt = -1;
+    timer.OnFade = [&](double factor) {
+        if (r.Fades.isEmpty())
+            firstFadeAt = clock.elapsed();
+        r.Fades << factor;
+    };
     clock.start();
     timer.Start(2);
     EXPECT_TRUE(timer.IsActive());
     EXPECT_EQ(timer.RemainingText(), QStringLiteral("0:01"));
-    testsupport::PumpEvents(400);
-    EXPECT_TRUE(r.Fades.isEmpty()) << "no fade before the last moments";
-    ASSERT_TRUE(testsupport::WaitUntil([&] { return r.Expired == 1; }, 3000));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return r.Expired == 1; }, 30000));
     EXPECT_GE(clock.elapsed(), 780);
+    EXPECT_GE(firstFadeAt, 580) << "no fade before the last moments";
     EXPECT_FALSE(timer.IsActive());
     EXPECT_EQ(r.Changes, (QList<int>{2, 0}));
     // falling factors down to silence, then the stop, then the normal volume again
-    ASSERT_GE(r.Fades.size(), 4);
+    ASSERT_GE(r.Fades.size(), 2);
     EXPECT_EQ(r.Fades.back(), 1.0);
     EXPECT_EQ(r.Fades[r.Fades.size() - 2], 0.0);
     for (qsizetype i = 1; i < r.Fades.size() - 1; ++i)
@@ -62,20 +69,23 @@ TEST(SleepTimerTest, FadesOutStopsAndRestoresTheVolume) {
 }
 
 TEST(SleepTimerTest, CancellingRestoresEverything) {
+    // A minute of a minute, faded over its last 59 s: the fade has begun after a second and
+    // goes on long after any check here.
+    const TSleepTimerClock slowFade{60000, 59000, 20};
     struct Case {
         const char* Name;
-        int CancelAfterMs;
         bool Faded;
-    } cases[] = {{"before the fade", 100, false}, {"during the fade", 300, true}};
+    } cases[] = {{"before the fade", false}, {"during the fade", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TSleepTimer timer({400, 200, 20});
+        TSleepTimer timer(slowFade);
         Recording r;
         Record(timer, r);
         timer.Start(1);
-        testsupport::PumpEvents(c.CancelAfterMs);
+        if (c.Faded) {
+            ASSERT_TRUE(testsupport::WaitUntil([&] { return !r.Fades.isEmpty(); }, 30000));
+        }
         timer.Cancel();
-        testsupport::PumpEvents(400);
         EXPECT_EQ(r.Expired, 0);
         EXPECT_FALSE(timer.IsActive());
         EXPECT_EQ(timer.RemainingMs(), 0);
@@ -84,14 +94,18 @@ TEST(SleepTimerTest, CancellingRestoresEverything) {
         if (c.Faded) {
             EXPECT_EQ(r.Fades.back(), 1.0);
         }
+        // nothing is left running after the cancel
+        const qsizetype fades = r.Fades.size();
+        testsupport::PumpEvents(100);
+        EXPECT_EQ(r.Fades.size(), fades);
+        EXPECT_EQ(r.Expired, 0);
     }
     // a new choice while fading starts over at full volume
-    TSleepTimer timer({400, 200, 20});
+    TSleepTimer timer(slowFade);
     Recording r;
     Record(timer, r);
     timer.Start(1);
-    testsupport::PumpEvents(300);
-    ASSERT_FALSE(r.Fades.isEmpty());
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !r.Fades.isEmpty(); }, 30000));
     timer.Start(1);
     EXPECT_EQ(r.Fades.back(), 1.0);
     EXPECT_TRUE(timer.IsActive());

@@ -4,10 +4,10 @@
     check_includes.py <src folder>
 
 Layers, highest first: app, desktop, ui, control, then playback and db side by side, net, log,
-config, model, platform. A file may include headers of its own layer and of every layer below it; playback and
-db may not include each other. An include is a project include when its file name is a header of
-one of the layer folders, whether written with quotes or angle brackets. Only ui, desktop and app may
-include the widget, SVG and D-Bus modules of Qt. Every offending line is
+config, model, platform. A file may include headers of its own layer and of every layer below it;
+playback and db may not include each other. An include is a project include when its file name is
+a header of one of the layer folders, whether written with quotes or angle brackets. Only ui,
+desktop and app may include the widget, SVG and D-Bus modules of Qt. Every offending line is
 printed as "<file>:<line>: ..." and the exit status is 1 when there is any.
 """
 
@@ -30,7 +30,7 @@ RANKS = {
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
-# Qt modules only the user interface (and the program's main) may use.
+# Qt modules only the user interface, the desktop integration and the program's main may use.
 WIDGET_MODULES = ("QtWidgets", "QtSvg", "QtSvgWidgets", "QtDBus")
 WIDGET_LAYERS = ("ui", "desktop", "app")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -34,7 +34,8 @@ class IncludeCheckTest(unittest.TestCase):
             "playback/bassStream.h": '#include "clsHttp.h"\n',
             "db/clsRadioDB.h": '#include "gfLog.h"\n#include "clsHttp.h"\n',
             "ui/uiMain.h": '#include "bassStream.h"\n#include "clsRadioDB.h"\n',
-            "app/main.cpp": '#include "uiMain.h"\n',
+            "desktop/clsTray.h": '#include "uiMain.h"\n#include <QtDBus/QDBusConnection>\n',
+            "app/main.cpp": '#include "uiMain.h"\n#include "clsTray.h"\n',
         }
         cases = [
             ("downward only", {}, []),
@@ -51,6 +52,12 @@ class IncludeCheckTest(unittest.TestCase):
             ("the user interface is not below the core",
              {"model/clsStation.cpp": '#include "uiMain.h"\n'},
              ["src/model/clsStation.cpp:1: model must not include uiMain.h, a header of ui"]),
+            ("the desktop integration sits above the user interface",
+             {"ui/uiTray.cpp": '#include "clsTray.h"\n',
+              "playback/bassZ.cpp": '#include "clsTray.h"\n'},
+             ["src/playback/bassZ.cpp:1: playback must not include clsTray.h, "
+              "a header of desktop",
+              "src/ui/uiTray.cpp:1: ui must not include clsTray.h, a header of desktop"]),
             ("widgets stay in the user interface",
              {"net/clsX.cpp": "#include <QtWidgets/QWidget>\n#include <QtCore/QString>\n",
               "ui/uiX.cpp": "#include <QtWidgets/QWidget>\n#include <QtSvg>\n"},

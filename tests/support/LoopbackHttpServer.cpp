@@ -130,6 +130,11 @@ void LoopbackHttpServer::Route(const std::string& path, HttpResponse response) {
     FRoutes[path] = std::move(response);
 }
 
+void LoopbackHttpServer::RoutePrefix(const std::string& prefix, Handler handler) {
+    std::lock_guard lock(FMutex);
+    FPrefixRoutes.emplace_back(prefix, std::move(handler));
+}
+
 void LoopbackHttpServer::RouteIcy(const std::string& path, IcyStream stream) {
     std::lock_guard lock(FMutex);
     FIcyRoutes[path].Stream = std::move(stream);
@@ -248,6 +253,7 @@ void LoopbackHttpServer::Serve(int fd) {
     std::string path = request.Path.substr(0, request.Path.find('?'));
     HttpResponse response;
     bool icy = false;
+    Handler handler;
     {
         std::lock_guard lock(FMutex);
         FRequests.push_back(request);
@@ -255,9 +261,17 @@ void LoopbackHttpServer::Serve(int fd) {
             icy = true;
         else if (auto it = FRoutes.find(path); it != FRoutes.end())
             response = it->second;
-        else
+        else {
             response = HttpResponse::Status(404, "Not Found");
+            for (const auto& [prefix, h] : FPrefixRoutes)
+                if (path.compare(0, prefix.size(), prefix) == 0) {
+                    handler = h;
+                    break;
+                }
+        }
     }
+    if (handler)
+        response = handler(request);
     if (icy)
         ServeIcy(fd, path);
     else

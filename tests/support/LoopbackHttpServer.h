@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,10 @@ public:
 
     // Requests for `path` (without the query) get `response`; unknown paths get a 404.
     void Route(const std::string& path, HttpResponse response);
+    // Requests whose path (without the query) starts with `prefix` get what `handler` makes of
+    // them, unless a fixed route matches; the handler runs on the connection's thread.
+    using Handler = std::function<HttpResponse(const HttpRequest& request)>;
+    void RoutePrefix(const std::string& prefix, Handler handler);
     void RouteIcy(const std::string& path, IcyStream stream);
     // The metadata text the ICY stream at `path` sends from its next metadata block on.
     void SetIcyMetadata(const std::string& path, const std::string& text);
@@ -128,6 +133,7 @@ private:
     mutable std::mutex FMutex;
     std::condition_variable FStopped;
     std::map<std::string, HttpResponse> FRoutes;
+    std::vector<std::pair<std::string, Handler>> FPrefixRoutes;
     std::map<std::string, IcyRoute> FIcyRoutes;
     std::vector<HttpRequest> FRequests;
     std::vector<std::thread> FConnections;

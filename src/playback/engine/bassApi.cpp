@@ -2,6 +2,7 @@
 #include "bassAudioTap.h"
 
 #include "bassCallback.h"
+#include "bassEffects.h"
 #include "bassOutput.h"
 #include "bassPulseVolume.h"
 #include "bassStream.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -64,6 +66,7 @@ struct TLibrary {
     bool ReaperBusy = false;
     bool ReaperStarted = false;
     float Gain = 1.0f;
+    TEqualizerParams Equalizer;
     std::map<std::string, HPLUGIN> Plugins;
     HPLUGIN NextPlugin = 1;
     std::map<DWORD, DWORD> Config{{BASS_CONFIG_BUFFER, 500},       {BASS_CONFIG_UPDATEPERIOD, 100},
@@ -199,16 +202,16 @@ public:
     bool FHandedOver = false;
 };
 
-// Opens one address: 0 with the stream registered under `handle`, kOpenedPlaylist with the
-// playlist's entries, or an error code.
-int OpenOne(const std::string& url, const TStreamSettings& settings,
-            std::vector<std::string>& entries, HSTREAM& handle) {
+// Opens a new stream with `open`: 0 with the stream registered under `handle`, or open's
+// other result.
+int OpenWith(const std::function<int(TBassStream&)>& open, const std::atomic<bool>* abort,
+             HSTREAM& handle) {
     auto stream = std::make_shared<TBassStream>();
-    stream->SetAbortFlag(settings.Abort);
+    stream->SetAbortFlag(abort);
     TOpening opening(stream);
     if (!opening.Register())
         return BASS_ERROR_INIT;
-    int code = stream->Open(url, settings, entries);
+    int code = open(*stream);
     if (code != 0)
         return code;
     TLibrary& lib = Lib();
@@ -222,6 +225,14 @@ int OpenOne(const std::string& url, const TStreamSettings& settings,
     lib.Streams[handle] = stream;
     opening.FHandedOver = true;
     return 0;
+}
+
+// Opens one address: 0 with the stream registered under `handle`, kOpenedPlaylist with the
+// playlist's entries, or an error code.
+int OpenOne(const std::string& url, const TStreamSettings& settings,
+            std::vector<std::string>& entries, HSTREAM& handle) {
+    return OpenWith([&](TBassStream& stream) { return stream.Open(url, settings, entries); },
+                    settings.Abort, handle);
 }
 
 // Opens an address, trying a playlist's entries in order.
@@ -387,24 +398,34 @@ BOOL BASS_PluginFree(HPLUGIN handle) {
     return Fail(BASS_ERROR_HANDLE);
 }
 
+namespace {
+
+// The settings a new stream starts with; false when the library is not initialised.
+bool CurrentSettings(TStreamSettings& settings) {
+    TLibrary& lib = Lib();
+    std::lock_guard lock(lib.Mutex);
+    if (!lib.Initialized)
+        return false;
+    settings.Output = lib.Output;
+    settings.TimeoutMs = int(lib.Config[BASS_CONFIG_NET_TIMEOUT]);
+    settings.NetBufferMs = int(lib.Config[BASS_CONFIG_NET_BUFFER]);
+    settings.PlaybackBufferMs = int(lib.Config[BASS_CONFIG_BUFFER]);
+    settings.UpdatePeriodMs = int(lib.Config[BASS_CONFIG_UPDATEPERIOD]);
+    settings.FollowPlaylists = lib.Config[BASS_CONFIG_NET_PLAYLIST] != 0;
+    settings.Gain = lib.Pulse ? 1.0f : lib.Gain;
+    settings.Equalizer = lib.Equalizer;
+    return true;
+}
+
+} // namespace
+
 HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD, DWORD flags, DOWNLOADPROC proc,
                                       void* user, const std::atomic<bool>* abort) {
     if (RefuseInCallback())
         return 0;
-    TLibrary& lib = Lib();
     TStreamSettings settings;
-    {
-        std::lock_guard lock(lib.Mutex);
-        if (!lib.Initialized)
-            return Fail<HSTREAM>(BASS_ERROR_INIT, 0);
-        settings.Output = lib.Output;
-        settings.TimeoutMs = int(lib.Config[BASS_CONFIG_NET_TIMEOUT]);
-        settings.NetBufferMs = int(lib.Config[BASS_CONFIG_NET_BUFFER]);
-        settings.PlaybackBufferMs = int(lib.Config[BASS_CONFIG_BUFFER]);
-        settings.UpdatePeriodMs = int(lib.Config[BASS_CONFIG_UPDATEPERIOD]);
-        settings.FollowPlaylists = lib.Config[BASS_CONFIG_NET_PLAYLIST] != 0;
-        settings.Gain = lib.Pulse ? 1.0f : lib.Gain;
-    }
+    if (!CurrentSettings(settings))
+        return Fail<HSTREAM>(BASS_ERROR_INIT, 0);
     settings.PassStatus = flags & BASS_STREAM_STATUS;
     settings.Proc = proc;
     settings.User = user;
@@ -629,4 +650,77 @@ float BASS_GetVolume() {
     if (!pulse->Get(volume))
         return Fail(BASS_ERROR_UNKNOWN, -1.0f);
     return Ok(std::min(volume, 1.0f));
+}
+
+// ---- Equalizer and tones -------------------------------------------------------------------
+
+BOOL BASS_SetEqualizer(const BASS_EQUALIZER* eq) {
+    if (!eq)
+        return Fail(BASS_ERROR_ILLPARAM);
+    const auto inRange = [](float db) { return db >= BASS_EQ_MIN_GAIN && db <= BASS_EQ_MAX_GAIN; };
+    TEqualizerParams params;
+    params.Enabled = eq->Enabled != BASS_FALSE;
+    params.PreampDb = eq->Preamp;
+    bool valid = inRange(eq->Preamp);
+    for (int band = 0; band < BASS_EQ_BANDS; ++band) {
+        params.GainsDb[std::size_t(band)] = eq->Gains[band];
+        valid = valid && inRange(eq->Gains[band]);
+    }
+    if (!valid)
+        return Fail(BASS_ERROR_ILLPARAM);
+    TLibrary& lib = Lib();
+    std::vector<std::shared_ptr<TBassStream>> streams;
+    {
+        std::lock_guard lock(lib.Mutex);
+        lib.Equalizer = params;
+        for (auto& [handle, stream] : lib.Streams)
+            streams.push_back(stream);
+    }
+    for (auto& stream : streams)
+        stream->SetEqualizer(params);
+    return Ok(BASS_TRUE);
+}
+
+BOOL BASS_GetEqualizer(BASS_EQUALIZER* eq) {
+    if (!eq)
+        return Fail(BASS_ERROR_ILLPARAM);
+    TLibrary& lib = Lib();
+    std::lock_guard lock(lib.Mutex);
+    eq->Enabled = lib.Equalizer.Enabled ? BASS_TRUE : BASS_FALSE;
+    eq->Preamp = lib.Equalizer.PreampDb;
+    for (int band = 0; band < BASS_EQ_BANDS; ++band)
+        eq->Gains[band] = lib.Equalizer.GainsDb[std::size_t(band)];
+    return Ok(BASS_TRUE);
+}
+
+float BASS_EqualizerBandFrequency(int band) {
+    if (band < 0 || band >= BASS_EQ_BANDS)
+        return Fail(BASS_ERROR_ILLPARAM, 0.0f);
+    return Ok(EqualizerBandFrequencies()[std::size_t(band)]);
+}
+
+int BASS_ChannelEqualizerBypassed(DWORD handle) {
+    std::shared_ptr<TBassStream> stream = FindStream(handle);
+    if (!stream)
+        return Fail(BASS_ERROR_HANDLE, -1);
+    return Ok(stream->EqualizerBypassed() ? 1 : 0);
+}
+
+HSTREAM BASS_StreamCreateTone(DWORD freq, DWORD kind) {
+    if (RefuseInCallback())
+        return 0;
+    if (freq < 20 || freq > 20000 || (kind != BASS_TONE_SINE && kind != BASS_TONE_ALARM))
+        return Fail<HSTREAM>(BASS_ERROR_ILLPARAM, 0);
+    TStreamSettings settings;
+    if (!CurrentSettings(settings))
+        return Fail<HSTREAM>(BASS_ERROR_INIT, 0);
+    HSTREAM handle = 0;
+    int code = OpenWith(
+        [&](TBassStream& stream) {
+            return stream.OpenTone(double(freq), kind == BASS_TONE_ALARM, settings);
+        },
+        nullptr, handle);
+    if (code != 0)
+        return Fail<HSTREAM>(code, 0);
+    return Ok(handle);
 }

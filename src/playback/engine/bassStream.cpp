@@ -293,7 +293,7 @@ void TBassStream::DropPipeline() {
         gst_object_unref(FPipeline);
         FPipeline = nullptr;
     }
-    FAppSrc = FConvert = FVolumeElement = FSink = nullptr;
+    FAppSrc = FConvert = FVolumeElement = FEqualizerElement = FSink = nullptr;
     ReleaseDecoders();
     std::lock_guard lock(FMutex);
     FPrerolled = FNoMorePads = FAudioLinked = false;
@@ -329,6 +329,8 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     GstElement* resample = gst_element_factory_make("audioresample", nullptr);
     GstElement* caps = gst_element_factory_make("capsfilter", nullptr);
     FVolumeElement = gst_element_factory_make("volume", nullptr);
+    // passes the audio through untouched until it is switched on
+    FEqualizerElement = CreateEqualizerElement();
     FSink = CreateOutputSink(settings.Output, settings.PlaybackBufferMs, settings.UpdatePeriodMs);
     FDecodedChunk =
         GstClockTime(OutputPeriodMs(settings.PlaybackBufferMs, settings.UpdatePeriodMs)) *
@@ -346,15 +348,21 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     GstCaps* fixed = gst_caps_from_string("audio/x-raw,format=S16LE,layout=interleaved,channels=2");
     g_object_set(caps, "caps", fixed, nullptr);
     gst_caps_unref(fixed);
-    ApplyVolume();
+    SetEqualizer(settings.Equalizer);
 
     gst_bin_add_many(GST_BIN(FPipeline), decoder, FConvert, resample, caps, FVolumeElement, FSink,
                      nullptr);
+    if (FEqualizerElement)
+        gst_bin_add(GST_BIN(FPipeline), FEqualizerElement);
     if (!decodes) {
         gst_bin_add(GST_BIN(FPipeline), source);
         gst_element_link(source, decoder);
     }
-    gst_element_link_many(FConvert, resample, caps, FVolumeElement, FSink, nullptr);
+    if (FEqualizerElement)
+        gst_element_link_many(FConvert, resample, caps, FEqualizerElement, FVolumeElement, FSink,
+                              nullptr);
+    else
+        gst_element_link_many(FConvert, resample, caps, FVolumeElement, FSink, nullptr);
     g_signal_connect(decoder, "pad-added", G_CALLBACK(&TBassStream::OnPadAdded), this);
     g_signal_connect(FPipeline, "deep-element-added", G_CALLBACK(&TBassStream::OnElementAdded),
                      this);
@@ -688,9 +696,23 @@ void TBassStream::SetGain(float gain) {
     ApplyVolume();
 }
 
+void TBassStream::SetEqualizer(const TEqualizerParams& params) {
+    std::lock_guard lock(FEqualizerMutex);
+    FEqualizer = params;
+    FPreamp = EqualizerPreampFactor(params);
+    ApplyEqualizer(FEqualizerElement, params);
+    ApplyVolume();
+}
+
+bool TBassStream::EqualizerBypassed() {
+    std::lock_guard lock(FEqualizerMutex);
+    return !FEqualizerElement || bassimpl::EqualizerBypassed(FEqualizerElement);
+}
+
 void TBassStream::ApplyVolume() {
     if (FVolumeElement)
-        g_object_set(FVolumeElement, "volume", double(FVolume.load()) * FGain.load(), nullptr);
+        g_object_set(FVolumeElement, "volume",
+                     double(FVolume.load()) * FGain.load() * FPreamp.load(), nullptr);
 }
 
 } // namespace bassimpl

@@ -9,6 +9,7 @@
 // be dropped on any thread.
 
 #include "bassApi.h"
+#include "bassEqualizer.h"
 #include "bassHttpSource.h"
 #include "bassLevels.h"
 #include "bassOutput.h"
@@ -40,6 +41,7 @@ struct TStreamSettings {
     void* User = nullptr;
     float Gain = 1.0f; // the process-wide output gain (without a PulseAudio server)
     const std::atomic<bool>* Abort = nullptr; // the caller's abort flag
+    TEqualizerParams Equalizer;
 };
 
 // Caps for the audio format a response's content type names (MP3, AAC in ADTS), when the first
@@ -60,6 +62,8 @@ public:
     // ready to play, kOpenedPlaylist, or an error code.
     int Open(const std::string& url, const TStreamSettings& settings,
              std::vector<std::string>& entries);
+    // Plays a tone made here instead of a download (bassTone.cpp): 0 when ready to play.
+    int OpenTone(double freq, bool alarm, const TStreamSettings& settings);
     // Makes a running or later Open return at once (with BASS_ERROR_INIT).
     void Abort();
     // The caller's own abort flag (may be null): once it reads true, a running or later Open
@@ -85,6 +89,8 @@ public:
     void SetVolume(float volume);
     float Volume() const { return FVolume.load(); }
     void SetGain(float gain);
+    void SetEqualizer(const TEqualizerParams& params);
+    bool EqualizerBypassed();
     // (DWORD)-1 when not playing.
     DWORD Level();
 
@@ -150,6 +156,7 @@ private:
     GstElement* FAppSrc = nullptr;
     GstElement* FConvert = nullptr;
     GstElement* FVolumeElement = nullptr;
+    GstElement* FEqualizerElement = nullptr; // null when the plugin is missing
     GstElement* FSink = nullptr;
     bool FUsesIcy = false;
     int FTimeoutMs = 5000;
@@ -185,6 +192,9 @@ private:
     std::atomic<std::uint64_t> FConsumed{0};
     std::atomic<float> FVolume{1.0f};
     std::atomic<float> FGain{1.0f};
+    std::atomic<double> FPreamp{1.0}; // the equalizer's pre-amplifier as a factor
+    std::mutex FEqualizerMutex;
+    TEqualizerParams FEqualizer;
 
     std::mutex FMetaMutex;
     std::vector<TIcyDemuxer::TMeta> FPendingMeta;

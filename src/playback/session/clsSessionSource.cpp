@@ -26,6 +26,7 @@ TSessionSource::TSessionSource(const TSource& fromSource)
     SetLocation(fromSource.Location()); // the playlist format is detected again
     SetBitrate(fromSource.Bitrate());
     SetErrorCount(fromSource.ErrorCount());
+    SetReportedFailing(fromSource.ReportedFailing());
     if (const auto* other = dynamic_cast<const TSessionSource*>(&fromSource)) {
         FTitle = other->FTitle;
         FResultInfo->Assign(*other->FResultInfo);
@@ -129,6 +130,8 @@ TLinkItem* TLinkItem::TopLevelParent() {
 namespace {
 
 int CompareSources(const TSessionSource* a, const TSessionSource* b) {
+    if (a->ReportedFailing() != b->ReportedFailing())
+        return a->ReportedFailing() ? 1 : -1;
     if (a->ErrorCount() != b->ErrorCount())
         return a->ErrorCount() < b->ErrorCount() ? -1 : 1;
     if (a->Bitrate() != b->Bitrate())

@@ -1,9 +1,11 @@
 #include "clsReadoutControllerLabels.h"
 
+#include "clsStation.h"
 #include "clsStationFieldAdapter.h"
 #include "frameReadoutControllerLabels.h"
 #include "uiElidedLabel.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace {
@@ -12,6 +14,15 @@ bool IsWebAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// The station directory reported one of the station's addresses as failing at its last check.
+bool IsReportedOffline(const TStation& station) {
+    const TSourceList& sources = station.Sources();
+    for (Integer i = 0; i < sources.Count(); ++i)
+        if (sources[i].ReportedFailing())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -52,8 +63,13 @@ void TReadoutControllerLabels::DisplayStation(const TStation& station) {
         return;
     const TStationFieldAdapter adapter(&station);
     FFrame->lbStation->setText(adapter.FieldAsText(sfName));
-    FFrame->lbStationAux->setText(
-        adapter.FieldSet({sfGenre, sfNetwork, sfCountry}, QStringLiteral(" :: ")));
+    QString aux = adapter.FieldSet({sfGenre, sfNetwork, sfCountry}, QStringLiteral(" :: "));
+    if (IsReportedOffline(station)) {
+        const QString offline = QCoreApplication::translate("TReadoutControllerLabels",
+                                                            "(reported offline by the directory)");
+        aux = aux.isEmpty() ? offline : aux + QLatin1Char(' ') + offline;
+    }
+    FFrame->lbStationAux->setText(aux);
 
     TLinkLabel* link = FFrame->lbWebsite;
     const QString website = adapter.FieldAsText(sfWebsite);
@@ -62,7 +78,12 @@ void TReadoutControllerLabels::DisplayStation(const TStation& station) {
     link->SetAddress(address);
     link->setEnabled(!address.isEmpty());
     link->setToolTip(address.isEmpty() ? QString() : address.toString());
-    link->setAccessibleDescription(address.toString());
+    // what the link is, and where it leads (its shown text is its name)
+    link->setAccessibleDescription(
+        address.isEmpty()
+            ? QCoreApplication::translate("TReadoutControllerLabels", "Station web site")
+            : QCoreApplication::translate("TReadoutControllerLabels", "Station web site, %1")
+                  .arg(address.toString()));
 }
 
 void TReadoutControllerLabels::DisplayTrackInfo() {

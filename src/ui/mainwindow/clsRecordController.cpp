@@ -23,7 +23,7 @@ TRecordController::TRecordController(TRadioFront& front, QAction* action, QWidge
     if (auto* row = statusBar ? qobject_cast<QBoxLayout*>(statusBar->layout()) : nullptr) {
         FPane = new TStatusTextPane(statusBar);
         FPane->setObjectName(QStringLiteral("spRecord"));
-        FPane->setAccessibleName(tr("Recording"));
+        FPane->setAccessibleDescription(tr("Recording"));
         const QFontMetrics metrics(FPane->font());
         FPane->setFixedSize(metrics.horizontalAdvance(tr("REC 999.9 MB")) + 16,
                             std::max(17, metrics.height() + 4));

@@ -38,25 +38,25 @@ TFrameReadoutLabels::TFrameReadoutLabels(QWidget* parent) : QFrame(parent) {
     lbStation = new TElidedLabel(panelLabels);
     lbStation->setObjectName(QStringLiteral("lbStation"));
     lbStation->setAlignment(Qt::AlignCenter);
-    lbStation->setAccessibleName(tr("Station"));
+    lbStation->setAccessibleDescription(tr("Station"));
 
     lbStationAux = new TElidedLabel(panelLabels);
     lbStationAux->setObjectName(QStringLiteral("lbStationAux"));
     lbStationAux->setAlignment(Qt::AlignCenter);
-    lbStationAux->setAccessibleName(tr("Genre, network and country"));
+    lbStationAux->setAccessibleDescription(tr("Genre, network and country"));
 
     lbWebsite = new TLinkLabel(panelLabels);
     lbWebsite->setObjectName(QStringLiteral("lbWebsite"));
     lbWebsite->setAlignment(Qt::AlignCenter);
     lbWebsite->SetElideMode(Qt::ElideMiddle);
-    lbWebsite->setAccessibleName(tr("Station web site"));
+    lbWebsite->setAccessibleDescription(tr("Station web site"));
 
     lbNotify = new TElidedLabel(panelLabels);
     lbNotify->setObjectName(QStringLiteral("lbNotify"));
     lbNotify->setAlignment(Qt::AlignCenter);
     lbNotify->SetWrapped(true);
     lbNotify->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    lbNotify->setAccessibleName(tr("Notification"));
+    lbNotify->setAccessibleDescription(tr("Notification"));
 
     column->addWidget(lbStation);
     column->addWidget(lbStationAux);

@@ -9,6 +9,7 @@
 #include "clsReadoutControllerLabels.h"
 #include "clsRecordController.h"
 #include "clsScrollBarVolumeLink.h"
+#include "clsSongsHeard.h"
 #include "clsStationMenuLoader.h"
 #include "frmRadioMainServices.h"
 #include "glbBassUtil.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -31,6 +33,9 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -102,6 +107,9 @@ TRadioMainForm::TRadioMainForm(TRadioConfig& config, TMainFormDialogs dialogs, Q
     UpdateFavoriteAction();
     UpdateHistoryActions();
     RunInitialization();
+    if (!FAbortInitialization)
+        FSongsHeard =
+            std::make_unique<TSongsHeard>(*FFront, *this, [this] { return FReadout->TrackInfo(); });
 }
 
 TRadioMainForm::~TRadioMainForm() {
@@ -156,7 +164,7 @@ void TRadioMainForm::BuildLayout() {
     spRadio->setObjectName(QStringLiteral("spRadio"));
     spTimer = new TStatusTextPane(bar);
     spTimer->setObjectName(QStringLiteral("spTimer"));
-    spTimer->setAccessibleName(tr("Elapsed time"));
+    spTimer->setAccessibleDescription(tr("Elapsed time"));
     spIsFavorite = new TStatusGlyphPane(bar);
     spIsFavorite->setObjectName(QStringLiteral("spIsFavorite"));
     spIsFavorite->setAccessibleName(tr("Favorite station"));
@@ -181,7 +189,7 @@ void TRadioMainForm::BuildLayout() {
     });
 }
 
-// The Part's pixel layout at the desktop font: where a text needs more room than the pixel
+// The window's pixel layout at the desktop font: where a text needs more room than the pixel
 // sizes give, the control and with it the window grow; nothing is clipped.
 void TRadioMainForm::FitToFont() {
     const int buttonHeight = std::max(PlayButtonHeight, btPlayStop->sizeHint().height());
@@ -454,10 +462,8 @@ void TRadioMainForm::Shutdown() {
         }
         mainform::SaveFormState(this, FormStateSection);
     }
-    if (FDebugLogWindow)
-        delete FDebugLogWindow.data();
-    if (FSearchWindow)
-        delete FSearchWindow.data();
+    FSongsHeard.reset(); // its window reads the catalogue
+    CloseCatalogueWindows();
     if (FRadioPlayer)
         GuardedCall([this] { FRadioPlayer->Stop(); });
     FRecord.reset(); // closes the file being recorded
@@ -480,6 +486,28 @@ void TRadioMainForm::Shutdown() {
     if (FTrayIcon)
         FTrayIcon->hide();
     SetApplicationExceptionHandler({});
+}
+
+// Every window that reads or writes the catalogue goes before the catalogue does: an open dialog
+// (station editing, Preferences) is cancelled, and the tool windows are freed here whether they
+// are children of this window or have their own task bar button.
+void TRadioMainForm::CloseCatalogueWindows() {
+    const std::initializer_list<QPointer<QWidget>*> tools = {
+        &FSearchWindow, &FBrowseWindow, &FFavoritesWindow, &FHistoryWindow, &FDebugLogWindow};
+    const auto ours = [&](QWidget* widget) {
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+            if (w == this || std::any_of(tools.begin(), tools.end(),
+                                         [w](QPointer<QWidget>* t) { return t->data() == w; }))
+                return true;
+        return false;
+    };
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget);
+            dialog && dialog->isVisible() && ours(dialog))
+            dialog->reject();
+    for (QPointer<QWidget>* window : tools)
+        if (*window)
+            delete window->data();
 }
 
 // ---- Exceptions and notifications ----------------------------------------------------------

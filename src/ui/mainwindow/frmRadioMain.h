@@ -37,6 +37,7 @@ class TRecordController;
 class TRuntimeStats;
 class TRzProgressBar;
 class TSessionHistory;
+class TSongsHeard;
 class TStation;
 class TStationEditForm;
 class TStatusFieldPane;
@@ -151,11 +152,17 @@ public:
     void ShowPlaybackTime(Cardinal seconds);
     // Restores the window if minimised, raises and activates it (a second start asked for it).
     void BringToFront();
-    // TMainWindowPort: the place for other parts' commands in the window's menus.
+    // TMainWindowPort: places for other parts' commands in the window's menus and status bar.
     QWidget* Window() override { return this; }
-    void AddMenuEntry(TMenuPlace place, QAction* action) override;
+    void AddMenuEntries(TMenuPlace place, const QList<QAction*>& actions,
+                        TMenuGroup group = TMenuGroup::Own) override;
+    void AddStatusPane(QWidget* pane) override;
+    using TMainWindowPort::AddMenuEntry;
+    // Songs heard, liked songs, favourites as playlists (clsSongsHeard); none after a cancelled
+    // first run.
+    TSongsHeard* SongsHeard() const { return FSongsHeard.get(); }
 
-    // --- Commands (Part of the action list; public for the tray and tests) ---
+    // --- Commands (those of the action list; public for the tray and tests) ---
     void OpenUrl();
     void ToggleFavorite();
     void PlayStationFromAuxMenu(QAction* item);
@@ -209,6 +216,7 @@ private:
     void BuildStationMenus();
     void FirstActivation();
     void Shutdown();
+    void CloseCatalogueWindows();
     void SetStatus(const QString& label, const QString& text);
 
     // Actions, menus, tray (frmRadioMainActions.cpp)
@@ -230,6 +238,9 @@ private:
     TStation* PlayingStation() const;
     void RunStationDialog(TStationEditForm& form, bool keepsPlayingStation);
     void CatalogueChanged(TCatalogueChanges changes);
+    // "Update Stations from Directory..." (frmRadioMainDirectory.cpp).
+    QAction* CreateDirectoryUpdateAction();
+    void UpdateFromDirectory();
     QPointer<QWidget> FBrowseWindow;
     QPointer<QWidget> FFavoritesWindow;
     QPointer<QWidget> FHistoryWindow;
@@ -262,6 +273,7 @@ private:
     std::unique_ptr<TVUMeterLink> FVUMeterLink;
     std::unique_ptr<TFavoritesMenuLoader> FFavoritesMenuLoader;
     std::unique_ptr<THistoryMenuLoader> FHistoryMenuLoader;
+    std::unique_ptr<TSongsHeard> FSongsHeard;
     TVisualLogReceiver* FVisRcv = nullptr; // owned by the log dispatcher
     QPointer<QWidget> FDebugLogWindow;
     QPointer<QWidget> FSearchWindow;

@@ -20,9 +20,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
+
+#include <algorithm>
 
 void TRadioMainForm::CreateActions() {
     TMainActions& a = FActions;
@@ -132,6 +135,7 @@ void TRadioMainForm::CreateMenus() {
 
     mmRadio = bar->addMenu(QStringLiteral("&Radio"));
     mmRadio->addActions({a.aBrowseStations, a.aStationSearch, a.aOpenURL, a.aRandomStation});
+    mmRadio->addAction(CreateDirectoryUpdateAction());
     mmRadio->addSeparator();
     mmRadio->addActions({a.aPreviousStation, a.aNextStation});
     mmRadio->addSeparator();
@@ -204,16 +208,18 @@ void TRadioMainForm::CreateTrayIcon() {
 
 // ---- Menu entries of other parts of the program ---------------------------------------------
 
-void TRadioMainForm::AddMenuEntry(TMenuPlace place, QAction* action) {
+void TRadioMainForm::AddMenuEntries(TMenuPlace place, const QList<QAction*>& actions,
+                                    TMenuGroup group) {
     // Each place keeps the window's own entries together: a new group goes after a separator,
-    // above "Exit" in the Radio and tray menus and above the stations in Favorites and History.
-    auto insertGroup = [action](QMenu* menu, QAction* before) {
+    // above "Preferences" in the Radio menu, above "Exit" in the tray menu and at the end of the
+    // Controls and pop-up menus; Favorites and History take the commands after their own.
+    auto insertGroup = [&actions](QMenu* menu, QAction* before) {
         if (before) {
-            menu->insertAction(before, action);
+            menu->insertActions(before, actions);
             menu->insertSeparator(before);
         } else {
             menu->addSeparator();
-            menu->addAction(action);
+            menu->addActions(actions);
         }
     };
     // The separator under a menu's fixed commands, above the stations its loader fills in.
@@ -225,27 +231,36 @@ void TRadioMainForm::AddMenuEntry(TMenuPlace place, QAction* action) {
     };
     switch (place) {
     case TMenuPlace::Radio:
-        insertGroup(mmRadio, FActions.aExit);
+        insertGroup(mmRadio, FActions.aPreferences);
         break;
     case TMenuPlace::Controls:
-        insertGroup(mmControls, nullptr);
+        if (group == TMenuGroup::Joined)
+            mmControls->addActions(actions);
+        else
+            insertGroup(mmControls, nullptr);
         break;
     case TMenuPlace::Favorites:
     case TMenuPlace::History: {
         QMenu* menu = place == TMenuPlace::Favorites ? mmFavorites : mmHistory;
-        QAction* separator = stationsSeparator(menu);
-        if (separator) {
-            menu->insertSeparator(separator);
-            menu->insertAction(separator, action);
-        } else {
+        if (QAction* separator = stationsSeparator(menu))
+            menu->insertActions(separator, actions);
+        else
             insertGroup(menu, nullptr);
-        }
         break;
     }
+    case TMenuPlace::Popup:
+        insertGroup(MainPopupMenu, nullptr);
+        break;
     case TMenuPlace::Tray:
         insertGroup(FTrayMenu, FActions.aExit);
         break;
     }
+}
+
+void TRadioMainForm::AddStatusPane(QWidget* pane) {
+    // after the panes already there, before the free space at the right
+    auto* row = static_cast<QBoxLayout*>(FStatusBar->layout());
+    row->insertWidget(std::max(0, row->count() - 1), pane);
 }
 
 TMainFormWidgets TRadioMainForm::Widgets() const {

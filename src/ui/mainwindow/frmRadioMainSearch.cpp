@@ -4,6 +4,7 @@
 #include "clsRadioDB.h"
 #include "frmRadioMain.h"
 #include "frmSearch.h"
+#include "frmSearchDirectory.h"
 #include "uiApplication.h"
 
 void TRadioMainForm::ShowSearchWindow() {
@@ -14,6 +15,12 @@ void TRadioMainForm::ShowSearchWindow() {
             if (uid != 0)
                 GuardedCall([this, uid] { FFront->PlayStationByUID(uid, true); });
         };
+        // Stations of the station directory play without being stored.
+        form->DirectoryPart()->SetDatabase(FRadioDB.get());
+        form->DirectoryPart()->OnPlay = [this](std::unique_ptr<TStation> station) {
+            GuardedCall([this, &station] { FFront->StartStation(std::move(station), true); });
+        };
+        form->DirectoryPart()->OnCatalogueChanged = [this] { FFront->FavoritesEdited(); };
         // Edit Station (F2) also edits the station selected in the search window.
         form->addAction(FActions.aStationEdit);
         FSearchWindow = form;

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include <unistd.h>
@@ -58,18 +62,52 @@ bool TSingleInstance::ActivatePreviousInstance(int timeoutMs, const QStringList&
     return true;
 }
 
+QString TSingleInstance::LockFileName() const {
+    if (QDir::isAbsolutePath(FServerName))
+        return FServerName + QStringLiteral(".lock");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath(FServerName + QStringLiteral(".lock"));
+}
+
+TSingleInstance::TStartResult TSingleInstance::Start(int timeoutMs,
+                                                     const QStringList& openLocations) {
+    // Held from the look for a running instance until this one listens: a start that comes at
+    // the same moment waits here and then finds this one. A lock left by a process that ended
+    // is taken over (its process is gone); a live holder is never thought stale.
+    QLockFile lock(LockFileName());
+    lock.setStaleLockTime(0);
+    const bool locked = lock.tryLock(std::max(30000, 5 * timeoutMs));
+    if (ActivatePreviousInstance(timeoutMs, openLocations))
+        return TStartResult::HandedOver;
+    if (Listen())
+        return TStartResult::Listening;
+    // Without the lock (a folder that cannot hold it), another start may have won meanwhile.
+    if (!locked && ActivatePreviousInstance(timeoutMs, openLocations))
+        return TStartResult::HandedOver;
+    return TStartResult::Alone;
+}
+
 bool TSingleInstance::Listen() {
     if (FServer)
         return FServer->isListening();
-    FServer = new QLocalServer(this);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!FServer->listen(FServerName)) {
-        // Nothing answered ActivatePreviousInstance, so a socket file that is in the way was
-        // left by a process that ended without cleaning up.
+    // An instance that answers on the name keeps it (listening with access options would put a
+    // new socket in the place of its socket).
+    QLocalSocket probe;
+    probe.connectToServer(FServerName);
+    if (probe.waitForConnected(500)) {
+        probe.abort();
+        return false;
+    }
+    auto server = std::make_unique<QLocalServer>(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(FServerName)) {
+        // Nothing answers on the socket file in the way: it was left by a process that ended
+        // without cleaning up.
         QLocalServer::removeServer(FServerName);
-        if (!FServer->listen(FServerName))
+        if (!server->listen(FServerName))
             return false;
     }
+    FServer = server.release();
     connect(FServer, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = FServer->nextPendingConnection())
             ServeConnection(socket);

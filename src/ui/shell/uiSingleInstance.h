@@ -1,8 +1,9 @@
 #pragma once
 // One running player per user: the first process listens on a local socket named after the main
 // window's class name and the user id; a later process hands its request over the socket and
-// ends. Requests are text lines starting with a command word: "activate", and "open <address>"
-// (a stream address or a playlist file's absolute path to play).
+// ends. Starts that happen together take turns through a lock file beside the socket, so that
+// exactly one of them listens. Requests are text lines starting with a command word: "activate",
+// and "open <address>" (a stream address or a playlist file's absolute path to play).
 // Threading: main thread only.
 
 #include <QObject>
@@ -23,12 +24,25 @@ public:
                              QObject* parent = nullptr);
     ~TSingleInstance() override;
 
+    enum class TStartResult {
+        HandedOver, // a running instance took the request: this process ends
+        Listening,  // this is the running instance now
+        Alone       // no instance answered and listening failed: the program runs on without
+    };
+    // The start of a process: under the lock file (waiting for other starts to finish theirs),
+    // hands `openLocations` to a running instance, or else listens.
+    TStartResult Start(int timeoutMs = 2000, const QStringList& openLocations = {});
+    // The lock file that makes starts take turns: the socket's path with ".lock" added, in the
+    // user's runtime folder when the socket name is not a path.
+    QString LockFileName() const;
+
     // Asks a running instance to play `openLocations` (each an "open" request; a location with
     // a line break is not sent) and to bring its window to the front. True when one answered;
     // the caller then ends. Waits at most `timeoutMs`.
     bool ActivatePreviousInstance(int timeoutMs = 2000, const QStringList& openLocations = {});
     // Starts listening; a socket file left by a process that ended without removing it is
-    // removed first. False when listening failed (the program runs on without it).
+    // removed first, never one that an instance still answers on. False when listening failed
+    // (the program runs on without it).
     bool Listen();
     bool IsListening() const;
     // While the program cannot play yet (its window is being built, a first-run dialog is

@@ -1,5 +1,6 @@
 #include "uiElidedLabel.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,9 +44,38 @@ QStringList WrapLines(const QString& text, const QFont& font, int width, int max
     return lines;
 }
 
+// What screen readers get from a label: its full text as the name, exactly as given (a plain
+// text's "&" is a character, not an accelerator mark), unless a name was set; what the label is
+// stays in the accessible description. A link is a link.
+class TElidedLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TElidedLabelAccessible(TElidedLabel* label)
+        : QAccessibleWidget(label, qobject_cast<TLinkLabel*>(label) ? QAccessible::Link
+                                                                    : QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? static_cast<const TElidedLabel*>(widget())->text() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ElidedLabelAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TElidedLabel") && className != QLatin1String("TLinkLabel"))
+        return nullptr;
+    auto* label = qobject_cast<TElidedLabel*>(object);
+    return label ? new TElidedLabelAccessible(label) : nullptr;
+}
+
 } // namespace
 
 TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&ElidedLabelAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

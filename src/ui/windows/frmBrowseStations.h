@@ -1,8 +1,9 @@
 #pragma once
 // The Browse Stations window: three facets, Genre, Country and Language, each listing its
-// values with station counts among the visible stations; choosing a value narrows the other
-// facets and lists the stations that match every choice in a station result list, where Enter
-// or a double-click plays one. Keeps its position in the form-state store; closing it frees it.
+// single values with station counts among the visible stations (by count or by name, a filter
+// box above each list); choosing a value narrows the other facets and lists the stations that
+// carry every choice in a station result list, where Enter or a double-click plays one. Keeps
+// its position in the form-state store; closing it frees it.
 // Threading: main thread.
 
 #include "clsRadioDBBrowsing.h"
@@ -14,7 +15,9 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class TRadioDBReader;
@@ -31,7 +34,8 @@ public:
     // A station was picked (Enter, double-click or Play).
     TStationSelectedEvent OnStationSelected;
 
-    // Reads the facets and the stations again, keeping the choices that still exist.
+    // Reads the catalogue's values again (it changed) and shows them, keeping the choices that
+    // still exist.
     void Refresh();
     // Chooses a value of a facet (none: every value), as a click on its row does.
     void Choose(TBrowseFacet facet, const std::optional<QString>& value);
@@ -40,6 +44,8 @@ public:
     // The facet's rows as shown ("(All)" first, then "value (count)").
     QStringList FacetRows(TBrowseFacet facet) const;
     QListWidget* FacetList(TBrowseFacet facet) const { return FLists[int(facet)]; }
+    QLineEdit* FilterBox(TBrowseFacet facet) const { return FFilters[int(facet)]; }
+    QComboBox* OrderBox() const { return cbOrder; }
     TStationsFrameController& StationList() const { return *FStations; }
     QPushButton* PlayButton() const { return btPlay; }
     QLabel* StatusLabel() const { return lbStatus; }
@@ -49,7 +55,12 @@ protected:
 
 private:
     void BuildLayout();
+    void FillFacets();
     void FillFacet(TBrowseFacet facet);
+    // Hides the rows that do not contain the facet's filter text.
+    void ApplyRowFilter(TBrowseFacet facet);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OrderChanged();
     void FillStations();
     void FacetClicked(TBrowseFacet facet);
     void PlaySelected();
@@ -59,6 +70,9 @@ private:
     TBrowseFilter FFilter;
     std::unique_ptr<TStationsFrameController> FStations;
     QListWidget* FLists[BrowseFacetCount] = {};
+    QLineEdit* FFilters[BrowseFacetCount] = {};
+    QComboBox* cbOrder = nullptr;
+    TBrowseOrder FOrder = TBrowseOrder::boByCount;
     QPushButton* btPlay = nullptr;
     QLabel* lbStatus = nullptr;
     bool FFilling = false;

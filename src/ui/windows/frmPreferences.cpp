@@ -11,78 +11,49 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
 
-// Units written as the last word of a setting's name.
-struct TUnit {
-    const char* Word;
-    const char* Text;
-};
-constexpr TUnit Units[] = {{"MS", "ms"}, {"Sec", "s"}, {"MB", "MB"}};
-
-// Titles of the groups whose property names do not read well.
-QString GroupTitle(const QString& property) {
-    if (property == u"BassOptions")
-        return QStringLiteral("Audio library");
-    return ReadableOptionName(property);
+// The options' property that holds a group: the classic groups are the published properties,
+// in group order; the extras come after them.
+QString GroupPropertyName(const TRadioOptions& options, TOptionGroup group) {
+    const QMetaObject* meta = options.metaObject();
+    const int g = int(group);
+    if (g < meta->propertyCount() - meta->propertyOffset())
+        return QString::fromLatin1(meta->property(meta->propertyOffset() + g).name());
+    return QStringLiteral("Extras");
 }
+
+constexpr int PageRole = Qt::UserRole;
 
 } // namespace
 
-QString ReadableOptionName(const QString& name) {
-    // Words: runs of capitals that stand alone ("VU", "FP"), capitalised words, numbers.
-    static const QRegularExpression word(
-        QStringLiteral("[A-Z]+(?=[A-Z][a-z]|[0-9]|$)|[A-Z]?[a-z]+|[0-9]+|[A-Z]+"));
-    QStringList words;
-    for (auto it = word.globalMatch(name); it.hasNext();)
-        words << it.next().captured();
-    if (words.isEmpty())
-        return name;
-    QString unit;
-    for (const TUnit& u : Units)
-        if (words.size() > 1 && words.last() == QLatin1String(u.Word)) {
-            unit = QLatin1String(u.Text);
-            words.removeLast();
-            break;
-        }
-    for (int i = 0; i < words.size(); ++i) {
-        QString& w = words[i];
-        const bool acronym = w.size() > 1 && w == w.toUpper() && !w.front().isDigit();
-        if (!acronym)
-            w = i == 0 ? w.left(1).toUpper() + w.mid(1) : w.toLower();
-    }
-    QString text = words.join(QLatin1Char(' '));
-    if (!unit.isEmpty())
-        text += QStringLiteral(" (%1)").arg(unit);
-    return text;
-}
-
-QString ReadableEnumValueName(const QString& name) {
-    // The prefix is the lower-case run before the first capital.
-    int i = 0;
-    while (i < name.size() && name[i].isLower())
-        ++i;
-    return i < name.size() ? ReadableOptionName(name.mid(i)) : name;
-}
-
 // One setting's editor: how it shows the working copy's value.
 struct TPreferencesForm::TEditor {
-    int Group = 0;
+    int Page = 0;
     QWidget* Widget = nullptr;
     std::function<void()> Load;
+};
+
+struct TPreferencesForm::TPage {
+    QString Name;
+    QString Title;
+    QList<TOptionGroup> Groups;
+    QTreeWidgetItem* Item = nullptr;
 };
 
 TPreferencesForm::TPreferencesForm(TRadioOptions& options, QWidget* parent)
@@ -91,7 +62,7 @@ TPreferencesForm::TPreferencesForm(TRadioOptions& options, QWidget* parent)
     setWindowTitle(tr("Preferences"));
     FWork->AssignAll(&options);
     BuildLayout();
-    ResizeWithinScreen(this, QSize(std::max(sizeHint().width(), 680), 460));
+    ResizeWithinScreen(this, QSize(std::max(sizeHint().width(), 720), 560));
     TMasterDataModule::Instance().RestoreFormState(this, FormStateSection());
 }
 
@@ -102,28 +73,35 @@ void TPreferencesForm::BuildLayout() {
     auto* body = new QHBoxLayout;
     root->addLayout(body, 1);
 
-    lbPages = new QListWidget(this);
-    lbPages->setObjectName(QStringLiteral("lbPages"));
-    lbPages->setAccessibleName(tr("Settings groups"));
+    tvPages = new QTreeWidget(this);
+    tvPages->setObjectName(QStringLiteral("tvPages"));
+    tvPages->setAccessibleName(tr("Settings pages"));
+    tvPages->setHeaderHidden(true);
+    tvPages->setColumnCount(1);
     FPages = new QStackedWidget(this);
-    const QMetaObject* meta = FWork->metaObject();
-    for (int g = 0; g < OptionGroupCount; ++g) {
-        QString property = QStringLiteral("Extras");
-        // The classic groups are the published properties of the options, in group order.
-        if (g < meta->propertyCount() - meta->propertyOffset())
-            property = QString::fromLatin1(meta->property(meta->propertyOffset() + g).name());
-        lbPages->addItem(GroupTitle(property));
-        lbPages->item(g)->setData(Qt::UserRole, property);
-        FPages->addWidget(BuildPage(g));
+    QHash<QString, QTreeWidgetItem*> items;
+    for (const TPreferencesPageInfo& info : PreferencesPages()) {
+        const int index = int(FPageList.size());
+        QWidget* page = BuildPage(info, index);
+        if (!page)
+            continue;
+        QTreeWidgetItem* parent = items.value(info.Parent);
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvPages);
+        item->setText(0, info.Title);
+        item->setData(0, PageRole, index);
+        items.insert(info.Name, item);
+        FPageList.push_back({info.Name, info.Title, info.Groups, item});
+        FPages->addWidget(page);
     }
+    tvPages->expandAll();
     int listWidth = 0;
-    for (int i = 0; i < lbPages->count(); ++i)
-        listWidth =
-            std::max(listWidth, lbPages->fontMetrics().horizontalAdvance(lbPages->item(i)->text()));
-    lbPages->setFixedWidth(listWidth + 32);
-    body->addWidget(lbPages);
+    for (const TPage& page : FPageList)
+        listWidth = std::max(listWidth, tvPages->fontMetrics().horizontalAdvance(page.Title) +
+                                            (page.Item->parent() ? tvPages->indentation() : 0));
+    tvPages->setFixedWidth(listWidth + tvPages->indentation() + 32);
+    body->addWidget(tvPages);
     body->addWidget(FPages, 1);
-    connect(lbPages, &QListWidget::currentRowChanged, FPages, &QStackedWidget::setCurrentIndex);
+    connect(tvPages, &QTreeWidget::currentItemChanged, this, &TPreferencesForm::PageChosen);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     btRestoreDefaults = buttons->addButton(tr("Restore defaults"), QDialogButtonBox::ResetRole);
@@ -133,65 +111,132 @@ void TPreferencesForm::BuildLayout() {
     connect(buttons, &QDialogButtonBox::accepted, this, &TPreferencesForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TPreferencesForm::reject);
     root->addWidget(buttons);
-    // A page without settings has nothing to restore.
-    connect(lbPages, &QListWidget::currentRowChanged, this, [this](int row) {
-        bool any = false;
-        for (const auto& editor : FEditors)
-            any = any || (editor->Group == row && editor->Widget->isEnabled());
-        btRestoreDefaults->setEnabled(any);
-    });
-    lbPages->setCurrentRow(-1);
-    lbPages->setCurrentRow(0);
+
+    // The page used last, or the first one.
+    const int last = PageNames().indexOf(FOptions.Extras()->PreferencesPage());
+    ShowPage(std::max(last, 0));
+    PageChosen();
 }
 
-QWidget* TPreferencesForm::BuildPage(int group) {
-    TOptions* work = FWork->Group(TOptionGroup(group));
+void TPreferencesForm::PageChosen() {
+    const int page = CurrentPage();
+    if (page < 0)
+        return;
+    FPages->setCurrentIndex(page);
+    // A page without settings of its own has nothing to restore.
+    bool any = false;
+    for (const auto& editor : FEditors)
+        any = any || (editor->Page == page && editor->Widget->isEnabled());
+    btRestoreDefaults->setEnabled(any);
+}
+
+QWidget* TPreferencesForm::BuildPage(const TPreferencesPageInfo& info, int page) {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    const auto props = PublishedProperties(work, IniPropKinds());
-    if (props.empty()) {
-        auto* none = new QLabel(tr("This group has no settings."), page);
-        none->setEnabled(false);
-        form->addRow(none);
+    // Rows wrap (a field below its long label) rather than the page scrolling sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    bool any = false;
+    if (!info.Intro.isEmpty()) {
+        auto* intro = new QLabel(info.Intro, content);
+        intro->setWordWrap(true);
+        column->addWidget(intro);
+        any = true;
     }
-    for (const TPropInfo& prop : props) {
-        QWidget* editor = BuildEditor(group, work, prop);
+    for (TOptionGroup group : info.Groups) {
+        if (info.Groups.size() > 1) {
+            // Several groups on one page: each under its heading.
+            auto* box = new QGroupBox(OptionGroupHeading(group), content);
+            auto* form = new QFormLayout(box);
+            form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+            form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+            if (AddGroupRows(form, page, group)) {
+                column->addWidget(box);
+                any = true;
+            } else {
+                delete box;
+            }
+        } else {
+            auto* form = new QFormLayout;
+            form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+            form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+            column->addLayout(form);
+            any = AddGroupRows(form, page, group) || any;
+        }
+    }
+    column->addStretch(1);
+    scroll->setWidget(content);
+    if (!any) {
+        delete scroll;
+        return nullptr;
+    }
+    return scroll;
+}
+
+bool TPreferencesForm::AddGroupRows(QFormLayout* form, int page, TOptionGroup group) {
+    TOptions* work = FWork->Group(group);
+    QWidget* parent = form->parentWidget();
+    bool any = false;
+    for (const TPropInfo& prop : PublishedProperties(work, IniPropKinds())) {
+        if (OptionIsWindowState(work, prop.Name))
+            continue;
+        QWidget* editor = BuildEditor(page, group, work, prop);
         if (!editor)
             continue;
-        auto* label = new QLabel(ReadableOptionName(prop.Name) + QLatin1Char(':'), page);
-        label->setBuddy(editor);
-        editor->setAccessibleName(ReadableOptionName(prop.Name));
-        if (OptionActsAtNextStart(work, prop.Name)) {
-            auto* cell = new QWidget(page);
-            auto* column = new QVBoxLayout(cell);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->setSpacing(1);
-            column->addWidget(editor, 0, Qt::AlignLeft);
-            auto* note = new QLabel(tr("Takes effect at the next start."), cell);
+        any = true;
+        const TOptionText text = OptionText(work, prop.Name);
+        QStringList notes;
+        QStringList description;
+        if (!text.Help.isEmpty())
+            description << text.Help;
+        if (text.StoredOnly)
+            notes << tr("Not used by this version of the player.");
+        else if (OptionActsAtNextStart(work, prop.Name))
+            notes << tr("Takes effect at the next start.");
+        editor->setToolTip(text.Help);
+        editor->setAccessibleName(text.Label);
+        editor->setAccessibleDescription((description + notes).join(QLatin1Char(' ')));
+        QLabel* label = nullptr;
+        if (auto* box = qobject_cast<QCheckBox*>(editor)) {
+            box->setText(text.Label);
+        } else {
+            label = new QLabel(text.Label + QLatin1Char(':'), parent);
+            label->setBuddy(editor);
+            label->setToolTip(text.Help);
+        }
+        QWidget* field = editor;
+        if (!notes.isEmpty()) {
+            field = new QWidget(parent);
+            // The note takes the whole width of the row, not just the editor's.
+            field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            auto* cell = new QVBoxLayout(field);
+            cell->setContentsMargins(0, 0, 0, 0);
+            cell->setSpacing(1);
+            cell->addWidget(editor, 0, Qt::AlignLeft);
+            auto* note = new QLabel(notes.join(QLatin1Char(' ')), field);
             note->setObjectName(editor->objectName() + QStringLiteral(".note"));
+            note->setWordWrap(true);
             QFont small = note->font();
             small.setItalic(true);
             note->setFont(small);
             note->setForegroundRole(QPalette::PlaceholderText);
-            column->addWidget(note);
-            editor->setAccessibleDescription(note->text());
-            form->addRow(label, cell);
-        } else {
-            form->addRow(label, editor);
+            cell->addWidget(note);
         }
+        if (label)
+            form->addRow(label, field);
+        else
+            form->addRow(field);
     }
-    scroll->setWidget(page);
-    return scroll;
+    return any;
 }
 
-QWidget* TPreferencesForm::BuildEditor(int group, TOptions* work, const TPropInfo& prop) {
-    const QString groupName = lbPages->item(group)->data(Qt::UserRole).toString();
+QWidget* TPreferencesForm::BuildEditor(int page, TOptionGroup group, TOptions* work,
+                                       const TPropInfo& prop) {
+    const QString groupName = GroupPropertyName(*FWork, group);
     auto editor = std::make_unique<TEditor>();
-    editor->Group = group;
+    editor->Page = page;
     QWidget* widget = nullptr;
     const bool readOnly = OptionIsReadOnly(work, prop.Name);
     const QMetaEnum metaEnum = prop.Meta.enumerator();
@@ -219,7 +264,7 @@ QWidget* TPreferencesForm::BuildEditor(int group, TOptions* work, const TPropInf
     } else if (prop.Kind == tkEnumeration && metaEnum.isValid()) {
         auto* combo = new QComboBox;
         for (int i = 0; i < metaEnum.keyCount(); ++i)
-            combo->addItem(ReadableEnumValueName(QString::fromLatin1(metaEnum.key(i))),
+            combo->addItem(OptionValueText(QString::fromLatin1(metaEnum.key(i))),
                            metaEnum.value(i));
         widget = BindChoice(combo);
     } else if (prop.Kind == tkSet && metaEnum.isValid()) {
@@ -228,8 +273,7 @@ QWidget* TPreferencesForm::BuildEditor(int group, TOptions* work, const TPropInf
         layout->setContentsMargins(0, 0, 0, 0);
         std::vector<std::pair<QCheckBox*, std::int64_t>> boxes;
         for (int i = 0; i < metaEnum.keyCount(); ++i) {
-            auto* box =
-                new QCheckBox(ReadableEnumValueName(QString::fromLatin1(metaEnum.key(i))), row);
+            auto* box = new QCheckBox(OptionValueText(QString::fromLatin1(metaEnum.key(i))), row);
             box->setAccessibleName(box->text());
             layout->addWidget(box);
             boxes.emplace_back(box, std::int64_t(metaEnum.value(i)));
@@ -299,25 +343,37 @@ QWidget* TPreferencesForm::BuildEditor(int group, TOptions* work, const TPropInf
     return widget;
 }
 
-void TPreferencesForm::LoadEditors(int group) {
-    for (const auto& editor : FEditors)
-        if (editor->Group == group)
-            editor->Load();
-}
-
 QStringList TPreferencesForm::PageTitles() const {
     QStringList titles;
-    for (int i = 0; i < lbPages->count(); ++i)
-        titles << lbPages->item(i)->text();
+    for (const TPage& page : FPageList)
+        titles << page.Title;
     return titles;
 }
 
+QStringList TPreferencesForm::PageNames() const {
+    QStringList names;
+    for (const TPage& page : FPageList)
+        names << page.Name;
+    return names;
+}
+
 void TPreferencesForm::ShowPage(int index) {
-    lbPages->setCurrentRow(index);
+    if (index >= 0 && index < int(FPageList.size()))
+        tvPages->setCurrentItem(FPageList[std::size_t(index)].Item);
+}
+
+void TPreferencesForm::ShowPage(const QString& name) {
+    ShowPage(PageNames().indexOf(name));
 }
 
 int TPreferencesForm::CurrentPage() const {
-    return FPages->currentIndex();
+    const QTreeWidgetItem* item = tvPages->currentItem();
+    return item ? item->data(0, PageRole).toInt() : -1;
+}
+
+QString TPreferencesForm::CurrentPageName() const {
+    const int page = CurrentPage();
+    return page >= 0 ? FPageList[std::size_t(page)].Name : QString();
 }
 
 QWidget* TPreferencesForm::Editor(const QString& objectName) const {
@@ -328,16 +384,22 @@ QWidget* TPreferencesForm::Editor(const QString& objectName) const {
 }
 
 void TPreferencesForm::RestoreDefaults() {
-    const int group = CurrentPage();
-    TOptions* work = FWork->Group(TOptionGroup(group));
+    const int page = CurrentPage();
+    if (page < 0)
+        return;
     // The program's own records (the last version, say) keep their values.
     const TRadioOptions defaults;
-    TOptions* fresh = defaults.Group(TOptionGroup(group));
-    for (const TPropInfo& prop : PublishedProperties(work, IniPropKinds()))
-        if (OptionIsReadOnly(work, prop.Name))
-            prop.Meta.write(fresh, prop.Meta.read(work));
-    work->Assign(fresh);
-    LoadEditors(group);
+    for (TOptionGroup group : FPageList[std::size_t(page)].Groups) {
+        TOptions* work = FWork->Group(group);
+        TOptions* fresh = defaults.Group(group);
+        for (const TPropInfo& prop : PublishedProperties(work, IniPropKinds()))
+            if (OptionIsReadOnly(work, prop.Name) || OptionIsWindowState(work, prop.Name))
+                prop.Meta.write(fresh, prop.Meta.read(work));
+        work->Assign(fresh);
+    }
+    for (const auto& editor : FEditors)
+        if (editor->Page == page)
+            editor->Load();
 }
 
 void TPreferencesForm::accept() {
@@ -350,5 +412,8 @@ void TPreferencesForm::accept() {
 
 void TPreferencesForm::done(int result) {
     TMasterDataModule::Instance().SaveFormState(this, FormStateSection());
+    // The page is remembered also when the changes are dropped; the caller saves it with them,
+    // or the program at its end.
+    FOptions.Extras()->SetPreferencesPage(CurrentPageName());
     QDialog::done(result);
 }

@@ -6,6 +6,7 @@
 #include "clsStationListModel.h"
 #include "clsStationListView.h"
 #include "dmMaster.h"
+#include "frmSearchDirectory.h"
 #include "frmSearchPanels.h"
 #include "gfLogEx.h"
 #include "uiThemeTint.h"
@@ -276,6 +277,12 @@ void TRadioSearchForm::BuildLayout() {
 
     setTabOrder(edSearchBox, btnSearchOptions);
     setTabOrder(btnSearchOptions, btQualifier);
+
+    FDirectoryPart = new TSearchDirectoryPart(*this, *FSearchListController, top, root, 1, bottom);
+    connect(FDirectoryPart, &TSearchDirectoryPart::ActiveChanged, this,
+            [this](bool directory) { btQualifier->setEnabled(!directory); });
+    connect(FDirectoryPart, &TSearchDirectoryPart::ResultsChanged, this,
+            &TRadioSearchForm::UpdateActions);
 }
 
 void TRadioSearchForm::BuildQualifierMenu() {
@@ -425,6 +432,9 @@ void TRadioSearchForm::SearchTextChanged(const QString& text) {
 }
 
 bool TRadioSearchForm::InstantSearchWanted(const QString& text) const {
+    // The directory is asked only on Enter: not once per key over the internet.
+    if (FDirectoryPart && FDirectoryPart->Active())
+        return false;
     return !OptWaitForEnter() && text.size() >= RadioOptions().Search()->MinCharsForInstantSearch();
 }
 
@@ -432,6 +442,11 @@ void TRadioSearchForm::RunSearch() {
     FInstantSearchTimer.stop();
     ShowSearchMessage(false, {});
     const QString text = edSearchBox->text().trimmed();
+    if (FDirectoryPart->Active()) {
+        FDirectoryPart->RunSearch(text);
+        UpdateActions();
+        return;
+    }
     TStationsFrameController& list = *FSearchListController;
     if (text.isEmpty()) {
         list.ClearView();
@@ -476,6 +491,8 @@ void TRadioSearchForm::UpdateActions() {
 }
 
 void TRadioSearchForm::ReportStation(Cardinal uid) {
+    if (FDirectoryPart->Play(uid))
+        return;
     if (OnStationSelected)
         OnStationSelected(this, uid);
     Q_EMIT StationSelected(uid);

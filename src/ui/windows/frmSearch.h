@@ -19,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TRadioDBReader;
+class TSearchDirectoryPart;
 class TSearchStatusPane;
 
 class TRadioSearchForm : public QWidget {
@@ -88,6 +89,8 @@ public:
     TSearchStatusPane* SearchModePane() const { return spSearchMode; }
     TSearchStatusPane* WildcardsPane() const { return spWildcards; }
     TSearchStatusPane* ResultsPane() const { return spResults; }
+    // Searching the station directory instead of the catalogue.
+    TSearchDirectoryPart* DirectoryPart() const { return FDirectoryPart; }
 
     QAction* aWaitForEnter;
     QAction* aInstantSearch;
@@ -142,4 +145,5 @@ private:
     TSearchStatusPane* spResults = nullptr;
     QMenu* FSearchPopupMenu = nullptr;
     QMenu* FQualifiersPopupMenu = nullptr;
+    TSearchDirectoryPart* FDirectoryPart = nullptr;
 };

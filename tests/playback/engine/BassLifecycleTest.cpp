@@ -302,8 +302,14 @@ TEST_F(LifecycleTest, FreeingFromAnotherThreadWhileCallbacksFire) {
         ASSERT_NE(status, nullptr);
         const std::string statusCopy = status;
 
+        // Freed once its callbacks have begun (how soon depends on the machine), a varying
+        // moment later.
+        const auto callbacksBegan = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (probe->Calls == 0 && std::chrono::steady_clock::now() < callbacksBegan)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_GT(probe->Calls.load(), 0) << "no callback in round " << rounds;
         bool freed = false;
-        std::thread freer([&, delayMs = 350 + (rounds * 53) % 300] {
+        std::thread freer([&, delayMs = (rounds * 53) % 300] {
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             freed = BASS_StreamFree(h);
             probe->Freed = true;
@@ -317,7 +323,7 @@ TEST_F(LifecycleTest, FreeingFromAnotherThreadWhileCallbacksFire) {
         calls += probe->Calls;
         ++rounds;
     }
-    EXPECT_GT(calls, rounds) << rounds << " rounds"; // the callbacks did fire meanwhile
+    EXPECT_GE(calls, rounds) << rounds << " rounds"; // the callbacks did fire meanwhile
     EXPECT_EQ(BASS_StreamCount(), 0u);
 }
 

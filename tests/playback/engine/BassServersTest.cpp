@@ -10,11 +10,13 @@
 #include "IcecastServer.h"
 #include "LoopbackHttpServer.h"
 #include "PulseServer.h"
+#include "bassEffects.h"
 #include "bassPulseVolume.h"
 #include "clsBassConnectThread.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -63,6 +65,18 @@ protected:
 };
 
 PulseServer* PulseTest::FPulse = nullptr;
+
+// Plays the stream and waits until its left channel is loud.
+bool PlayUntilLoud(HSTREAM h) {
+    if (!BASS_ChannelPlay(h, BASS_FALSE))
+        return false;
+    return testsupport::WaitUntil(
+        [&] {
+            DWORD level = BASS_ChannelGetLevel(h);
+            return level != DWORD(-1) && LeftLevel(level) > 10000;
+        },
+        5000);
+}
 EnvironmentScope* PulseTest::FEnvironment = nullptr;
 std::string PulseTest::FStartError;
 
@@ -72,14 +86,8 @@ TEST_F(PulseTest, PlayedToneArrivesAtTheSoundServer) {
     FServer.RouteIcy("/radio", icy);
     HSTREAM h = OpenStream(FServer.Url("/radio"));
     ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
-    ASSERT_TRUE(BASS_ChannelPlay(h, BASS_FALSE));
     // Recording starts once the tone is being played out.
-    ASSERT_TRUE(testsupport::WaitUntil(
-        [&] {
-            DWORD level = BASS_ChannelGetLevel(h);
-            return level != DWORD(-1) && LeftLevel(level) > 10000;
-        },
-        5000));
+    ASSERT_TRUE(PlayUntilLoud(h));
     auto samples = FPulse->Record(1000);
     ASSERT_GT(samples.size(), 44100u) << "a second of stereo samples";
     double left = ChannelRms(samples, 0), right = ChannelRms(samples, 1);
@@ -123,6 +131,29 @@ TEST_F(PulseTest, PlaybackBufferIsTheSoundServersBuffer) {
     EXPECT_GT(heldUs[1500], 3 * heldUs[200]);
 }
 
+// The alarm's own sound, made without any server or file, arrives at the sound server in
+// beeps: loud 100 ms blocks and silent gaps.
+TEST_F(PulseTest, AlarmToneArrivesAtTheSoundServerInBeeps) {
+    HSTREAM h = BASS_StreamCreateTone(880, BASS_TONE_ALARM);
+    ASSERT_NE(h, 0u) << BASS_ErrorGetCode();
+    ASSERT_TRUE(PlayUntilLoud(h));
+    auto samples = FPulse->Record(2000);
+    ASSERT_GT(samples.size(), 2u * 44100u) << "a second of stereo samples at least";
+    // 20 ms blocks: some carry a beep at half of full scale (RMS about 11500), some are quiet
+    int loud = 0, quiet = 0;
+    const std::size_t block = 2 * 882;
+    for (std::size_t at = 0; at + block <= samples.size(); at += block) {
+        std::vector<std::int16_t> part(samples.begin() + long(at),
+                                       samples.begin() + long(at + block));
+        const double rms = ChannelRms(part, 0);
+        loud += rms > 8000;
+        quiet += rms < 100;
+    }
+    EXPECT_GT(loud, 10);
+    EXPECT_GT(quiet, 10);
+    BASS_StreamFree(h);
+}
+
 TEST_F(PulseTest, GlobalVolumeIsTheDefaultSinkVolume) {
     ASSERT_TRUE(BASS_SetVolume(0.25f));
     EXPECT_EQ(FPulse->SinkVolumePercent(), 25);
@@ -156,18 +187,14 @@ TEST_F(PulseTest, ServerThatStopsAnsweringHoldsUpOnlyTheFirstVolumeCall) {
     FPulse->Resume();
     // The volume set while the server was frozen reaches it once it answers again.
     int percent = -1;
-    for (int i = 0; i < 100 && percent != 70; ++i) {
-        percent = FPulse->SinkVolumePercent();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(percent, 70);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return (percent = FPulse->SinkVolumePercent()) == 70; }, 20000))
+        << percent;
     FPulse->SetSinkVolumePercent(55);
     float volume = -1;
-    for (int i = 0; i < 100 && std::abs(volume - 0.55f) > 0.001f; ++i) {
-        volume = BASS_GetVolume();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_NEAR(volume, 0.55f, 0.001f);
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return std::abs((volume = BASS_GetVolume()) - 0.55f) <= 0.001f; }, 20000))
+        << volume;
 }
 
 TEST(IcecastTest, TitlesReachTheMetadataSyncAndTheBurstEndsTheBufferingWait) {
@@ -205,9 +232,11 @@ TEST(IcecastTest, TitlesReachTheMetadataSyncAndTheBurstEndsTheBufferingWait) {
     RunBufferingProgress([h](Cardinal mode) { return BASS_StreamGetFilePosition(h, mode); },
                          [&](Cardinal percent) { reports.push_back(percent); },
                          [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+    // The burst ends the wait (whatever was reported while it arrived), not the count.
     ASSERT_FALSE(reports.empty());
-    EXPECT_LE(reports.size(), 2u);
-    EXPECT_GT(reports.back(), 75u);
+    EXPECT_GT(reports.back(), 75u) << reports.size() << " reports";
+    EXPECT_TRUE(
+        std::all_of(reports.begin(), reports.end() - 1, [](Cardinal p) { return p <= 75; }));
     BASS_StreamFree(h);
     BASS_Free();
 }

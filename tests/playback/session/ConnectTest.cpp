@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 using namespace playbacktest;
@@ -72,6 +74,18 @@ TEST(BufferingProgress, ReportsUntilTheBufferIsFilled) {
         EXPECT_EQ(reports, c.Reports);
         EXPECT_EQ(sleeps, int(reports.size()));
     }
+}
+
+TEST(BufferingProgress, AnAbortedAttemptStopsWaiting) {
+    // A buffer that never fills; the attempt is superseded after two reports.
+    std::vector<Cardinal> reports;
+    RunBufferingProgress(
+        [](Cardinal mode) {
+            return std::uint64_t(mode == 2 ? 1000 : mode == 1 ? 100 : 0);
+        },
+        [&](Cardinal percent) { reports.push_back(percent); }, [] {},
+        [&] { return reports.size() == 2; });
+    EXPECT_EQ(reports, (std::vector<Cardinal>{10, 10}));
 }
 
 TEST(BassLibrary, StartAndStopAreIdempotent) {
@@ -227,6 +241,19 @@ TEST_F(ConnectWorkerTest, FailuresTravelInTheResult) {
             EXPECT_NE(packet->ResultInfo().ErrorCode(), 0);
         }
     }
+}
+
+TEST_F(ConnectWorkerTest, AttemptSupersededBeforeItBeginsNeverConnects) {
+    auto abort = std::make_shared<std::atomic<bool>>(true);
+    TMiniThread::Start(std::make_unique<TBassConnectThread>(Window->Handle(), 5, 9,
+                                                            Q(Server.Url("/live")), true, abort));
+    ASSERT_TRUE(testsupport::WaitUntil(
+        [&] { return !Messages.empty() && Messages.back().Kind == ThreadMsgPacketWParam; }, 15000));
+    const TBassMsgPacket& packet = *Messages.back().Packet;
+    EXPECT_EQ(packet.ResultInfo().TaskResult(), trBassError);
+    EXPECT_EQ(packet.ResultInfo().ErrorCode(), BASS_ERROR_ABORTED);
+    EXPECT_EQ(packet.StreamHandle(), 0u);
+    EXPECT_EQ(Server.ConnectionsAccepted(), 0);
 }
 
 TEST_F(ConnectWorkerTest, UndeliveredPacketFreesItsStream) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -13,6 +14,7 @@ struct SourceSpec {
     const char* Location;
     Integer ErrorCount;
     Integer Bitrate;
+    bool ReportedFailing = false;
 };
 
 std::unique_ptr<TStation> MakeStation(std::initializer_list<SourceSpec> sources,
@@ -21,6 +23,8 @@ std::unique_ptr<TStation> MakeStation(std::initializer_list<SourceSpec> sources,
     for (const SourceSpec& s : sources)
         station->Sources().DirectAdd(s.UID, QString::fromLatin1(s.Location), s.Bitrate,
                                      s.ErrorCount);
+    for (Integer i = 0; i < station->Sources().Count(); ++i)
+        station->Sources()[i].SetReportedFailing(std::data(sources)[i].ReportedFailing);
     station->SetPreferredSource(preferred);
     return station;
 }
@@ -88,6 +92,14 @@ TEST(SessionSourceList, OrderOfTrial) {
          0,
          {"A", "C", "B"}},
         {"single source", {{1, "A", 5, 5}}, 1, {"A"}},
+        {"reported failing goes last, before errors and bit rate",
+         {{1, "A", 0, 320, true}, {2, "B", 3, 32}, {3, "C", 0, 128}, {4, "D", 0, 64, true}},
+         0,
+         {"C", "B", "A", "D"}},
+        {"preferred source tried first even when reported failing",
+         {{1, "A", 0, 128, true}, {2, "B", 0, 64}},
+         1,
+         {"A", "B"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

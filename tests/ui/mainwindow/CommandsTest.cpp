@@ -8,6 +8,7 @@
 #include "FileUtil.h"
 #include "LoopbackHttpServer.h"
 #include "clsOptions.h"
+#include "clsPreferenceTexts.h"
 #include "clsRadioSession.h"
 #include "clsReadoutController.h"
 #include "clsSearchDBReader.h"
@@ -18,6 +19,8 @@
 #include "frmSearch.h"
 #include "frmStationEdit.h"
 #include "frmStationManager.h"
+#include "gfRTTIEngine.h"
+#include "gfRTTIValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,11 +31,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -129,37 +134,99 @@ TEST(PreferencesNamesTest, ReadableNames) {
     EXPECT_EQ(ReadableEnumValueName(QStringLiteral("bplWma")), QStringLiteral("Wma"));
 }
 
-TEST_F(CommandsTest, PreferencesShowEveryGroupInOrderWithAnEditorPerKind) {
+TEST_F(CommandsTest, PreferencesPagesInPlainWordsWithAnEditorPerKind) {
     MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
     TPreferencesForm form(Config().Options(), &Form());
-    const QStringList titles = form.PageTitles();
-    ASSERT_EQ(titles.size(), OptionGroupCount);
-    EXPECT_EQ(titles.first(), QStringLiteral("Auto update"));
-    EXPECT_EQ(titles[1], QStringLiteral("Audio library"));
-    EXPECT_EQ(titles.last(), QStringLiteral("Extras"));
+    // A listener's pages first, the rest beneath "Advanced"; no page without settings.
+    EXPECT_EQ(form.PageTitles(), (QStringList{"Playback", "Startup", "Network", "Display", "Search",
+                                              "Extras", "Advanced", "Audio library", "Database",
+                                              "Debugging", "Keyboard", "State memory"}));
+    for (const QTreeWidgetItem* item :
+         form.PageList()->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive)) {
+        const bool advanced = form.PageTitles().indexOf(item->text(0)) > 6;
+        EXPECT_EQ(item->parent() ? item->parent()->text(0) : QString(),
+                  advanced ? QStringLiteral("Advanced") : QString())
+            << item->text(0).toStdString();
+    }
+    EXPECT_EQ(form.CurrentPageName(), QStringLiteral("Playback")); // nothing remembered yet
     const struct {
         const char* editor;
         const char* className;
+        const char* name; // what the screen shows and a screen reader hears
     } kinds[] = {
-        {"Display.ShowExceptionDialogs", "QCheckBox"},
-        {"Display.VUMeterRefreshIntervalMS", "QSpinBox"},
-        {"Network.UserAgent", "QLineEdit"},
-        {"HistoryMenu.ItemSelectionMethod", "QComboBox"},
-        {"BassOptions.Plugins", "QWidget"}, // a row of check boxes
-        {"Extras.SleepTimerMinutes", "QComboBox"},
+        {"Display.BrowserFormOnTaskbar", "QCheckBox",
+         "Give the Browse Stations window its own task-bar button"},
+        {"Display.SysVolumeCheckIntervalMS", "QSpinBox",
+         "How often the system volume is read (milliseconds)"},
+        {"Network.UserAgent", "QLineEdit", "Name the player gives to servers"},
+        {"HistoryMenu.ItemSelectionMethod", "QComboBox", "Stations listed"},
+        {"BassOptions.Plugins", "QWidget", "Extra audio formats"}, // a row of check boxes
+        {"Extras.SleepTimerMinutes", "QComboBox", "Sleep timer"},
     };
     for (const auto& k : kinds) {
         QWidget* editor = form.Editor(QString::fromLatin1(k.editor));
         ASSERT_NE(editor, nullptr) << k.editor;
         EXPECT_STREQ(editor->metaObject()->className(), k.className) << k.editor;
-        EXPECT_FALSE(editor->accessibleName().isEmpty()) << k.editor;
+        EXPECT_EQ(editor->accessibleName(), QString::fromUtf8(k.name)) << k.editor;
+        if (auto* box = qobject_cast<QCheckBox*>(editor)) {
+            EXPECT_EQ(box->text(), QString::fromUtf8(k.name));
+        }
     }
+    // Every shown setting explains itself in a line; the window's own memory is not shown.
+    for (int g = 0; g < OptionGroupCount; ++g) {
+        TOptions* group = form.WorkingCopy().Group(TOptionGroup(g));
+        for (const TPropInfo& prop : PublishedProperties(group, IniPropKinds()))
+            if (!OptionIsWindowState(group, prop.Name)) {
+                EXPECT_FALSE(OptionText(group, prop.Name).Help.isEmpty())
+                    << prop.Name.toStdString();
+            }
+    }
+    EXPECT_EQ(form.Editor(QStringLiteral("Extras.PreferencesPage")), nullptr);
+    QWidget* timeout = form.Editor(QStringLiteral("Network.TimeoutSec"));
+    EXPECT_FALSE(timeout->toolTip().isEmpty());
+    EXPECT_EQ(timeout->accessibleDescription(), timeout->toolTip());
     EXPECT_EQ(form.Editor(QStringLiteral("BassOptions.Plugins"))->findChildren<QCheckBox*>().size(),
               3);
-    // Start-up settings say when they act; the program's own record is not editable.
-    EXPECT_NE(form.findChild<QLabel*>(QStringLiteral("BassOptions.Plugins.note")), nullptr);
+    // Start-up settings and settings only stored say so, on screen and to a screen reader.
+    const auto* pluginsNote = form.findChild<QLabel*>(QStringLiteral("BassOptions.Plugins.note"));
+    ASSERT_NE(pluginsNote, nullptr);
+    EXPECT_EQ(pluginsNote->text(), QStringLiteral("Takes effect at the next start."));
+    const auto* minimizeNote = form.findChild<QLabel*>(QStringLiteral("Startup.Minimize.note"));
+    ASSERT_NE(minimizeNote, nullptr);
+    EXPECT_TRUE(minimizeNote->text().contains(QStringLiteral("Not used")));
+    EXPECT_TRUE(form.Editor(QStringLiteral("Startup.Minimize"))
+                    ->accessibleDescription()
+                    .endsWith(minimizeNote->text()));
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Network.UserAgent.note")), nullptr);
     EXPECT_FALSE(form.Editor(QStringLiteral("StateMemory.LastVersion"))->isEnabled());
+}
+
+TEST_F(CommandsTest, PreferencesOpenOnThePageUsedLast) {
+    MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
+    TRadioMainForm& form = Form();
+    Config().SaveConfig();
+    const QByteArray before = OptionsFile();
+    WithDialog<TPreferencesForm>([&] { form.Actions().aPreferences->trigger(); },
+                                 [&](TPreferencesForm& dialog) {
+                                     dialog.ShowPage(QStringLiteral("Keyboard"));
+                                     dialog.reject();
+                                 });
+    EXPECT_EQ(OptionsFile(), before); // Cancel writes nothing
+    WithDialog<TPreferencesForm>(
+        [&] { form.Actions().aPreferences->trigger(); },
+        [&](TPreferencesForm& dialog) {
+            EXPECT_EQ(dialog.CurrentPageName(), QStringLiteral("Keyboard"));
+            EXPECT_EQ(dialog.PageList()->currentItem()->text(0), QStringLiteral("Keyboard"));
+            dialog.ShowPage(QStringLiteral("Search"));
+            dialog.accept();
+        });
+    // Kept in the player's own section; OK saves it with the settings.
+    EXPECT_TRUE(OptionsFile().contains("[QuorvanelRadio.Extras]"));
+    EXPECT_TRUE(OptionsFile().contains("PreferencesPage=\"Search\""));
+    // A name no page has any more opens the first page.
+    Config().Options().Extras()->SetPreferencesPage(QStringLiteral("AutoUpdate"));
+    TPreferencesForm dialog(Config().Options(), &form);
+    EXPECT_EQ(dialog.CurrentPageName(), QStringLiteral("Playback"));
 }
 
 TEST_F(CommandsTest, PreferencesOkStoresEachKindAndTheProgramUsesIt) {
@@ -187,7 +254,7 @@ TEST_F(CommandsTest, PreferencesOkStoresEachKindAndTheProgramUsesIt) {
             method->setCurrentIndex(method->findText(QStringLiteral("Most played")));
             Q_EMIT method->activated(method->currentIndex());
             for (auto* box : dialog.Editor("BassOptions.Plugins")->findChildren<QCheckBox*>())
-                if (box->text() == u"Wma")
+                if (box->text() == u"WMA")
                     box->setChecked(false);
             dialog.accept();
         });
@@ -396,7 +463,7 @@ TEST_F(CommandsTest, ACustomStationIsOfferedForKeepingAndTestPlaysWithoutSaving)
 
 // ---- Browse Stations --------------------------------------------------------------------------
 
-TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
+TEST_F(CommandsTest, BrowseNarrowsBySingleValuesAndPlaysAStation) {
     MakeCatalogue({{1, QStringLiteral("Alpha"), {DeadAddress("/1")}},
                    {2, QStringLiteral("Bravo"), {DeadAddress("/2")}},
                    {3, QStringLiteral("Charlie"), {DeadAddress("/3")}}});
@@ -404,7 +471,8 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
         TRadioDB db;
         db.DBOpen(Config().DatabaseFilename(), false);
         db.Connection()->ExecSQL(QStringLiteral(
-            "UPDATE [stations] SET [genre] = CASE [suid] WHEN 3 THEN 'Jazz' ELSE 'Rock' END, "
+            "UPDATE [stations] SET [genre] = CASE [suid] WHEN 1 THEN 'Rock, Pop' WHEN 2 THEN "
+            "'rock' ELSE 'Jazz, Pop, rock' END, "
             "[country] = CASE [suid] WHEN 2 THEN 'Sweden' ELSE 'Norway' END, [language] = '';"));
     }
     TRadioMainForm& form = Form();
@@ -420,20 +488,21 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
         QStringList countries;
         int stations;
     } steps[] = {
+        // Most stations first; each value once, in the spelling most stations use.
         {F::bfGenre,
          nullptr,
-         {"(All) (3)", "Jazz (1)", "Rock (2)"},
+         {"(All) (3)", "rock (3)", "Pop (2)", "Jazz (1)"},
          {"(All) (3)", "Norway (2)", "Sweden (1)"},
          0},
         {F::bfCountry,
          "Norway",
-         {"(All) (2)", "Jazz (1)", "Rock (1)"},
+         {"(All) (2)", "Pop (2)", "rock (2)", "Jazz (1)"},
          {"(All) (3)", "Norway (2)", "Sweden (1)"},
          2},
         {F::bfGenre,
-         "Rock",
-         {"(All) (2)", "Jazz (1)", "Rock (1)"},
-         {"(All) (2)", "Norway (1)", "Sweden (1)"},
+         "jazz",
+         {"(All) (2)", "Pop (2)", "rock (2)", "Jazz (1)"},
+         {"(All) (1)", "Norway (1)"},
          1},
     };
     for (const auto& step : steps) {
@@ -442,10 +511,40 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
                                        : std::nullopt);
         EXPECT_EQ(browse->FacetRows(F::bfGenre), step.genres);
         EXPECT_EQ(browse->FacetRows(F::bfCountry), step.countries);
-        EXPECT_EQ(browse->FacetRows(F::bfLanguage).last(),
-                  QStringLiteral("(none) (%1)").arg(step.stations ? step.stations : 3));
+        EXPECT_EQ(
+            browse->FacetRows(F::bfLanguage),
+            (QStringList{QStringLiteral("(All) (%1)").arg(step.stations ? step.stations : 3),
+                         QStringLiteral("(none) (%1)").arg(step.stations ? step.stations : 3)}));
         EXPECT_EQ(browse->StationList().ItemCount(), step.stations);
     }
+    // By name instead, remembered in the options.
+    browse->OrderBox()->setCurrentIndex(1);
+    Q_EMIT browse->OrderBox()->activated(1);
+    EXPECT_EQ(browse->FacetRows(F::bfGenre),
+              (QStringList{"(All) (2)", "Jazz (1)", "Pop (2)", "rock (2)"}));
+    EXPECT_TRUE(Config().Options().Extras()->BrowseSortByName());
+    // The filter box: typing leaves the matching rows and "(All)"; Enter chooses the first
+    // match and goes on in the list; Escape shows every row again.
+    QLineEdit* filter = browse->FilterBox(F::bfGenre);
+    QListWidget* genres = browse->FacetList(F::bfGenre);
+    browse->Choose(F::bfGenre, std::nullopt);
+    browse->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return browse->isActiveWindow(); }, 3000));
+    filter->setFocus();
+    QTest::keyClicks(filter, QStringLiteral("RO"));
+    QStringList visible;
+    for (int row = 0; row < genres->count(); ++row)
+        if (!genres->item(row)->isHidden())
+            visible << genres->item(row)->text();
+    EXPECT_EQ(visible, (QStringList{"(All) (2)", "rock (2)"}));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(browse->Filter()[F::bfGenre], std::optional<QString>(QStringLiteral("rock")));
+    EXPECT_TRUE(genres->hasFocus());
+    EXPECT_EQ(browse->StationList().ItemCount(), 2);
+    QTest::keyClick(filter, Qt::Key_Escape);
+    EXPECT_TRUE(filter->text().isEmpty());
+    for (int row = 0; row < genres->count(); ++row)
+        EXPECT_FALSE(genres->item(row)->isHidden()) << row;
     // Enter in the list plays the station.
     TStationListView* tree = browse->StationList().Tree();
     QTest::keyClick(tree, Qt::Key_Return);
@@ -457,6 +556,77 @@ TEST_F(CommandsTest, BrowseNarrowsTheFacetsAndPlaysAStation) {
     browse->close();
     EXPECT_TRUE(
         testsupport::WaitUntil([&] { return form.Widgets().BrowseWindow == nullptr; }, 2000));
+}
+
+// ---- Quitting with windows open ------------------------------------------------------------
+
+// The tool windows that read the catalogue are freed while the window ends, before the catalogue
+// goes, whether they are its children or have a task bar button of their own; a dialog open at
+// the time is closed first. The sanitizer build sees any use of the freed catalogue.
+TEST_F(CommandsTest, QuittingFreesEveryCatalogueWindowBeforeTheCatalogue) {
+    struct Case {
+        const char* Name;
+        bool OnTaskbar;
+        QAction* TMainActions::*Action;
+        QWidget* TMainFormWidgets::*Window;
+    };
+    const Case cases[] = {
+        {"Browse Stations, a child", false, &TMainActions::aBrowseStations,
+         &TMainFormWidgets::BrowseWindow},
+        {"Browse Stations on the task bar", true, &TMainActions::aBrowseStations,
+         &TMainFormWidgets::BrowseWindow},
+        {"Favorites", false, &TMainActions::aFavorites, &TMainFormWidgets::FavoritesWindow},
+        {"History", false, &TMainActions::aHistory, &TMainFormWidgets::HistoryWindow},
+        {"search, a child", false, &TMainActions::aStationSearch, &TMainFormWidgets::SearchWindow},
+        {"search on the task bar", true, &TMainActions::aStationSearch,
+         &TMainFormWidgets::SearchWindow},
+    };
+    // A new window over a catalogue of one station.
+    const auto freshWindow = [this]() -> TRadioMainForm& {
+        TearDown();
+        FScript = {};
+        SetUp();
+        MakeCatalogue({{1, QStringLiteral("One"), {DeadAddress("/1")}}});
+        return Form();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRadioMainForm& form = freshWindow();
+        RadioOptions().Display()->SetBrowserFormOnTaskbar(c.OnTaskbar);
+        RadioOptions().Display()->SetSearchFormOnTaskbar(c.OnTaskbar);
+        ASSERT_TRUE((form.Actions().*c.Action)->isEnabled());
+        (form.Actions().*c.Action)->trigger();
+        QPointer<QWidget> window = form.Widgets().*c.Window;
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(window->parentWidget() == nullptr, c.OnTaskbar);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return window->isVisible(); }));
+        // Destroyed while the main window still holds its catalogue.
+        TRadioMainForm* owner = &form;
+        bool catalogueOpen = false;
+        QObject::connect(window, &QObject::destroyed, [&] {
+            catalogueOpen = owner->Front().RadioDB().IsOpen();
+        });
+        FForm.reset();
+        EXPECT_TRUE(window.isNull()) << "the window outlived the main window";
+        EXPECT_TRUE(catalogueOpen);
+    }
+
+    // The dialogs: the station editor and Preferences are closed when the program ends.
+    const struct {
+        const char* Name;
+        QAction* TMainActions::*Action;
+    } dialogs[] = {{"Add Station", &TMainActions::aStationAdd},
+                   {"Edit Station", &TMainActions::aStationEdit},
+                   {"Preferences", &TMainActions::aPreferences}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.Name);
+        TRadioMainForm& form = freshWindow();
+        form.Front().PlayStationByUID(1, false);
+        // Exit with the dialog open; ending the program's event loop ends the dialog's too.
+        WithDialog<QDialog>([&] { (form.Actions().*d.Action)->trigger(); },
+                            [&](QDialog&) { form.Actions().aExit->trigger(); });
+        FForm.reset();
+    }
 }
 
 // ---- Favorites and History managers --------------------------------------------------------

@@ -13,9 +13,16 @@
 #include "uiStatusPanes.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QMenu>
 #include <QTimer>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace mainwindowtest;
 
@@ -166,4 +173,71 @@ TEST(SingleInstanceTest, StaleSocketDoesNotBlockTheNextStart) {
     EXPECT_TRUE(next.Listen());
     TSingleInstance another(name);
     EXPECT_TRUE(another.ActivatePreviousInstance(2000));
+}
+
+TEST(SingleInstanceTest, ALiveSocketIsNeverTakenOver) {
+    testsupport::TempDir dir;
+    const QString name = dir.File(QStringLiteral("instance"));
+    TSingleInstance first(name);
+    ASSERT_EQ(first.Start(2000), TSingleInstance::TStartResult::Listening);
+    int requests = 0;
+    QObject::connect(&first, &TSingleInstance::ActivateRequested, [&requests] { ++requests; });
+
+    // A start that missed the running instance (it looked before that one listened) must not
+    // remove its socket and listen in its place.
+    TSingleInstance late(name);
+    EXPECT_FALSE(late.Listen());
+    EXPECT_TRUE(first.IsListening());
+    TSingleInstance next(name);
+    EXPECT_EQ(next.Start(2000, {QStringLiteral("http://127.0.0.1:1/x")}),
+              TSingleInstance::TStartResult::HandedOver);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return requests >= 1; }, 10000));
+    EXPECT_FALSE(QFile::exists(next.LockFileName())) << "the lock is given back";
+}
+
+// Starts at the same moment (a restored desktop session, a double click on a playlist) leave
+// exactly one player: every other start hands its request over and ends with status 0.
+TEST(SingleInstanceTest, StartsTogetherLeaveExactlyOnePlayer) {
+    constexpr int Starts = 4;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        testsupport::TempDir dir;
+        const QString home = dir.Path() + QStringLiteral("home");
+        const QString run = dir.Path() + QStringLiteral("run");
+        QDir().mkpath(home);
+        QDir().mkpath(run);
+        const std::map<std::string, std::string> env = {
+            {"HOME", home.toStdString()},
+            {"XDG_CONFIG_HOME", (home + "/.config").toStdString()},
+            {"XDG_DATA_HOME", (home + "/.local/share").toStdString()},
+            {"XDG_RUNTIME_DIR", run.toStdString()},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"QUORVANEL_AUDIO_OUTPUT", "none"}};
+        std::vector<std::unique_ptr<testsupport::ChildProcess>> starts;
+        for (int i = 0; i < Starts; ++i) {
+            starts.push_back(std::make_unique<testsupport::ChildProcess>());
+            ASSERT_TRUE(starts.back()->Start({QUORVANEL_BINARY_DIR "/src/app/quorvanel-radio",
+                                              "http://127.0.0.1:1/" + std::to_string(i)},
+                                             env));
+        }
+        // The player that won waits at its first-run question; the others end.
+        const auto ended = [&] {
+            int n = 0;
+            for (auto& s : starts)
+                n += !s->Running();
+            return n;
+        };
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return ended() >= Starts - 1; }, 60000))
+            << ended() << " of " << Starts << " ended";
+        int running = 0;
+        for (auto& s : starts) {
+            if (s->Running())
+                ++running;
+            else
+                EXPECT_EQ(s->Wait(0), 0) << "a start that handed over ends with status 0";
+        }
+        EXPECT_EQ(running, 1);
+        for (auto& s : starts)
+            s->Stop();
+    }
 }

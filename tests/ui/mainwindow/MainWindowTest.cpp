@@ -13,11 +13,13 @@
 #include "uiStatusPanes.h"
 #include "uiUserInput.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -93,6 +95,26 @@ TEST_F(MainWindowTest, StartUpRunsTheStagesInOrderAndEndsReady) {
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     for (QAction* action : {form.Actions().aPause, form.Actions().aPlay, form.Actions().aStop})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, ScreenReadersHearTheStatusPanesAsShown) {
+    MakeCatalogue({});
+    TRadioMainForm& form = Form();
+    const auto heard = [](QWidget* pane, QAccessible::Text t) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(pane);
+        return iface ? iface->text(t) : QStringLiteral("<not accessible>");
+    };
+    EXPECT_EQ(heard(form.Widgets().RadioPane, QAccessible::Name), QStringLiteral("Idle"));
+    EXPECT_EQ(heard(form.Widgets().RadioPane, QAccessible::Description),
+              QStringLiteral("Player status"));
+    EXPECT_EQ(heard(form.Widgets().TimerPane, QAccessible::Name), QStringLiteral("00:00:00"));
+    EXPECT_EQ(heard(form.Widgets().TimerPane, QAccessible::Description),
+              QStringLiteral("Elapsed time"));
+    form.Widgets().RadioPane->SetText(QStringLiteral("Connecting & buffering"));
+    form.ShowPlaybackTime(61);
+    EXPECT_EQ(heard(form.Widgets().RadioPane, QAccessible::Name),
+              QStringLiteral("Idle Connecting & buffering"));
+    EXPECT_EQ(heard(form.Widgets().TimerPane, QAccessible::Name), QStringLiteral("00:01:01"));
 }
 
 TEST_F(MainWindowTest, FirstRunCancelledCreatesNoCatalogue) {
@@ -452,11 +474,13 @@ TEST(UserInputFilterTest, SeesInputAndTheLeftButtonOfAnyWindow) {
     EXPECT_EQ(&UserInputState(), &filter);
     EXPECT_GT(filter.MillisecondsSinceLastInput(), 1000000u); // no input yet
     const QPointF at(10, 10);
+    QElapsedTimer sincePress;
+    sincePress.start();
     QMouseEvent press(QEvent::MouseButtonPress, at, at, window.mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &press);
     EXPECT_TRUE(filter.LeftButtonDown());
-    EXPECT_LT(filter.MillisecondsSinceLastInput(), 1000u);
+    EXPECT_LE(filter.MillisecondsSinceLastInput(), Cardinal(sincePress.elapsed()));
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, window.mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &release);

@@ -144,25 +144,30 @@ TEST(LevelBar, RepaintsOnlyTheChangedParts) {
     bar.SetTotalParts(110);
     bar.show();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return bar.paints > 0; }));
-    auto settle = [&] {
+    // Waits for the paint a change asked for (or, when none is expected, gives one a moment to
+    // come), then counts the paints: one per change, coalesced however busy the machine is.
+    auto settle = [&](bool expectPaint = true) {
+        if (expectPaint)
+            testsupport::WaitUntil([&] { return bar.paints > 0; }, 10000);
         testsupport::PumpEvents(30);
         const int n = bar.paints;
         bar.paints = 0;
         bar.painted = QRegion();
         return n;
     };
-    settle();
+    settle(false);
 
     bar.SetPartsComplete(50);
     EXPECT_EQ(settle(), 1);
     bar.SetPartsComplete(52);
     bar.paints = 0;
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return bar.paints > 0; }, 10000));
     testsupport::PumpEvents(30);
     EXPECT_EQ(bar.paints, 1);
     const QRect area = bar.painted.boundingRect();
     EXPECT_EQ(area, bar.PartsRect(50, 52));
     EXPECT_LT(area.width(), 8) << "two parts, not the whole bar";
-    settle();
+    settle(false);
 
     // Values that leave the number of completed parts alone paint nothing.
     bar.SetPartsComplete(52);
@@ -170,7 +175,7 @@ TEST(LevelBar, RepaintsOnlyTheChangedParts) {
     bar.SetPartsComplete(500); // clamped to 110 ...
     settle();
     bar.SetPartsComplete(110); // ... so this is no change
-    EXPECT_EQ(settle(), 0);
+    EXPECT_EQ(settle(false), 0);
 }
 
 TEST(LevelBar, DrawsTheGradientAndTheEndColour) {

@@ -8,6 +8,7 @@
 #include "frameReadoutControllerLabels.h"
 #include "uiElidedLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -77,15 +78,66 @@ TEST_F(ReadoutTest, FrameFillsThePanelAndStartsCleared) {
     EXPECT_TRUE(Frame().lbWebsite->text().isEmpty());
 }
 
+// Screen readers hear what the labels show, as it is shown ("&" and markup are text), and what
+// each label is in its description.
+TEST_F(ReadoutTest, ScreenReadersHearTheShownTexts) {
+    struct Heard {
+        QAccessible::Role Role;
+        QString Name;
+        QString Description;
+    };
+    const auto heard = [](QWidget* w) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        return iface ? Heard{iface->role(), iface->text(QAccessible::Name),
+                             iface->text(QAccessible::Description)}
+                     : Heard{};
+    };
+    Heard station = heard(Frame().lbStation);
+    EXPECT_EQ(station.Name, QStringLiteral("(no station)"));
+    EXPECT_EQ(station.Description, QStringLiteral("Station"));
+
+    auto playing =
+        MakeStation(QStringLiteral("Rock & Pop <b>FM</b>"), QStringLiteral("www.rock.example"));
+    playing->SetGenre(QStringLiteral("Rock"));
+    playing->SetCountry(QStringLiteral("Norway"));
+    readout->ShowStation(playing.get());
+    readout->SetTrackInfo(QStringLiteral("Artist - Title"));
+    const struct {
+        QWidget* Label;
+        QAccessible::Role Role;
+        QString Name;
+        QString Description;
+    } cases[] = {
+        {Frame().lbStation, QAccessible::StaticText, QStringLiteral("Rock & Pop <b>FM</b>"),
+         QStringLiteral("Station")},
+        {Frame().lbStationAux, QAccessible::StaticText, QStringLiteral("Rock :: Norway"),
+         QStringLiteral("Genre, network and country")},
+        {Frame().lbWebsite, QAccessible::Link, QStringLiteral("www.rock.example"),
+         QStringLiteral("Station web site, http://www.rock.example")},
+        {Frame().lbNotify, QAccessible::StaticText, Notification(), QStringLiteral("Notification")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label->objectName().toStdString());
+        const Heard h = heard(c.Label);
+        EXPECT_EQ(h.Role, c.Role);
+        EXPECT_EQ(h.Name, c.Name);
+        EXPECT_EQ(h.Description, c.Description);
+    }
+    EXPECT_TRUE(Notification().startsWith(QStringLiteral("Artist - Title")));
+}
+
 TEST_F(ReadoutTest, StationFieldsAndClearing) {
     struct Case {
         const char* genre;
         const char* network;
         const char* country;
         const char* aux;
+        bool reportedOffline = false;
     };
     const Case cases[] = {
         {"", "", "Norway", "Norway"},
+        {"Jazz", "", "Norway", "Jazz :: Norway (reported offline by the directory)", true},
+        {"", "", "", "(reported offline by the directory)", true},
         {"Jazz", "Public Net", "Norway", "Jazz :: Public Net :: Norway"},
         {"Jazz", "", "Norway", "Jazz :: Norway"},
         {"", "", "", ""},
@@ -95,6 +147,9 @@ TEST_F(ReadoutTest, StationFieldsAndClearing) {
         station->SetGenre(QString::fromUtf8(c.genre));
         station->SetNetwork(QString::fromUtf8(c.network));
         station->SetCountry(QString::fromUtf8(c.country));
+        station->Sources().DirectAdd(1, QStringLiteral("http://127.0.0.1/a"), 128, 0);
+        station->Sources().DirectAdd(2, QStringLiteral("http://127.0.0.1/b"), 128, 0);
+        station->Sources()[1].SetReportedFailing(c.reportedOffline);
         readout->ShowStation(station.get());
         EXPECT_EQ(Frame().lbStation->text(), QStringLiteral("Radio <b>&One</b>"));
         EXPECT_EQ(Frame().lbStationAux->text(), QString::fromUtf8(c.aux)) << c.aux;

@@ -85,7 +85,9 @@ TEST_F(RecordCommandTest, RecordSitsAfterMuteAndWorksOnlyWhilePlaying) {
     TStatusTextPane* pane = form.Widgets().Recording->Pane();
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->isHidden());
-    EXPECT_EQ(pane->accessibleName(), QStringLiteral("Recording"));
+    EXPECT_TRUE(pane->accessibleDescription().startsWith(QStringLiteral("Recording")))
+        << pane->accessibleDescription().toStdString();
+    EXPECT_EQ(pane->accessibleName(), pane->Text()); // heard as shown
     ASSERT_TRUE(testsupport::WaitUntil(
         [&] { return form.Widgets().Recording->Recorder().CurrentSize() > 8000; }, 10000));
     EXPECT_TRUE(testsupport::WaitUntil(

@@ -144,10 +144,16 @@ TEST_F(StationListTest, TypingMovesToTheNextMatchingName) {
     // Names in list order: Jazz Cafe, Radio Nova, Rock Antenne, Classic Rock Radio, ...
     controller.DisplayStations(Stations(7));
     Tree()->setFocus();
+    // Keys typed within the interval make one text, however slowly a busy machine delivers them;
+    // a pause longer than it starts a new text.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(600000);
     QTest::keyClicks(Tree(), QStringLiteral("ro"));
     EXPECT_EQ(Tree()->currentIndex().row(), 2); // "Rock Antenne", not "Radio Nova"
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QApplication::setKeyboardInputInterval(1);
+    QTest::qWait(20);
     QTest::keyClicks(Tree(), QStringLiteral("j"));
+    QApplication::setKeyboardInputInterval(interval);
     EXPECT_EQ(Tree()->currentIndex().row(), 6); // "Jazzy Nights": the next J after the focused row
     EXPECT_TRUE(picked.empty());
 }

@@ -8,7 +8,9 @@
 #include "clsRadioDB.h"
 #include "clsStarRatingControl.h"
 #include "clsXMLExchange.h"
+#include "frmDirectoryUpdate.h"
 #include "frmSearch.h"
+#include "frmSearchDirectory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +72,19 @@ TEST(SearchScreenshots, SearchWindowAndStarRating) {
     window->RunSearch();
     window->resize(640, 420);
     Save(window, folder, QStringLiteral("search-narrow"));
+
+    // The directory as the source: its filters and buttons (nothing is sent here).
+    window->resize(837, 486);
+    window->DirectoryPart()->SetActive(true);
+    Save(window, folder, QStringLiteral("search-directory"));
     delete window;
+
+    {
+        TDirectoryUpdateForm update(rdb, &owner);
+        update.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&update));
+        Save(&update, folder, QStringLiteral("directory-update"));
+    }
 
     // The same on a dark desktop.
     const QPalette light = QApplication::palette();

@@ -1,6 +1,5 @@
 #include "uiStatusPanes.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +34,7 @@ TStatusFieldPane::TStatusFieldPane(QWidget* parent)
     FText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(FLabel);
     layout->addWidget(FText, 1);
-    setAccessibleName(tr("Player status"));
+    setAccessibleDescription(tr("Player status"));
 }
 
 QString TStatusFieldPane::FieldLabel() const {
@@ -65,10 +64,9 @@ void TStatusFieldPane::UpdateAccessibleValue() {
     const QString text = FText->text().isEmpty()
                              ? FLabel->text()
                              : FLabel->text() + QLatin1Char(' ') + FText->text();
-    setAccessibleDescription(text);
+    // screen readers hear the shown text (setting the name tells them it changed)
+    setAccessibleName(text);
     setToolTip(text);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 TStatusTextPane::TStatusTextPane(QWidget* parent) : QFrame(parent), FText(new QLabel(this)) {
@@ -96,9 +94,7 @@ void TStatusTextPane::SetText(const QString& value) {
     if (FText->text() == value)
         return;
     FText->setText(value);
-    setAccessibleDescription(value);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    setAccessibleName(value); // what the pane is stays in its description
 }
 
 TStatusGlyphPane::TStatusGlyphPane(QWidget* parent) : QWidget(parent) {}
