@@ -58,6 +58,22 @@ bool TCatalogueRecovery::IsDamage(const std::exception& e) {
            (sqlite->PrimaryCode() == SQLITE_CORRUPT || sqlite->PrimaryCode() == SQLITE_NOTADB);
 }
 
+bool TCatalogueRecovery::IsDamageOf(const std::exception& e, const QString& dbFilename) {
+    if (IsDamage(e))
+        return true;
+    if (!dynamic_cast<const ERadioDBError*>(&e) || !QFileInfo(dbFilename).isFile())
+        return false;
+    try {
+        TSQLiteDatabase db(dbFilename, TSQLiteDatabase::omReadOnly);
+        db.PragmaValue(QStringLiteral("schema_version"));
+        auto stmt = db.Prepare(QStringLiteral("SELECT COUNT(*) FROM [sqlite_master];"), false);
+        stmt->Step();
+        return false;
+    } catch (const ESQLiteError& probe) {
+        return IsDamage(probe);
+    }
+}
+
 QString TCatalogueRecovery::KeptFilename(const QString& dbFilename, const QDateTime& when) {
     const QString base =
         dbFilename + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));

@@ -25,6 +25,10 @@ public:
     // its first queries: a whole-file check at start-up ("PRAGMA quick_check") takes 170 to 280
     // ms on the shipped catalogue of 29,000 stations, too long for every start.
     static bool IsDamage(const std::exception& e);
+    // Whether a failure of the catalogue `dbFilename` comes from damage to the file: `e` says so,
+    // or `e` is a catalogue error (the facade reports a failed opening in words of its own) and
+    // the file itself cannot be read as a database.
+    static bool IsDamageOf(const std::exception& e, const QString& dbFilename);
     // "<catalogue>.damaged-YYYYMMDD-HHNNSS", with "-2", "-3" ... added when that name is taken.
     static QString KeptFilename(const QString& dbFilename, const QDateTime& when);
 

@@ -16,8 +16,8 @@ TCatalogueRecoveryDialog::Create(QWidget* parent, const QString& dbFilename, con
                       QColor(176, 58, 46), QColor(120, 30, 24), QColor(255, 255, 255));
     dialog->SetInstruction(tr("How do you want to go on?"),
                            QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    dialog->SetContent(tr("The damaged file is kept beside the new catalogue under a name "
-                          "ending in \".damaged\" and the date; it is never deleted."));
+    dialog->SetContent(tr("The damaged file is kept beside the new catalogue, renamed with "
+                          "\".damaged\" and the date; it is never deleted."));
     dialog->SetExpandedText(tr("Catalogue file: %1<br>Error: %2")
                                 .arg(dbFilename.toHtmlEscaped(), error.toHtmlEscaped()));
     dialog->AddCommandLink(idRebuild,

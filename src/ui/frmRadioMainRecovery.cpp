@@ -14,10 +14,10 @@
 
 bool TRadioMainForm::OfferCatalogueRecovery(const std::exception& e) {
     // A catalogue opened for reading only is never replaced.
-    if (!TCatalogueRecovery::IsDamage(e) || FConfig.ReadOnlyDBAccess() ||
-        !FDialogs.DamagedCatalogueChoice)
-        return false;
     const QString dbFile = FConfig.DatabaseFilename();
+    if (FConfig.ReadOnlyDBAccess() || !FDialogs.DamagedCatalogueChoice ||
+        !TCatalogueRecovery::IsDamageOf(e, dbFile))
+        return false;
     // Let go of the damaged file: the menus read through the catalogue's reader.
     FFavoritesMenuLoader.reset();
     FHistoryMenuLoader.reset();

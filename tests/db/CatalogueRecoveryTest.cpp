@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -365,6 +366,19 @@ TEST_F(CatalogueRecoveryTest, DamageIsToldFromOtherErrors) {
     }
     EXPECT_FALSE(TCatalogueRecovery::IsDamage(ESQLiteError(QStringLiteral("locked"), 5)));
     EXPECT_FALSE(TCatalogueRecovery::IsDamage(ERadioDBError(QStringLiteral("closed"))));
+
+    // the facade reports a failed opening in words of its own: the file tells
+    TRadioDB facade;
+    try {
+        facade.DBOpen(catalogue, false);
+        ADD_FAILURE() << "a file without its header was opened";
+    } catch (const ERadioDBError& e) {
+        EXPECT_TRUE(TCatalogueRecovery::IsDamageOf(e, catalogue));
+    }
+    const QString healthy = dir.File(QStringLiteral("healthy.sqlite"));
+    dbtest::GenerateCatalogue(healthy);
+    EXPECT_FALSE(TCatalogueRecovery::IsDamageOf(ERadioDBError(QStringLiteral("x")), healthy));
+    EXPECT_FALSE(TCatalogueRecovery::IsDamageOf(std::runtime_error("x"), catalogue));
 }
 
 } // namespace

@@ -23,7 +23,8 @@ constexpr int StationCount = 5;
 
 struct RecoveryCase {
     const char* name;
-    int link; // the command link clicked: 0 rebuild, 1 empty, 2 quit
+    bool headerLost; // the file header overwritten, else the history table's pages
+    int link;        // the command link clicked: 0 rebuild, 1 empty, 2 quit
     TDamagedCatalogueAnswer answer;
 };
 
@@ -35,8 +36,9 @@ class CatalogueRecoveryDialogTest : public MainWindowTest,
                                     public ::testing::WithParamInterface<RecoveryCase> {
 protected:
     // Stations 1..5 with favourites 2 and 4 and a play history; the shipped list holds the same
-    // stations. Then the history table's pages are overwritten, as a power loss can leave them.
-    void MakeDamagedCatalogue() {
+    // stations. Then the history table's pages or the file header are overwritten, as a power
+    // loss can leave them.
+    void MakeDamagedCatalogue(bool headerLost) {
         std::vector<StationRow> rows;
         QByteArray xml = "<quorvanelradio><stations>";
         for (Cardinal uid = 1; uid <= StationCount; ++uid) {
@@ -67,6 +69,10 @@ protected:
             while (stmt->Step())
                 pages.push_back(stmt->ColumnInteger(0));
             pageSize = db.PragmaValue(QStringLiteral("page_size")).toInt();
+        }
+        if (headerLost) {
+            pages = {1};
+            pageSize = 100;
         }
         QFile damaged(file);
         ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
@@ -118,20 +124,20 @@ protected:
 
 TEST_P(CatalogueRecoveryDialogTest, EachAnswerLeadsToItsOutcome) {
     const RecoveryCase& c = GetParam();
-    MakeDamagedCatalogue();
+    MakeDamagedCatalogue(c.headerLost);
     const QString file = Config().DatabaseFilename();
     const QByteArray damaged = testsupport::ReadAll(file);
     StartWindow(c.link);
 
     // the stage report stays as it was, then the question names the file and the error
-    EXPECT_TRUE(FLog->Lines()
-                    .filter(QStringLiteral("database disk image is malformed (Fatal "
-                                           "error at initialization stage: User "
-                                           "interface)"))
-                    .size() >= 1)
-        << FLog->Lines().join(u'\n').toStdString();
+    const QString report =
+        c.headerLost ? QStringLiteral("file is not a database (Fatal error at initialization "
+                                      "stage: Database)")
+                     : QStringLiteral("database disk image is malformed (Fatal error at "
+                                      "initialization stage: User interface)");
+    EXPECT_FALSE(FLog->Lines().filter(report).isEmpty()) << FLog->Lines().join(u'\n').toStdString();
     EXPECT_EQ(FAskedFile, file);
-    EXPECT_TRUE(FAskedError.contains(QStringLiteral("malformed"))) << FAskedError.toStdString();
+    EXPECT_TRUE(FAskedError.endsWith(report)) << FAskedError.toStdString();
     ASSERT_EQ(FLinkTexts.size(), 3);
     EXPECT_TRUE(FLinkTexts[0].startsWith(QStringLiteral("Rebuild the catalogue")));
     EXPECT_EQ(FLinkTexts[1], QStringLiteral("Start with an empty catalogue"));
@@ -178,9 +184,12 @@ TEST_P(CatalogueRecoveryDialogTest, EachAnswerLeadsToItsOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, CatalogueRecoveryDialogTest,
-    ::testing::Values(RecoveryCase{"Rebuild", 0, TDamagedCatalogueAnswer::Rebuild},
-                      RecoveryCase{"Empty", 1, TDamagedCatalogueAnswer::Empty},
-                      RecoveryCase{"Quit", 2, TDamagedCatalogueAnswer::Quit}),
+    ::testing::Values(RecoveryCase{"Rebuild", false, 0, TDamagedCatalogueAnswer::Rebuild},
+                      RecoveryCase{"Empty", false, 1, TDamagedCatalogueAnswer::Empty},
+                      RecoveryCase{"Quit", false, 2, TDamagedCatalogueAnswer::Quit},
+                      RecoveryCase{"RebuildWithoutHeader", true, 0,
+                                   TDamagedCatalogueAnswer::Rebuild},
+                      RecoveryCase{"QuitWithoutHeader", true, 2, TDamagedCatalogueAnswer::Quit}),
     [](const ::testing::TestParamInfo<RecoveryCase>& info) { return info.param.name; });
 
 TEST(CatalogueRecoveryDialog, ClosingTheQuestionQuits) {
