@@ -134,8 +134,16 @@ void TCatalogueRecovery::Rebuild(bool importBuiltIn) {
         throw EFilesystemError(QStringLiteral("Database file not found: %1").arg(FDBFilename));
     if (!importBuiltIn)
         return;
-    TSQLiteDatabase db(FDBFilename, TSQLiteDatabase::omReadWrite);
-    FCounts = TSalvageWriter(&db).Write(FSalvaged);
-    db.Close();
+    // The new catalogue is usable even when nothing can be carried into it; what was read
+    // stays in the kept file.
+    try {
+        TSQLiteDatabase db(FDBFilename, TSQLiteDatabase::omReadWrite);
+        FCounts = TSalvageWriter(&db).Write(FSalvaged);
+    } catch (const ESQLiteError& e) {
+        FCounts = TSalvageCounts();
+        LogFmt(QStringLiteral("Nothing could be carried over from the damaged catalogue: %s"),
+               {e.Message()}, lvError);
+        return;
+    }
     LogFmt(QStringLiteral("Saved from the damaged catalogue: %s"), {FCounts.Summary()}, lvNotice);
 }

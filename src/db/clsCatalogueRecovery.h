@@ -37,9 +37,9 @@ public:
 
     // Reads what can be read from the damaged file, moves it aside, builds the new catalogue
     // and, when `importBuiltIn` (rebuild from the shipped list), writes what was read into it.
-    // Logs the kept file's name and how many rows of each kind were saved. Raises when the file
-    // cannot be moved (nothing changed then) or the new catalogue cannot be built (the damaged
-    // file stays kept).
+    // Logs the kept file's name and how many rows of each kind were saved (or why none could
+    // be). Raises when the file cannot be moved (nothing changed then) or the new catalogue
+    // cannot be built (the damaged file stays kept).
     void Rebuild(bool importBuiltIn);
 
     const QString& KeptFile() const { return FKeptFile; }

@@ -1,6 +1,7 @@
 // The main window's way out of a damaged catalogue at start-up: the stage report stays as it
 // is, then the user chooses to rebuild the catalogue (carrying over what can still be read),
 // to start with an empty one, or to quit.
+// Threading: main thread only.
 
 #include "clsCatalogueRecovery.h"
 #include "clsConfig.h"

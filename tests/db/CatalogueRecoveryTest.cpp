@@ -346,6 +346,26 @@ TEST_F(CatalogueRecoveryTest, DamagedFilesAreNeverOverwritten) {
     EXPECT_EQ(db.PragmaValue(QStringLiteral("integrity_check")), QStringLiteral("ok"));
 }
 
+TEST_F(CatalogueRecoveryTest, ACarryOverThatFailsLeavesTheNewCatalogueInUse) {
+    Damage(catalogue, dmStationPages);
+    TCatalogueRecovery recovery(catalogue, xml);
+    const auto build = recovery.BuildCatalogue;
+    recovery.BuildCatalogue = [&build](const QString& db, bool importBuiltIn) {
+        build(db, importBuiltIn);
+        TSQLiteDatabase(db, TSQLiteDatabase::omReadWrite)
+            .ExecSQL(QStringLiteral("DROP TABLE [history];"));
+    };
+    recovery.Rebuild(true);
+    EXPECT_EQ(recovery.Counts().Favorites, 0);
+    TSQLiteDatabase db(catalogue, TSQLiteDatabase::omReadOnly);
+    EXPECT_EQ(dbtest::ScalarInt(&db, QStringLiteral("SELECT COUNT(*) FROM [stations];")),
+              ShippedCount);
+    EXPECT_EQ(dbtest::ScalarInt(
+                  &db, QStringLiteral("SELECT COUNT(*) FROM [user] WHERE [isfavorite] > 0;")),
+              0);
+    EXPECT_TRUE(QFileInfo::exists(recovery.KeptFile()));
+}
+
 TEST_F(CatalogueRecoveryTest, JournalMovesWithTheDamagedFile) {
     Damage(catalogue, dmHeader);
     WriteAll(catalogue + QStringLiteral("-journal"), QByteArray(512, 'j'));
