@@ -14,8 +14,8 @@
 #include <QCursor>
 
 bool TRadioMainForm::OfferCatalogueRecovery(const std::exception& e) {
-    // A catalogue opened for reading only is never replaced.
     const QString dbFile = FConfig.DatabaseFilename();
+    // A catalogue opened for reading only is never replaced.
     if (FConfig.ReadOnlyDBAccess() || !FDialogs.DamagedCatalogueChoice ||
         !TCatalogueRecovery::IsDamageOf(e, dbFile))
         return false;
