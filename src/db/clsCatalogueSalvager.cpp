@@ -18,14 +18,12 @@ namespace {
 // file ever becomes part of a statement.
 using TRowHandler = std::function<void(const TSQLiteStatement& row)>;
 
+// Whether the schema names the table. The schema is read as far as it can be (a page of it
+// may be gone too), so the table is looked for by preparing a statement on it.
 bool TableExists(TSQLiteDatabase& db, const QString& table) {
     try {
-        auto stmt = db.Prepare(
-            QStringLiteral("SELECT COUNT(*) FROM [sqlite_master] WHERE [type] = 'table' AND "
-                           "[name] = ?;"),
-            false);
-        stmt->BindText(1, table);
-        return stmt->Step() && stmt->ColumnInteger(0) > 0;
+        db.Prepare(QStringLiteral("SELECT 1 FROM [%1] LIMIT 0;").arg(table), false);
+        return true;
     } catch (const ESQLiteError&) {
         return false;
     }
@@ -64,7 +62,7 @@ public:
                                     .arg(TCatalogueSalvager::RowsPerQuery),
                                 false);
         } catch (const ESQLiteError&) {
-            ++FReport.DamagedRegions; // the table's schema entry cannot be used
+            ++FReport.DamagedRegions; // a column is missing from the table's damaged definition
             return;
         }
         FLast = MaxRowid(db, table);
@@ -243,6 +241,32 @@ std::unique_ptr<QTemporaryFile> CopyWithNewHeader(const QString& filename,
     }
     return nullptr;
 }
+
+// Reads a table column by column; `kinds` gives each column's kind, 'i' an integer, 't' a text.
+// Rows without their first column are left out.
+TSalvageTableReport ReadRows(TSQLiteDatabase& db, const QString& table, const QStringList& columns,
+                             const char* kinds, TSalvagedRows& into) {
+    into.Columns = columns;
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << u'[' + column + u']';
+    return ScanTable(db, table, quoted.join(QStringLiteral(", ")),
+                     [&](const TSQLiteStatement& row) {
+                         QVariantList values;
+                         for (int i = 0; i < int(columns.size()); ++i) {
+                             const int col = i + 1;
+                             if (row.ColumnIsNull(col))
+                                 values << QVariant();
+                             else if (kinds[i] == 'i')
+                                 values << row.ColumnInt64(col);
+                             else
+                                 values << row.ColumnText(col);
+                         }
+                         if (values.at(0).isNull())
+                             return;
+                         into.Rows.push_back(std::move(values));
+                     });
+}
 } // namespace
 
 TSalvagedCatalogue TCatalogueSalvager::Read(const QString& filename) {
@@ -342,6 +366,16 @@ TSalvagedCatalogue TCatalogueSalvager::Read(const QString& filename) {
                 return;
             result.Songs.push_back(std::move(s));
         }));
+    result.Tables.push_back(ReadRows(
+        *db, QStringLiteral("qr_directory_station"),
+        {QStringLiteral("stationuuid"), QStringLiteral("suid"), QStringLiteral("changeuuid"),
+         QStringLiteral("lastcheckok"), QStringLiteral("votes"), QStringLiteral("clickcount"),
+         QStringLiteral("codec"), QStringLiteral("bitrate"), QStringLiteral("hls"),
+         QStringLiteral("favicon"), QStringLiteral("lastchangetime")},
+        "titiiitiitt", result.DirectoryStations));
+    result.Tables.push_back(ReadRows(*db, QStringLiteral("qr_directory_source"),
+                                     {QStringLiteral("location"), QStringLiteral("stationuuid")},
+                                     "tt", result.DirectorySources));
     const QString lastStationKey = HeaderKeyName(hkLastStationUID);
     result.Tables.push_back(ScanTable(*db, QStringLiteral("radio"),
                                       QStringLiteral("[key], [value]"),

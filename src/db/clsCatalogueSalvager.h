@@ -9,6 +9,8 @@
 #include "glbDecl.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <vector>
 
@@ -49,6 +51,12 @@ struct TSalvagedHistoryRow {
     Integer LastVolume = 0;
 };
 
+// The rows of a table read column by column: NULL, an integer or a text each.
+struct TSalvagedRows {
+    QStringList Columns;
+    std::vector<QVariantList> Rows;
+};
+
 // How the reading of one table went.
 struct TSalvageTableReport {
     QString Table;
@@ -65,6 +73,11 @@ struct TSalvagedCatalogue {
     std::vector<TSalvagedUserRow> User;
     std::vector<TSalvagedHistoryRow> History;
     std::vector<TSongHeard> Songs;
+    // The links of stations to the community directory ([qr_directory_station], its first two
+    // columns the directory's station id and the station UID) and of their stream addresses
+    // ([qr_directory_source]: address, directory station id).
+    TSalvagedRows DirectoryStations;
+    TSalvagedRows DirectorySources;
     Cardinal LastStationUID = 0;
     // False when the file could not be read as a database at all.
     bool Opened = false;

@@ -1,14 +1,18 @@
 #include "clsSalvageWriter.h"
 
 #include "clsCatalogueSalvager.h"
+#include "clsDirectoryCatalogue.h"
 #include "clsRadioDBReader.h"
 #include "clsRadioDBWriter.h"
 #include "clsSongsHeardStore.h"
 #include "clsSqlite.h"
 #include "clsStation.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <set>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace {
@@ -123,6 +127,7 @@ public:
         for (Cardinal uid : FSearchTextStale)
             WriteSearchText(uid);
         WriteSongs();
+        WriteDirectoryLinks();
         if (const Cardinal last = Map(FOld.LastStationUID))
             TRadioDBHeaderWriter(FDB).LastPlayedStationUID(Integer(last));
         return FCounts;
@@ -341,6 +346,65 @@ private:
         }
     }
 
+    // The links of carried-over stations to the community directory, with their addresses.
+    // The directory's change position is not carried over: the next update from the directory
+    // looks at every station again.
+    void WriteDirectoryLinks() {
+        const TSalvagedRows& stations = FOld.DirectoryStations;
+        if (stations.Rows.empty())
+            return;
+        TDirectoryCatalogue::EnsureTables(FDB);
+        auto insertStation = PrepareInsert(QStringLiteral("qr_directory_station"), stations);
+        std::set<QString> linked;
+        for (QVariantList values : stations.Rows) {
+            const Cardinal uid = Map(Cardinal(values.value(1).toLongLong()));
+            if (uid == 0)
+                continue;
+            values[1] = qint64(uid);
+            if (InsertRow(insertStation.get(), values)) {
+                linked.insert(values.at(0).toString());
+                ++FCounts.DirectoryLinks;
+            }
+        }
+        const TSalvagedRows& sources = FOld.DirectorySources;
+        if (sources.Rows.empty())
+            return;
+        auto insertSource = PrepareInsert(QStringLiteral("qr_directory_source"), sources);
+        for (const QVariantList& values : sources.Rows)
+            if (linked.count(values.value(1).toString()) != 0)
+                InsertRow(insertSource.get(), values);
+    }
+
+    std::unique_ptr<TSQLiteStatement> PrepareInsert(const QString& table,
+                                                    const TSalvagedRows& rows) {
+        QStringList columns;
+        QStringList parameters;
+        for (const QString& column : rows.Columns) {
+            columns << u'[' + column + u']';
+            parameters << QStringLiteral("?");
+        }
+        return FDB->Prepare(QStringLiteral("INSERT OR IGNORE INTO [%1] (%2) VALUES (%3);")
+                                .arg(table, columns.join(QStringLiteral(", ")),
+                                     parameters.join(QStringLiteral(", "))),
+                            false);
+    }
+
+    // Writes one row; false when it was already there.
+    bool InsertRow(TSQLiteStatement* insert, const QVariantList& values) {
+        TStatementResetter resetter(insert);
+        for (int i = 0; i < int(values.size()); ++i) {
+            const QVariant& value = values.at(i);
+            if (value.isNull())
+                insert->BindNull(i + 1);
+            else if (value.typeId() == QMetaType::LongLong)
+                insert->BindInt64(i + 1, value.toLongLong());
+            else
+                insert->BindText(i + 1, value.toString());
+        }
+        insert->Step();
+        return sqlite3_changes(FDB->Handle()) > 0;
+    }
+
     TSQLiteDatabase* FDB;
     const TSalvagedCatalogue& FOld;
     TNewCatalogue FNew;
@@ -362,7 +426,8 @@ private:
 QString TSalvageCounts::Summary() const {
     return QStringLiteral("%1 favourites, %2 ratings, %3 notes, %4 play-history rows, %5 songs "
                           "heard, %6 stations added by the user, %7 stations edited or updated, "
-                          "%8 of their sources; %9 rows without a station in the new catalogue")
+                          "%8 of their sources, %9 links to the directory; %10 rows without a "
+                          "station in the new catalogue")
         .arg(Favorites)
         .arg(Ratings)
         .arg(Notes)
@@ -371,6 +436,7 @@ QString TSalvageCounts::Summary() const {
         .arg(StationsAdded)
         .arg(StationsChanged)
         .arg(Sources)
+        .arg(DirectoryLinks)
         .arg(Unplaced);
 }
 

@@ -23,6 +23,7 @@ struct TSalvageCounts {
     Integer Notes = 0;
     Integer HistoryRows = 0;
     Integer SongsHeard = 0;
+    Integer DirectoryLinks = 0; // stations linked to the community directory
     // Rows whose station could not be found in the new catalogue (or that failed to write).
     Integer Unplaced = 0;
 

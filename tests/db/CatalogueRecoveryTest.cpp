@@ -3,6 +3,7 @@
 
 #include "DbTestSupport.h"
 #include "clsCatalogueRecovery.h"
+#include "clsDirectoryCatalogue.h"
 #include "clsSongsHeardStore.h"
 #include "clsSqlite.h"
 
@@ -98,6 +99,18 @@ void AddUserData(const QString& filename) {
              QStringLiteral("UPDATE [radio] SET [value] = 15 WHERE [key] = 'last-station-uid';"),
              {});
     });
+    // the user's own station came from the community directory
+    TDirectoryCatalogue::EnsureTables(&db);
+    Exec(db,
+         QStringLiteral("INSERT INTO [qr_directory_station] ([stationuuid], [suid], [votes], "
+                        "[codec]) VALUES ('uuid-mine', ?, 12, 'MP3');"),
+         {ShippedCount + 1});
+    Exec(db,
+         QStringLiteral("INSERT INTO [qr_directory_source] VALUES ('http://mine.example/live', "
+                        "'uuid-mine');"),
+         {});
+    Exec(db, QStringLiteral("INSERT INTO [qr_directory_state] VALUES ('lastchangeuuid', 'c-1');"),
+         {});
     TSongsHeardStore songs(&db, false);
     songs.Record(7, StationName(7), QStringLiteral("Artist - Song"), 1'800'000'000'000);
     songs.Record(ShippedCount + 1, AddedName, QStringLiteral("Other - Tune"), 1'800'000'100'000);
@@ -309,6 +322,17 @@ TEST_P(CatalogueRecoveryTest, RebuildKeepsWhatIsReadable) {
         EXPECT_EQ(dbtest::ScalarInt(&db, QStringLiteral("SELECT COUNT(*) FROM [history];")),
                   ShippedCount / 4);
         EXPECT_EQ(dbtest::ScalarInt(&db, QStringLiteral("SELECT COUNT(*) FROM [songsheard];")), 2);
+        EXPECT_EQ(
+            dbtest::Scalar(&db, QStringLiteral("SELECT s.[name] || ' ' || d.[votes] || ' ' || "
+                                               "d.[codec] FROM [qr_directory_station] d "
+                                               "JOIN [stations] s ON s.[suid] = d.[suid];")),
+            AddedName + QStringLiteral(" 12 MP3"));
+        EXPECT_EQ(dbtest::ScalarInt(&db, QStringLiteral("SELECT COUNT(*) FROM "
+                                                        "[qr_directory_source];")),
+                  1);
+        EXPECT_EQ(dbtest::ScalarInt(&db, QStringLiteral("SELECT COUNT(*) FROM "
+                                                        "[qr_directory_state];")),
+                  0);
         EXPECT_EQ(dbtest::Scalar(&db, QStringLiteral("SELECT [value] FROM [radio] WHERE [key] = "
                                                      "'last-station-uid';")),
                   QStringLiteral("15"));
