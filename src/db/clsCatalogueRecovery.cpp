@@ -40,7 +40,7 @@ bool MoveWithoutReplacing(const QString& from, const QString& to) {
 } // namespace
 
 TCatalogueRecovery::TCatalogueRecovery(const QString& dbFilename, const QString& xmlFilename)
-    : FDBFilename(dbFilename), FXMLFilename(xmlFilename) {
+    : FDBFilename(dbFilename) {
     BuildCatalogue = [xml = xmlFilename](const QString& dbFile, bool importBuiltIn) {
         TDatabaseGenerator(dbFile).CreateNewDatabase(false);
         if (!importBuiltIn)

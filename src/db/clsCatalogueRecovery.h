@@ -50,7 +50,6 @@ private:
     void KeepDamagedFile();
 
     QString FDBFilename;
-    QString FXMLFilename;
     QString FKeptFile;
     TSalvagedCatalogue FSalvaged;
     TSalvageCounts FCounts;
