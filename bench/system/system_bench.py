@@ -8,13 +8,15 @@ alternating, in private surroundings (virtual display, PulseAudio null sink, loo
                  Icecast MP3 mount; references: Goodvibes and gst-launch-1.0 playbin
   cpu            CPU time per minute of playing with the window visible (level meters at their
                  default refresh), with a breakdown by thread; reference: Goodvibes
+  equalizer      CPU time per minute of playing with the equalizer off and on (a shaped setting,
+                 so every band works), alternating; reference: ours with it off
   first audio    play request to the first non-silent sample at the null sink: ours through the
                  media-control interface (OpenUri), Goodvibes through goodvibes-client, playbin
                  from its exec
 
 Each prints its figures (medians) and a RESULT line. Needs `scripts/setup bench`.
 usage: system_bench.py --program build/src/app/quorvanel-radio --tone build/testdata/tone.mp3
-                       [--rounds 5] [--play-seconds 30] [--only startup,memory,cpu,audio]
+                       [--rounds 5] [--play-seconds 30] [--only startup,memory,cpu,equalizer,audio]
 ("memory" and "cpu" come from the same plays: either runs them.)
 """
 
@@ -204,7 +206,11 @@ class Bench:
         self.stream = run.icecast.url("/alpha.mp3")
         # The shipped catalogue, created by the first start; then one play, so that the
         # last station is the loopback mount.
+        # The first start also checks what a screen reader hears; the measured runs go
+        # without the accessibility bridge.
+        world.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         run.first_start()
+        del world.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"]
         run.set_option("ControlMode", "vmChannel")
         run.player = run.start_player()
         run.wait_caption(acceptance.READY, 30)
@@ -213,6 +219,9 @@ class Bench:
         # Measured without the log.
         os.remove(os.path.join(os.path.dirname(run.program), "master.config"))
         self.mpris = None
+        self.listener = SinkListener(world)
+        if set(self.args.only.split(",")) <= {"equalizer"}:
+            return  # ours alone: no other player to prepare
         # Goodvibes makes its configuration on its first start.
         gv = world.start(["goodvibes"], "goodvibes-first")
         watcher = XWatcher(world.display)
@@ -223,7 +232,6 @@ class Bench:
         if mapped is None:
             raise StepFailure("Goodvibes showed no window")
         self.goodvibes_quit(gv)
-        self.listener = SinkListener(world)
 
     # --- starting and stopping the players ---
     def start_ours(self, name):
@@ -444,6 +452,29 @@ class Bench:
               f"{slow:.2f} s/min (at the default refresh: {fmt(cpu[OURS], 2)} s/min; by thread: "
               f"{fmt_threads(slow_threads)})")
 
+    def bench_equalizer(self):
+        """CPU while playing with the equalizer off and on, alternating rounds."""
+        shaped = "-2;6,4,2,0,-2,-2,0,2,4,6"
+        rows = {False: [], True: []}
+        for i in range(self.args.play_rounds):
+            for enabled in ((False, True) if i % 2 == 0 else (True, False)):
+                self.run.set_option("EqualizerEnabled", str(enabled))
+                self.run.set_option("EqualizerSetting", f'"{shaped}"' if enabled else '""')
+                try:
+                    _, cpu, threads = self.playing_ours()
+                finally:
+                    self.run.set_option("EqualizerEnabled", "False")
+                    self.run.set_option("EqualizerSetting", '""')
+                rows[enabled].append(cpu)
+                print(f"  round {i + 1}: equalizer {'on' if enabled else 'off'}: CPU {cpu:.2f} "
+                      f"s/min ({fmt_threads(threads)})", flush=True)
+        off, on = median(rows[False]), median(rows[True])
+        spread = (max(rows[False]) - min(rows[False])) if rows[False] else None
+        print(f"CPU while playing (median of {self.args.play_rounds}): equalizer off "
+              f"{fmt(off, 2)} s/min (spread {fmt(spread, 2)}), on {fmt(on, 2)} s/min, "
+              f"increase {fmt(on - off if on is not None and off is not None else None, 2)} s/min")
+        result("cpu_equalizer_on", on, off, "s/min")
+
     def bench_first_audio(self):
         if not self.mpris:
             print("time to first audio: skipped: needs MPRIS (the play request goes through "
@@ -474,6 +505,8 @@ class Bench:
                 self.bench_startup()
             if "memory" in only or "cpu" in only:
                 self.bench_playing()
+            if "equalizer" in only:
+                self.bench_equalizer()
             if "audio" in only:
                 self.bench_first_audio()
             return 0

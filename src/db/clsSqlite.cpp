@@ -209,6 +209,10 @@ void TSQLiteStatement::BindCardinal(int index, Cardinal value) {
     CheckBind(sqlite3_bind_int64(CheckedStmt(), index, sqlite3_int64(value)));
 }
 
+void TSQLiteStatement::BindInt64(int index, qint64 value) {
+    CheckBind(sqlite3_bind_int64(CheckedStmt(), index, sqlite3_int64(value)));
+}
+
 void TSQLiteStatement::BindDouble(int index, double value) {
     CheckBind(sqlite3_bind_double(CheckedStmt(), index, value));
 }

@@ -98,6 +98,7 @@ public:
     void BindInteger(int index, Integer value);
     // A 32-bit unsigned value (a UID), stored with its full range.
     void BindCardinal(int index, Cardinal value);
+    void BindInt64(int index, qint64 value);
     void BindDouble(int index, double value);
     // An empty string binds an empty text, never NULL.
     void BindText(int index, const QString& value);

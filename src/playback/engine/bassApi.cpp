@@ -224,6 +224,9 @@ int OpenWith(const std::function<int(TBassStream&)>& open, const std::atomic<boo
     stream->SetHandle(handle);
     lib.Streams[handle] = stream;
     opening.FHandedOver = true;
+    // The stream began with the equalizer of its start; a setting made while it opened went
+    // only to the streams registered then. Under the lock, so no later setting is overtaken.
+    stream->SetEqualizer(lib.Equalizer);
     return 0;
 }
 

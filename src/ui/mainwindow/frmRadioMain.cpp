@@ -294,6 +294,11 @@ void TRadioMainForm::RunInitialization() {
             e.SetMessage(e.Message() + suffix);
             FFailedStage = name;
             HandleException(e);
+            if (OfferCatalogueRecovery(e)) {
+                FFailedStage.clear();
+                stage = DatabaseStage - 1; // the catalogue is opened again
+                continue;
+            }
         } catch (const std::exception& e) {
             FFailedStage = name;
             HandleException(EForeignError(ExceptionClassName(e), ExceptionMessage(e) + suffix));

@@ -8,6 +8,7 @@
 // Threading: main thread only; it hears of the player only through the front's Qt signals.
 
 #include "clsRadioFront.h"
+#include "frmCatalogueRecovery.h"
 #include "glbDecl.h"
 #include "uiMainWindowPort.h"
 
@@ -62,6 +63,10 @@ struct TMainFormDialogs {
     std::function<void(QWidget* parent)> ShowAbout;
     // A modal error box.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> ErrorBox;
+    // The way out of a damaged catalogue (the file and the engine's error are shown).
+    std::function<TDamagedCatalogueAnswer(QWidget* parent, const QString& dbFilename,
+                                          const QString& error)>
+        DamagedCatalogueChoice;
 };
 // The program's own dialogs (data module, new-database window, message box).
 TMainFormDialogs DefaultMainFormDialogs();
@@ -130,6 +135,8 @@ class TRadioMainForm : public QMainWindow, public TMainWindowPort {
 public:
     // The names of the start-up stages, in order.
     static const QStringList& StageNames();
+    // The index of the "Database" stage.
+    static constexpr int DatabaseStage = 2;
     static constexpr int ClientWidth = 560;
     static constexpr int ClientHeight = 139;
 
@@ -213,6 +220,9 @@ private:
     void RunInitialization();
     void RunStage(int stage);
     void OpenDatabase();
+    // After a start-up stage failed on a damaged catalogue: lets the user rebuild it, start
+    // empty or quit (frmRadioMainRecovery.cpp). True when the database stage is to run again.
+    bool OfferCatalogueRecovery(const std::exception& e);
     void BuildStationMenus();
     void FirstActivation();
     void Shutdown();

@@ -40,6 +40,10 @@ TMainFormDialogs DefaultMainFormDialogs() {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
         box.exec();
     };
+    dialogs.DamagedCatalogueChoice = [](QWidget* parent, const QString& dbFilename,
+                                        const QString& error) {
+        return TCatalogueRecoveryDialog::Ask(parent, dbFilename, error);
+    };
     return dialogs;
 }
 

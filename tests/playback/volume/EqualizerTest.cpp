@@ -2,6 +2,7 @@
 // and without a boost; samples untouched when it is off or flat; its presets and text form;
 // and a setting per station that follows the station.
 
+#include "AudioFixtures.h"
 #include "BassTestUtil.h"
 #include "EventLoop.h"
 #include "bassEffects.h"
@@ -15,7 +16,10 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <thread>
 #include <vector>
 
 using namespace basstest;
@@ -110,6 +114,37 @@ TEST_F(EqualizerToneTest, FlatIsPassedThroughLikeOff) {
     EXPECT_FALSE(BASS_SetEqualizer(&bad));
     EXPECT_EQ(BASS_ErrorGetCode(), BASS_ERROR_ILLPARAM);
     EXPECT_FALSE(BASS_SetEqualizer(nullptr));
+}
+
+// A setting made while a stream is still opening (the station started at start-up, or a
+// slow server) reaches that stream too.
+TEST_F(BassServerTest, SettingMadeWhileAStreamOpensReachesIt) {
+    BASS_EQUALIZER off = Eq(false);
+    ASSERT_TRUE(BASS_SetEqualizer(&off));
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> asked{false};
+    const std::string tone = testsupport::ReadFileBytes(testsupport::FixturePath("tone.mp3"));
+    FServer.RoutePrefix("/held", [&, released](const testsupport::HttpRequest&) {
+        asked = true;
+        released.wait();
+        return testsupport::HttpResponse::Ok(tone, "audio/mpeg");
+    });
+    HSTREAM stream = 0;
+    std::thread opener([&] { stream = OpenStream(FServer.Url("/held")); });
+    const bool reached = testsupport::WaitUntil([&] { return asked.load(); }, 10000);
+    BASS_EQUALIZER boost = Eq(true, kBand1kHz, 6);
+    const bool set = BASS_SetEqualizer(&boost);
+    release.set_value();
+    opener.join();
+    ASSERT_TRUE(reached);
+    ASSERT_TRUE(set);
+    ASSERT_NE(stream, 0u) << BASS_ErrorGetCode();
+    ASSERT_TRUE(BASS_ChannelPlay(stream, BASS_FALSE));
+    EXPECT_TRUE(
+        testsupport::WaitUntil([&] { return BASS_ChannelEqualizerBypassed(stream) == 0; }, 10000))
+        << "the stream kept the setting of its start";
+    BASS_StreamFree(stream);
 }
 
 // The element itself, sample for sample: off and flat hand on exactly what came in; a boost
