@@ -7,8 +7,10 @@ Layers, highest first: app, desktop, ui, control, then playback and db side by s
 config, model, platform. A file may include headers of its own layer and of every layer below it;
 playback and db may not include each other. An include is a project include when its file name is
 a header of one of the layer folders, whether written with quotes or angle brackets. Only ui,
-desktop and app may include the widget, SVG and D-Bus modules of Qt. Every offending line is
-printed as "<file>:<line>: ..." and the exit status is 1 when there is any.
+desktop and app may include the widget, SVG and D-Bus modules of Qt. The desktop integration is a
+client of the player's front and of the main window's port: it includes no header of the windows
+(ui/mainwindow, ui/stationlist, ui/windows). Every offending line is printed as
+"<file>:<line>: ..." and the exit status is 1 when there is any.
 """
 
 import os
@@ -33,6 +35,8 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 # Qt modules only the user interface, the desktop integration and the program's main may use.
 WIDGET_MODULES = ("QtWidgets", "QtSvg", "QtSvgWidgets", "QtDBus")
 WIDGET_LAYERS = ("ui", "desktop", "app")
+# The folders of ui that hold the windows, which the desktop integration does not include.
+WINDOW_FOLDERS = ("mainwindow", "stationlist", "windows")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -43,8 +47,10 @@ def may_include(layer, target):
 
 
 def project_headers(src):
-    """File name -> layers that hold a file of that name."""
+    """File name -> layers that hold a file of that name, and file name -> the folders of ui
+    that hold it."""
     headers = {}
+    ui_folders = {}
     for layer in RANKS:
         folder = os.path.join(src, layer)
         if not os.path.isdir(folder):
@@ -53,12 +59,15 @@ def project_headers(src):
             for name in files:
                 if name.endswith(SOURCE_SUFFIXES):
                     headers.setdefault(name, set()).add(layer)
-    return headers
+                    if layer == "ui":
+                        below = os.path.relpath(root, folder).split(os.sep)[0]
+                        ui_folders.setdefault(name, set()).add(below)
+    return headers, ui_folders
 
 
 def check(src):
     """The offending lines, each as a message naming the file and line."""
-    headers = project_headers(src)
+    headers, ui_folders = project_headers(src)
     problems = []
     for layer in sorted(RANKS):
         folder = os.path.join(src, layer)
@@ -94,6 +103,12 @@ def check(src):
                             problems.append(
                                 "%s:%d: %s must not include %s, a header of %s"
                                 % (shown, number, layer, included, target))
+                            continue
+                        windows = ui_folders.get(included, set()) & set(WINDOW_FOLDERS)
+                        if layer == "desktop" and windows:
+                            problems.append(
+                                "%s:%d: desktop must not include %s, a header of the windows (ui/%s)"
+                                % (shown, number, included, min(windows)))
     return problems
 
 

@@ -58,6 +58,13 @@ class IncludeCheckTest(unittest.TestCase):
              ["src/playback/bassZ.cpp:1: playback must not include clsTray.h, "
               "a header of desktop",
               "src/ui/uiTray.cpp:1: ui must not include clsTray.h, a header of desktop"]),
+            ("the desktop integration includes no window header",
+             {"ui/mainwindow/frmMain.h": "#pragma once\n",
+              "ui/shell/uiPort.h": "#pragma once\n",
+              "desktop/clsAlarm.cpp": '#include "uiPort.h"\n#include "frmMain.h"\n',
+              "app/run.cpp": '#include "frmMain.h"\n'},
+             ["src/desktop/clsAlarm.cpp:2: desktop must not include frmMain.h, "
+              "a header of the windows (ui/mainwindow)"]),
             ("widgets stay in the user interface",
              {"net/clsX.cpp": "#include <QtWidgets/QWidget>\n#include <QtCore/QString>\n",
               "ui/uiX.cpp": "#include <QtWidgets/QWidget>\n#include <QtSvg>\n"},
