@@ -24,9 +24,11 @@ class TSessionHistory;
 class TSessionSource;
 class TStation;
 
-// Codes of WM_RADIO_INTERNAL (MessageWindow.h), the front's deferred work: posted to its own
-// message window so that it runs after the player's event handler has returned. wParam is the
-// code, lParam carries the object named.
+// The front's deferred work: posted to its own message window so that it runs after the player's
+// event handler has returned. wParam is one of the codes below, lParam carries the object named.
+constexpr UINT WM_RADIO_INTERNAL = WM_USER + 200;
+
+// Codes of WM_RADIO_INTERNAL.
 enum TInternalMessage : WPARAM {
     imShowAbout = 1,        // - (raises AboutRequested)
     imPlaybackStarted = 2,  // TStation snapshot (UID and play history), owned by the message

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The log packets other threads post to the dispatcher's window.
+constexpr UINT WM_LOG_PACKET = WM_USER + 4000;
+
 TAtomicCounter PacketSerial;
 TAtomicCounter ReceiverSerial;
 

@@ -6,6 +6,9 @@
 
 class QIODevice;
 
+// The packet of a station-icon download, posted to the window that started it (the player's).
+constexpr UINT WM_THREAD_FAVICON = WM_USER + 303;
+
 class TFaviconMsgPacket : public THttpMsgPacket {
 public:
     // Favicon packets always carry attempt 1.

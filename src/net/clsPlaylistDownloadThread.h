@@ -7,6 +7,9 @@
 
 class TStation;
 
+// The packet of a playlist download, posted to the window that started it (the player's).
+constexpr UINT WM_THREAD_PLAYLIST = WM_USER + 301;
+
 class TPlaylistMsgPacket : public THttpMsgPacket {
 public:
     using THttpMsgPacket::THttpMsgPacket;

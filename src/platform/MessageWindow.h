@@ -21,12 +21,11 @@ using LRESULT = qintptr;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_TIMER = 0x0113; // delivered to the handler with the timer id in wParam
 
-// Message numbers of the program.
-constexpr UINT WM_RADIO_INTERNAL = WM_USER + 200;     // main window: deferred work and metadata
-constexpr UINT WM_THREAD_PLAYLIST = WM_USER + 301;    // player: playlist download packets
-constexpr UINT WM_THREAD_BASSCONNECT = WM_USER + 302; // player: stream connection packets
-constexpr UINT WM_THREAD_FAVICON = WM_USER + 303;     // player: station-icon packets
-constexpr UINT WM_LOG_PACKET = WM_USER + 4000;        // log dispatcher: log packets
+// The message numbers of the program are defined beside their owners, from WM_USER up: the
+// front's WM_RADIO_INTERNAL (clsRadioFront.h), the packets the workers post to the window that
+// started them (WM_THREAD_PLAYLIST, WM_THREAD_FAVICON and WM_THREAD_BASSCONNECT beside their
+// threads), the station directory's replies (clsDirectoryClient.cpp) and the log dispatcher's
+// packets (gfLogEx.cpp). Numbers that reach the same window differ.
 
 using TMessageHandler = std::function<LRESULT(UINT msg, WPARAM wParam, LPARAM lParam)>;
 

@@ -15,6 +15,9 @@ using testsupport::WaitUntil;
 
 namespace {
 
+// The test worker's packets.
+constexpr UINT WM_TEST_PACKET = WM_USER + 1;
+
 std::atomic<int> PacketsAlive{0};
 std::atomic<int> WorkersAlive{0};
 
@@ -58,7 +61,7 @@ public:
     QString ClassName() const override { return QStringLiteral("TTestThread"); }
 
 protected:
-    UINT GetMessageID() const override { return WM_THREAD_FAVICON; }
+    UINT GetMessageID() const override { return WM_TEST_PACKET; }
     void ExecuteTask(TResultInfo& result) override {
         FTaskRan = true;
         if (FBehaviour.Task)
@@ -89,7 +92,7 @@ public:
     TReceiver()
         : FWindow(std::make_unique<TMessageWindow>([this](UINT msg, WPARAM wParam, LPARAM lParam) {
               OnMainThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
-              if (msg == WM_THREAD_FAVICON && wParam == ThreadMsgPacketWParam)
+              if (msg == WM_TEST_PACKET && wParam == ThreadMsgPacketWParam)
                   Packets.push_back(AdoptPacket<TTestPacket>(lParam));
               return LRESULT(0);
           })) {}

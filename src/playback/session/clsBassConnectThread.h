@@ -18,6 +18,10 @@ class TBassOptions;
 // then stops at its next step, frees what it opened and posts a packet without a stream.
 using TAttemptAbort = std::shared_ptr<std::atomic<bool>>;
 
+// The packets of a stream connection and the stream's later notices, posted to the window that
+// started the connection (the player's).
+constexpr UINT WM_THREAD_BASSCONNECT = WM_USER + 302;
+
 // wParam values of WM_THREAD_BASSCONNECT besides the packet (1).
 constexpr WPARAM BassConnectProgressWParam = 2; // lParam: buffering progress in percent
 constexpr WPARAM BassConnectStatusWParam = 3;   // lParam: a TStatusCallback (owned)
