@@ -110,6 +110,8 @@ constexpr TTextEntry Texts[] = {
      T("Recording stops by itself when less space than this is left on the disk."), false},
     {"TExtraOptions", "RecordingKeepPartial", T("Keep partly recorded songs"),
      T("The first and last song of a recording are kept, marked \"(partial)\"."), false},
+    {"TExtraOptions", "Language", T("Language"),
+     T("The language of menus and windows; the desktop's language by default."), false},
     {"TExtraOptions", "BrowseSortByName", T("List genres, countries and languages by name"),
      T("In Browse Stations; otherwise the values most stations have come first."), false},
     {"TExtraOptions", "SongsHeardDays", T("Days to keep songs heard"),
