@@ -322,6 +322,17 @@
             <numerusform>Schlaf-Timer: Wiedergabe endet in %n Minuten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryUpdateForm</name>
@@ -1361,6 +1372,78 @@
         <source>The desktop&apos;s language</source>
         <translation>Sprache des Desktops</translation>
     </message>
+    <message>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Settings for the audio library, the station catalogue, troubleshooting and the keyboard. Most listeners never need to change them.</source>
+        <translation>Einstellungen für die Audiobibliothek, den Senderkatalog, die Fehlersuche und die Tastatur. Die meisten Hörer müssen sie nie ändern.</translation>
+    </message>
+    <message>
+        <source>Audio library</source>
+        <translation>Audiobibliothek</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Debugging</source>
+        <translation>Fehlersuche</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>State memory</source>
+        <translation>Gespeicherter Zustand</translation>
+    </message>
+    <message>
+        <source>Streams</source>
+        <translation>Streams</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Favorites menu</source>
+        <translation>Favoriten-Menü</translation>
+    </message>
+    <message>
+        <source>History menu</source>
+        <translation>Verlauf-Menü</translation>
+    </message>
 </context>
 <context>
     <name>TRadioMainForm</name>
@@ -1766,6 +1849,14 @@
         <source> Search terms may contains ? and * wildcards.</source>
         <translation> Suchbegriffe dürfen die Platzhalter ? und * enthalten.</translation>
     </message>
+    <message>
+        <source>Basic</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
 </context>
 <context>
     <name>TReadoutControllerLabels</name>
@@ -1780,6 +1871,10 @@
     <message>
         <source>Station web site, %1</source>
         <translation>Webseite des Senders, %1</translation>
+    </message>
+    <message>
+        <source>(no station)</source>
+        <translation>(kein Sender)</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2351,7 @@
     </message>
     <message>
         <source>Add&amp;ress:</source>
-        <translation>Adr&amp;esse:</translation>
+        <translation>A&amp;dresse:</translation>
     </message>
     <message>
         <source>Source address</source>
@@ -2313,6 +2408,85 @@
     <message>
         <source>The station could not be stored: %1</source>
         <translation>Der Sender konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Genre</source>
+        <translation>&amp;Genre</translation>
+    </message>
+    <message>
+        <source>Net&amp;work</source>
+        <translation>Sender&amp;kette</translation>
+    </message>
+    <message>
+        <source>&amp;Country</source>
+        <translation>L&amp;and</translation>
+    </message>
+    <message>
+        <source>&amp;Region</source>
+        <translation>&amp;Region</translation>
+    </message>
+    <message>
+        <source>C&amp;ity</source>
+        <translation>&amp;Stadt</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>Geb&amp;iet</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>&amp;Tagline</source>
+        <translation>&amp;Motto</translation>
+    </message>
+    <message>
+        <source>Web &amp;site</source>
+        <translation>&amp;Webseite</translation>
+    </message>
+</context>
+<context>
+    <name>TStationField</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tagline</source>
+        <translation>Slogan</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Senderkette</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Gebiet</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2679,17 @@
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualLogModel</name>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,17 @@
             <numerusform>Temporizador: la reproducción se detiene en %n minutos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryUpdateForm</name>
@@ -1361,6 +1372,78 @@
         <source>The desktop&apos;s language</source>
         <translation>El idioma del escritorio</translation>
     </message>
+    <message>
+        <source>Playback</source>
+        <translation>Reproducción</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Settings for the audio library, the station catalogue, troubleshooting and the keyboard. Most listeners never need to change them.</source>
+        <translation>Ajustes de la biblioteca de audio, el catálogo de emisoras, la resolución de problemas y el teclado. La mayoría de los oyentes nunca necesita cambiarlos.</translation>
+    </message>
+    <message>
+        <source>Audio library</source>
+        <translation>Biblioteca de audio</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <source>Debugging</source>
+        <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>State memory</source>
+        <translation>Estado guardado</translation>
+    </message>
+    <message>
+        <source>Streams</source>
+        <translation>Flujos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Ventanas</translation>
+    </message>
+    <message>
+        <source>Favorites menu</source>
+        <translation>Menú Favoritas</translation>
+    </message>
+    <message>
+        <source>History menu</source>
+        <translation>Menú Historial</translation>
+    </message>
 </context>
 <context>
     <name>TRadioMainForm</name>
@@ -1766,6 +1849,14 @@
         <source> Search terms may contains ? and * wildcards.</source>
         <translation> Los términos de búsqueda pueden contener los comodines ? y *.</translation>
     </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básica</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzada</translation>
+    </message>
 </context>
 <context>
     <name>TReadoutControllerLabels</name>
@@ -1780,6 +1871,10 @@
     <message>
         <source>Station web site, %1</source>
         <translation>Sitio web de la emisora, %1</translation>
+    </message>
+    <message>
+        <source>(no station)</source>
+        <translation>(ninguna emisora)</translation>
     </message>
 </context>
 <context>
@@ -2314,6 +2409,85 @@
         <source>The station could not be stored: %1</source>
         <translation>No se pudo guardar la emisora: %1</translation>
     </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Genre</source>
+        <translation>&amp;Género</translation>
+    </message>
+    <message>
+        <source>Net&amp;work</source>
+        <translation>&amp;Cadena</translation>
+    </message>
+    <message>
+        <source>&amp;Country</source>
+        <translation>P&amp;aís</translation>
+    </message>
+    <message>
+        <source>&amp;Region</source>
+        <translation>&amp;Región</translation>
+    </message>
+    <message>
+        <source>C&amp;ity</source>
+        <translation>C&amp;iudad</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>&amp;Zona</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Idi&amp;oma</translation>
+    </message>
+    <message>
+        <source>&amp;Tagline</source>
+        <translation>E&amp;slogan</translation>
+    </message>
+    <message>
+        <source>Web &amp;site</source>
+        <translation>Sitio &amp;web</translation>
+    </message>
+</context>
+<context>
+    <name>TStationField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Tagline</source>
+        <translation>Eslogan</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Cadena</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
 </context>
 <context>
     <name>TStationManagerForm</name>
@@ -2505,6 +2679,17 @@
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualLogModel</name>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,17 @@
             <numerusform>Minuterie de veille : la lecture s&apos;arrête dans %n minutes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryUpdateForm</name>
@@ -1361,6 +1372,78 @@
         <source>The desktop&apos;s language</source>
         <translation>La langue du bureau</translation>
     </message>
+    <message>
+        <source>Playback</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Settings for the audio library, the station catalogue, troubleshooting and the keyboard. Most listeners never need to change them.</source>
+        <translation>Réglages de la bibliothèque audio, du catalogue de stations, du dépannage et du clavier. La plupart des auditeurs n&apos;ont jamais besoin de les modifier.</translation>
+    </message>
+    <message>
+        <source>Audio library</source>
+        <translation>Bibliothèque audio</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Debugging</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>State memory</source>
+        <translation>État mémorisé</translation>
+    </message>
+    <message>
+        <source>Streams</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>Favorites menu</source>
+        <translation>Menu Favoris</translation>
+    </message>
+    <message>
+        <source>History menu</source>
+        <translation>Menu Historique</translation>
+    </message>
 </context>
 <context>
     <name>TRadioMainForm</name>
@@ -1766,6 +1849,14 @@
         <source> Search terms may contains ? and * wildcards.</source>
         <translation> Les termes cherchés peuvent contenir les jokers ? et *.</translation>
     </message>
+    <message>
+        <source>Basic</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancée</translation>
+    </message>
 </context>
 <context>
     <name>TReadoutControllerLabels</name>
@@ -1780,6 +1871,10 @@
     <message>
         <source>Station web site, %1</source>
         <translation>Site web de la station, %1</translation>
+    </message>
+    <message>
+        <source>(no station)</source>
+        <translation>(aucune station)</translation>
     </message>
 </context>
 <context>
@@ -2240,11 +2335,11 @@
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation>Mon&amp;ter</translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation>Descen&amp;dre</translation>
+        <translation>Desce&amp;ndre</translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -2313,6 +2408,85 @@
     <message>
         <source>The station could not be stored: %1</source>
         <translation>La station n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>N&amp;om</translation>
+    </message>
+    <message>
+        <source>&amp;Genre</source>
+        <translation>&amp;Genre</translation>
+    </message>
+    <message>
+        <source>Net&amp;work</source>
+        <translation>Rése&amp;au</translation>
+    </message>
+    <message>
+        <source>&amp;Country</source>
+        <translation>&amp;Pays</translation>
+    </message>
+    <message>
+        <source>&amp;Region</source>
+        <translation>Rég&amp;ion</translation>
+    </message>
+    <message>
+        <source>C&amp;ity</source>
+        <translation>&amp;Ville</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>&amp;Zone</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Tagline</source>
+        <translation>&amp;Slogan</translation>
+    </message>
+    <message>
+        <source>Web &amp;site</source>
+        <translation>Site &amp;web</translation>
+    </message>
+</context>
+<context>
+    <name>TStationField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Tagline</source>
+        <translation>Slogan</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2679,17 @@
     <message>
         <source>Copy</source>
         <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualLogModel</name>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,17 @@
             <numerusform>Timer de desligamento: a reprodução para em %n minutos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TDirectoryUpdateForm</name>
@@ -1361,6 +1372,78 @@
         <source>The desktop&apos;s language</source>
         <translation>O idioma da área de trabalho</translation>
     </message>
+    <message>
+        <source>Playback</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Inicialização</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Exibição</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Busca</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Settings for the audio library, the station catalogue, troubleshooting and the keyboard. Most listeners never need to change them.</source>
+        <translation>Configurações da biblioteca de áudio, do catálogo de estações, da solução de problemas e do teclado. A maioria dos ouvintes nunca precisa alterá-las.</translation>
+    </message>
+    <message>
+        <source>Audio library</source>
+        <translation>Biblioteca de áudio</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Banco de dados</translation>
+    </message>
+    <message>
+        <source>Debugging</source>
+        <translation>Depuração</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>State memory</source>
+        <translation>Estado salvo</translation>
+    </message>
+    <message>
+        <source>Streams</source>
+        <translation>Fluxos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Janelas</translation>
+    </message>
+    <message>
+        <source>Favorites menu</source>
+        <translation>Menu Favoritas</translation>
+    </message>
+    <message>
+        <source>History menu</source>
+        <translation>Menu Histórico</translation>
+    </message>
 </context>
 <context>
     <name>TRadioMainForm</name>
@@ -1766,6 +1849,14 @@
         <source> Search terms may contains ? and * wildcards.</source>
         <translation> Os termos de busca podem conter os curingas ? e *.</translation>
     </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básica</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançada</translation>
+    </message>
 </context>
 <context>
     <name>TReadoutControllerLabels</name>
@@ -1780,6 +1871,10 @@
     <message>
         <source>Station web site, %1</source>
         <translation>Site da estação, %1</translation>
+    </message>
+    <message>
+        <source>(no station)</source>
+        <translation>(nenhuma estação)</translation>
     </message>
 </context>
 <context>
@@ -2244,7 +2339,7 @@
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation>Desce&amp;r</translation>
+        <translation>Des&amp;cer</translation>
     </message>
     <message>
         <source>&amp;Test</source>
@@ -2313,6 +2408,85 @@
     <message>
         <source>The station could not be stored: %1</source>
         <translation>Não foi possível salvar a estação: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nome</translation>
+    </message>
+    <message>
+        <source>&amp;Genre</source>
+        <translation>&amp;Gênero</translation>
+    </message>
+    <message>
+        <source>Net&amp;work</source>
+        <translation>&amp;Rede</translation>
+    </message>
+    <message>
+        <source>&amp;Country</source>
+        <translation>&amp;País</translation>
+    </message>
+    <message>
+        <source>&amp;Region</source>
+        <translation>Reg&amp;ião</translation>
+    </message>
+    <message>
+        <source>C&amp;ity</source>
+        <translation>Cid&amp;ade</translation>
+    </message>
+    <message>
+        <source>&amp;Area</source>
+        <translation>&amp;Zona</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>Idi&amp;oma</translation>
+    </message>
+    <message>
+        <source>&amp;Tagline</source>
+        <translation>S&amp;logan</translation>
+    </message>
+    <message>
+        <source>Web &amp;site</source>
+        <translation>Página &amp;web</translation>
+    </message>
+</context>
+<context>
+    <name>TStationField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Tagline</source>
+        <translation>Slogan</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Gênero</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Cidade</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2679,17 @@
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>TVisualLogModel</name>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
@@ -30,7 +31,9 @@
 namespace {
 
 QString ChoiceCaption(int minutes) {
-    return minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes").arg(minutes);
+    return minutes == 0
+               ? QCoreApplication::translate("TDesktopIntegration", "Off")
+               : QCoreApplication::translate("TDesktopIntegration", "%n minutes", nullptr, minutes);
 }
 
 } // namespace

@@ -32,13 +32,15 @@ struct TFieldRow {
     const char* Caption;
     bool Wide;
 };
+#define T(text) QT_TRANSLATE_NOOP("TStationEditForm", text)
 constexpr TFieldRow FieldRows[] = {
-    {sfName, "&Name", true},        {sfGenre, "&Genre", false},
-    {sfNetwork, "Net&work", false}, {sfCountry, "&Country", false},
-    {sfRegion, "&Region", false},   {sfCity, "C&ity", false},
-    {sfArea, "&Area", false},       {sfLanguage, "&Language", false},
-    {sfTagline, "&Tagline", true},  {sfWebsite, "Web &site", true},
+    {sfName, T("&Name"), true},        {sfGenre, T("&Genre"), false},
+    {sfNetwork, T("Net&work"), false}, {sfCountry, T("&Country"), false},
+    {sfRegion, T("&Region"), false},   {sfCity, T("C&ity"), false},
+    {sfArea, T("&Area"), false},       {sfLanguage, T("&Language"), false},
+    {sfTagline, T("&Tagline"), true},  {sfWebsite, T("Web &site"), true},
 };
+#undef T
 
 const QString& FieldText(const TStation& s, TStationField field) {
     switch (field) {

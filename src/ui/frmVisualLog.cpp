@@ -122,7 +122,7 @@ QVariant TVisualLogModel::data(const QModelIndex& index, int role) const {
 QVariant TVisualLogModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == colLevel ? QStringLiteral("Level") : QStringLiteral("Message");
+    return section == colLevel ? tr("Level") : tr("Message");
 }
 
 Qt::ItemFlags TVisualLogModel::flags(const QModelIndex& index) const {

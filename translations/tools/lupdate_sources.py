@@ -3,10 +3,15 @@
 
     lupdate_sources.py LUPDATE SOURCE_DIR [lupdate options...] -ts FILE.ts...
 
-lupdate does not expand macros, so texts marked through a short macro of a file's own, as in
+lupdate does not expand macros nor look into helper functions, so texts marked through a short
+macro or translated through a small function of a file's own, as in
 
     #define T(text) QT_TRANSLATE_NOOP("TPreferencesForm", text)
     ... T("Preferred stream quality") ...
+
+    const char* const Context = "TPreferencesForm";
+    QString Tr(const char* text) { return QCoreApplication::translate(Context, text); }
+    ... Tr("Playback") ...
 
 would be missed. Every such use in SOURCE_DIR is written out as the QT_TRANSLATE_NOOP it
 stands for, into a temporary file that lupdate reads along with the folder.
@@ -18,7 +23,22 @@ import sys
 import tempfile
 
 DEFINE = re.compile(r'#define\s+(\w+)\((\w+)\)\s+QT_TRANSLATE_NOOP\(\s*("[^"]*")\s*,\s*\2\s*\)')
+HELPER = re.compile(r'QString\s+(\w+)\(const char\*\s*(\w+)\)\s*\{\s*'
+                    r'return\s+QCoreApplication::translate\(\s*(\w+|"[^"]*")\s*,\s*\2\s*\);')
 LITERALS = r'((?:"(?:[^"\\\n]|\\.)*"\s*)+)'
+
+
+def wrappers(text):
+    """(name, context literal) of the file's macros and helper functions."""
+    found = [(macro, context) for macro, _, context in DEFINE.findall(text)]
+    for name, _, context in HELPER.findall(text):
+        if not context.startswith('"'):
+            constant = re.search(r"\b" + context + r'\s*=\s*("[^"]*")', text)
+            if not constant:
+                continue
+            context = constant.group(1)
+        found.append((name, context))
+    return found
 
 
 def macro_texts(source_dir):
@@ -30,7 +50,7 @@ def macro_texts(source_dir):
                 continue
             with open(os.path.join(folder, name), encoding="utf-8") as f:
                 text = f.read()
-            for macro, _, context in DEFINE.findall(text):
+            for macro, context in wrappers(text):
                 for literal in re.findall(r"\b" + macro + r"\(\s*" + LITERALS + r"\)", text):
                     lines.append(f"QT_TRANSLATE_NOOP({context}, {literal.strip()});")
     return lines
