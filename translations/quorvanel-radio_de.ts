@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Give the Browse Stations window its own task-bar button</source>
-        <translation>Dem Fenster „Sender durchstöbern“ eine eigene Taskleisten-Schaltfläche geben</translation>
+        <translation>Eigener Taskleisten-Knopf für „Sender durchstöbern“</translation>
     </message>
     <message>
         <source>Otherwise the window belongs to the main window and has no button of its own.</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Give the search window its own task-bar button</source>
-        <translation>Dem Suchfenster eine eigene Taskleisten-Schaltfläche geben</translation>
+        <translation>Eigener Taskleisten-Knopf für das Suchfenster</translation>
     </message>
     <message>
         <source>Show station icons</source>
@@ -1443,6 +1443,50 @@
     <message>
         <source>History menu</source>
         <translation>Verlauf-Menü</translation>
+    </message>
+    <message>
+        <source>Most recent</source>
+        <translation>Zuletzt gespielte</translation>
+    </message>
+    <message>
+        <source>Most played</source>
+        <translation>Meistgespielte</translation>
+    </message>
+    <message>
+        <source>Longest played</source>
+        <translation>Am längsten gespielte</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>

@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Give the Browse Stations window its own task-bar button</source>
-        <translation>Dar a la ventana Explorar emisoras su propio botón en la barra de tareas</translation>
+        <translation>Botón propio en la barra de tareas para Explorar emisoras</translation>
     </message>
     <message>
         <source>Otherwise the window belongs to the main window and has no button of its own.</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Give the search window its own task-bar button</source>
-        <translation>Dar a la ventana de búsqueda su propio botón en la barra de tareas</translation>
+        <translation>Botón propio en la barra de tareas para la búsqueda</translation>
     </message>
     <message>
         <source>Show station icons</source>
@@ -1443,6 +1443,50 @@
     <message>
         <source>History menu</source>
         <translation>Menú Historial</translation>
+    </message>
+    <message>
+        <source>Most recent</source>
+        <translation>Las más recientes</translation>
+    </message>
+    <message>
+        <source>Most played</source>
+        <translation>Las más escuchadas</translation>
+    </message>
+    <message>
+        <source>Longest played</source>
+        <translation>Las escuchadas más tiempo</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básica</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>

@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Give the Browse Stations window its own task-bar button</source>
-        <translation>Donner à la fenêtre Parcourir les stations son propre bouton dans la barre des tâches</translation>
+        <translation>Bouton de barre des tâches pour Parcourir les stations</translation>
     </message>
     <message>
         <source>Otherwise the window belongs to the main window and has no button of its own.</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Give the search window its own task-bar button</source>
-        <translation>Donner à la fenêtre de recherche son propre bouton dans la barre des tâches</translation>
+        <translation>Bouton de barre des tâches pour la recherche</translation>
     </message>
     <message>
         <source>Show station icons</source>
@@ -1443,6 +1443,50 @@
     <message>
         <source>History menu</source>
         <translation>Menu Historique</translation>
+    </message>
+    <message>
+        <source>Most recent</source>
+        <translation>Les plus récentes</translation>
+    </message>
+    <message>
+        <source>Most played</source>
+        <translation>Les plus écoutées</translation>
+    </message>
+    <message>
+        <source>Longest played</source>
+        <translation>Les plus longtemps écoutées</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>

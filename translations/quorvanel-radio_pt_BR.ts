@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>Give the Browse Stations window its own task-bar button</source>
-        <translation>Dar à janela Explorar estações um botão próprio na barra de tarefas</translation>
+        <translation>Botão próprio na barra de tarefas para Explorar estações</translation>
     </message>
     <message>
         <source>Otherwise the window belongs to the main window and has no button of its own.</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Give the search window its own task-bar button</source>
-        <translation>Dar à janela de busca um botão próprio na barra de tarefas</translation>
+        <translation>Botão próprio na barra de tarefas para a busca</translation>
     </message>
     <message>
         <source>Show station icons</source>
@@ -1443,6 +1443,50 @@
     <message>
         <source>History menu</source>
         <translation>Menu Histórico</translation>
+    </message>
+    <message>
+        <source>Most recent</source>
+        <translation>Mais recentes</translation>
+    </message>
+    <message>
+        <source>Most played</source>
+        <translation>Mais tocadas</translation>
+    </message>
+    <message>
+        <source>Longest played</source>
+        <translation>Tocadas por mais tempo</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básica</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Depuração</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Alerta</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
     </message>
 </context>
 <context>

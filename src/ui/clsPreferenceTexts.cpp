@@ -195,6 +195,18 @@ constexpr TValueEntry ValueTexts[] = {
     {"bpHighest", T("Highest bit rate")},
     {"bpMedium", T("Medium bit rate")},
     {"bpLowest", T("Lowest bit rate")},
+    {"hpMostRecent", T("Most recent")},
+    {"hpMostPlayed", T("Most played")},
+    {"hpLongestPlayed", T("Longest played")},
+    {"smBasic", T("Basic")},
+    {"smAdvanced", T("Advanced")},
+    {"lvDebug", T("Debug")},
+    {"lvNotice", T("Notice")},
+    {"lvWarning", T("Warning")},
+    {"lvError", T("Error")},
+    {"mkShift", T("Shift")},
+    {"mkCtrl", T("Ctrl")},
+    {"mkAlt", T("Alt")},
 };
 
 struct TNamed {
