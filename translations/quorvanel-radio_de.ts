@@ -2493,6 +2493,10 @@
         <source>Web &amp;site</source>
         <translation>&amp;Webseite</translation>
     </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
 </context>
 <context>
     <name>TStationField</name>

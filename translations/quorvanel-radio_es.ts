@@ -2493,6 +2493,10 @@
         <source>Web &amp;site</source>
         <translation>Sitio &amp;web</translation>
     </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
 </context>
 <context>
     <name>TStationField</name>

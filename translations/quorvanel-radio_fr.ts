@@ -2493,6 +2493,10 @@
         <source>Web &amp;site</source>
         <translation>Site &amp;web</translation>
     </message>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbit/s</translation>
+    </message>
 </context>
 <context>
     <name>TStationField</name>

@@ -9,6 +9,7 @@
 #include "uiWindowSize.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -93,7 +94,8 @@ void SetFieldText(TStation& s, TStationField field, const QString& text) {
 }
 
 QString BitrateText(Integer bitrate) {
-    return bitrate > 0 ? QStringLiteral("%1 kbps").arg(bitrate) : QStringLiteral("unknown");
+    return bitrate > 0 ? QCoreApplication::translate("TStationEditForm", "%1 kbps").arg(bitrate)
+                       : QCoreApplication::translate("TStationEditForm", "unknown");
 }
 
 } // namespace
