@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
@@ -30,7 +31,9 @@
 namespace {
 
 QString ChoiceCaption(int minutes) {
-    return minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes").arg(minutes);
+    return minutes == 0
+               ? QCoreApplication::translate("TDesktopIntegration", "Off")
+               : QCoreApplication::translate("TDesktopIntegration", "%n minutes", nullptr, minutes);
 }
 
 } // namespace
@@ -102,7 +105,7 @@ void TDesktopIntegration::Listen(TSingleInstance& instance) {
 // ---- Sleep timer ---------------------------------------------------------------------------
 
 void TDesktopIntegration::BuildSleepTimerMenu() {
-    FSleepMenu = new QMenu(QStringLiteral("Sleep Timer"), &FForm);
+    FSleepMenu = new QMenu(tr("Sleep Timer"), &FForm);
     FSleepMenu->setObjectName(QStringLiteral("mmSleepTimer"));
     FSleepChoices = new QActionGroup(FSleepMenu);
     FSleepChoices->setExclusive(true);
@@ -115,13 +118,13 @@ void TDesktopIntegration::BuildSleepTimerMenu() {
         connect(action, &QAction::triggered, this, [this, minutes] { FSleepTimer.Start(minutes); });
     }
     FSleepMenu->addSeparator();
-    FTimeLeft = FSleepMenu->addAction(QStringLiteral("Time Left"));
+    FTimeLeft = FSleepMenu->addAction(tr("Time Left"));
     FTimeLeft->setObjectName(QStringLiteral("aSleepTimeLeft"));
     connect(FTimeLeft, &QAction::triggered, this, &TDesktopIntegration::ShowTimeLeft);
     connect(FSleepMenu, &QMenu::aboutToShow, this, [this] {
         FTimeLeft->setText(FSleepTimer.IsActive()
-                               ? QStringLiteral("Time Left: %1").arg(FSleepTimer.RemainingText())
-                               : QStringLiteral("Time Left"));
+                               ? tr("Time Left: %1").arg(FSleepTimer.RemainingText())
+                               : tr("Time Left"));
     });
 
     // "&Controls" gets it at its end, the tray menu above "Exit"
@@ -146,17 +149,16 @@ void TDesktopIntegration::SleepTimerChanged(int minutes) {
             action->setChecked(true);
     FConfig.Options().Extras()->SetSleepTimerMinutes(minutes);
     if (minutes > 0)
-        FForm.ShowNotification(
-            QStringLiteral("Sleep timer: playback stops in %1 minutes").arg(minutes), 1);
+        FForm.ShowNotification(tr("Sleep timer: playback stops in %n minutes", nullptr, minutes),
+                               1);
 }
 
 void TDesktopIntegration::ShowTimeLeft() {
     if (FSleepTimer.IsActive())
         FForm.ShowNotification(
-            QStringLiteral("Sleep timer: playback stops in %1").arg(FSleepTimer.RemainingText()),
-            1);
+            tr("Sleep timer: playback stops in %1").arg(FSleepTimer.RemainingText()), 1);
     else
-        FForm.ShowNotification(QStringLiteral("Sleep timer is off"), 1);
+        FForm.ShowNotification(tr("Sleep timer is off"), 1);
 }
 
 void TDesktopIntegration::FadeStream(double factor) {
@@ -170,7 +172,7 @@ void TDesktopIntegration::SleepTimerExpired() {
     QAction* stop = FForm.Actions().aStop;
     if (stop->isEnabled())
         stop->trigger();
-    FForm.ShowNotification(QStringLiteral("Sleep timer: playback stopped"), 1);
+    FForm.ShowNotification(tr("Sleep timer: playback stopped"), 1);
 }
 
 // ---- Station icon and stream titles --------------------------------------------------------

@@ -11,8 +11,14 @@
 #include <limits>
 
 QString RadioPlayerStateDisplayName(TRadioPlayerState state) {
-    static constexpr std::array<const char*, 6> names = {"Idle",    "Ready",  "Connecting",
-                                                         "Playing", "Paused", "Stopped"};
+    // Shown translated in the main window (context "TRadioPlayer"), English in the log.
+    static constexpr std::array<const char*, 6> names = {
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Idle"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Ready"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Connecting"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Playing"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Paused"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Stopped")};
     return NameFromTable(names, state);
 }
 

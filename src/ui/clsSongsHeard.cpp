@@ -257,7 +257,8 @@ void TSongsHeard::ExportFavorites() {
         FForm.ShowNotification(
             result.Stations == 1
                 ? tr("Exported 1 favorite station to %1").arg(filename)
-                : tr("Exported %1 favorite stations to %2").arg(result.Stations).arg(filename),
+                : tr("Exported %n favorite stations to %1", nullptr, int(result.Stations))
+                      .arg(filename),
             1);
     } catch (const EPlaylistExchangeError& e) {
         FForm.ShowNotification(e.Message(), 3);

@@ -121,8 +121,8 @@ void TRadioMainForm::EditStation() {
     }
     std::unique_ptr<TStation> stored;
     if (!FRadioDB->Reader().Stations().StationComplete(uid, true, stored) || !stored) {
-        ShowNotificationFmt(QStringLiteral("Could not access requested station: ID %d does not "
-                                           "exist in database."),
+        ShowNotificationFmt(tr("Could not access requested station: ID %d does not "
+                               "exist in database."),
                             {uid}, 2);
         return;
     }

@@ -73,7 +73,8 @@ void TRadioMainForm::WirePlayerEvents() {
 void TRadioMainForm::PlayerStateChange() {
     const TRadioPlayerState state = FRadioPlayer->State();
     try {
-        const QString stateName = RadioPlayerStateDisplayName(state);
+        const QString stateName = QCoreApplication::translate(
+            "TRadioPlayer", RadioPlayerStateDisplayName(state).toUtf8().constData());
         spRadio->SetFieldLabel(stateName);
         spRadio->SetText(QString());
         UpdatePlaybackActions(state);
@@ -112,14 +113,13 @@ void TRadioMainForm::PlayerSourceResult(TRadioSession& session, TSessionSource& 
             auto copy = std::make_unique<TSessionSource>(source);
             PostOwned(Handle(), WM_RADIO_INTERNAL, imSourceError, copy);
         }
-        FReadout->Notify(nsWarning, Format(QStringLiteral("%s (source %d / %d): %s"),
+        FReadout->Notify(nsWarning, Format(tr("%s (source %d / %d): %s"),
                                            {TaskResultDisplayName(result.TaskResult()),
                                             session.TopLevelSourceOrdinal(),
                                             session.MainSourceCount(), result.ErrorMessage()}));
     } else {
-        FReadout->Notify(nsInfo,
-                         Format(QStringLiteral("OK (source %d / %d)"),
-                                {session.TopLevelSourceOrdinal(), session.MainSourceCount()}));
+        FReadout->Notify(nsInfo, Format(tr("OK (source %d / %d)"), {session.TopLevelSourceOrdinal(),
+                                                                    session.MainSourceCount()}));
     }
 }
 
@@ -174,7 +174,7 @@ void TRadioMainForm::PlayerPlaybackStopped(TStation& station) {
 }
 
 void TRadioMainForm::PlayerConnectProgress(Cardinal progress) {
-    FReadout->Notify(nsInfo, Format(QStringLiteral("Buffering... %d%%"), {progress}));
+    FReadout->Notify(nsInfo, Format(tr("Buffering... %d%%"), {progress}));
 }
 
 void TRadioMainForm::PlayerConnectStatus(const QString& statusMsg) {
@@ -309,23 +309,20 @@ bool TRadioMainForm::LoadStation(Cardinal uid, std::unique_ptr<TStation>& statio
     spFavicon->Clear();
     FReadout->Notify();
     if (uid == 0) {
-        ShowNotification(
-            QStringLiteral("Request to access a station does not contain a valid station ID."), 2);
+        ShowNotification(tr("Request to access a station does not contain a valid station ID."), 2);
         return false;
     }
     TStationDBReader& reader = FRadioDB->Reader().Stations();
     std::unique_ptr<TStation> loaded;
     if (!reader.StationComplete(uid, false, loaded) || !loaded) {
-        ShowNotificationFmt(
-            QStringLiteral("Could not access requested station: ID %d does not exist in "
-                           "database."),
-            {uid}, 2);
+        ShowNotificationFmt(tr("Could not access requested station: ID %d does not exist in "
+                               "database."),
+                            {uid}, 2);
         return false;
     }
     if (!reader.SourcesFor(*loaded)) {
-        ShowNotificationFmt(
-            QStringLiteral("No sources found in database for station \"%s\" (ID %d)."),
-            {loaded->Name(), uid}, 2);
+        ShowNotificationFmt(tr("No sources found in database for station \"%s\" (ID %d)."),
+                            {loaded->Name(), uid}, 2);
         return false;
     }
     station = std::move(loaded);
