@@ -38,7 +38,7 @@
         <translation>Tage:</translation>
     </message>
     <message>
-        <source>Type part of a station&apos;s name</source>
+        <source>Type part of a station's name</source>
         <translation>Teil eines Sendernamens eingeben</translation>
     </message>
     <message>
@@ -290,6 +290,53 @@
     </message>
 </context>
 <context>
+    <name>TCatalogueRecoveryDialog</name>
+    <message>
+        <source>Quorvanel Radio :: damaged station catalogue</source>
+        <translation>Quorvanel Radio :: beschädigter Senderkatalog</translation>
+    </message>
+    <message>
+        <source>The station catalogue is damaged and cannot be used. This can happen after a crash, a power loss or a failing disk.</source>
+        <translation>Der Senderkatalog ist beschädigt und kann nicht verwendet werden. Das kann nach einem Absturz, einem Stromausfall oder bei einem defekten Datenträger passieren.</translation>
+    </message>
+    <message>
+        <source>How do you want to go on?</source>
+        <translation>Wie möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept beside the new catalogue, renamed with ".damaged" and the date; it is never deleted.</source>
+        <translation>Die beschädigte Datei bleibt neben dem neuen Katalog erhalten, umbenannt mit „.damaged“ und dem Datum; sie wird nie gelöscht.</translation>
+    </message>
+    <message>
+        <source>Catalogue file: %1&lt;br&gt;Error: %2</source>
+        <translation>Katalogdatei: %1&lt;br&gt;Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Rebuild the catalogue from the built-in station list (recommended)</source>
+        <translation>Katalog aus der eingebauten Senderliste neu aufbauen (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Carries over what can still be read: favourites, ratings, notes, play history, songs heard and the stations you added or edited.</source>
+        <translation>Übernimmt, was noch lesbar ist: Favoriten, Bewertungen, Notizen, Wiedergabeverlauf, gehörte Titel und die Sender, die Sie hinzugefügt oder bearbeitet haben.</translation>
+    </message>
+    <message>
+        <source>Start with an empty catalogue</source>
+        <translation>Mit einem leeren Katalog beginnen</translation>
+    </message>
+    <message>
+        <source>Nothing is carried over.</source>
+        <translation>Es wird nichts übernommen.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The catalogue stays as it is; nothing is changed.</source>
+        <translation>Der Katalog bleibt, wie er ist; nichts wird verändert.</translation>
+    </message>
+</context>
+<context>
     <name>TDesktopIntegration</name>
     <message>
         <source>Sleep Timer</source>
@@ -345,7 +392,7 @@
         <translation>Die Sender des Katalogs werden mit dem Community-Senderverzeichnis im Internet abgeglichen: Dort anhand ihrer Adresse gefundene Sender erhalten dessen aktuelle Namen, Schlagwörter, Webseiten und Adressen. Von Ihnen hinzugefügte oder bearbeitete Sender, Ihre Favoriten, Bewertungen und der Verlauf bleiben unverändert.</translation>
     </message>
     <message>
-        <source>&amp;Add the directory&apos;s stations that the catalogue does not have</source>
+        <source>&amp;Add the directory's stations that the catalogue does not have</source>
         <translation>Sender des Verzeichnisses &amp;hinzufügen, die der Katalog nicht hat</translation>
     </message>
     <message>
@@ -475,7 +522,7 @@
         <translation>Aus: Der Klang bleibt unverändert.</translation>
     </message>
     <message>
-        <source>These settings are the playing station&apos;s own.</source>
+        <source>These settings are the playing station's own.</source>
         <translation>Diese Einstellungen gehören dem spielenden Sender.</translation>
     </message>
     <message>
@@ -559,7 +606,7 @@
         <translation>die Playlist enthält keine Stream-Adresse</translation>
     </message>
     <message>
-        <source>Cannot play &quot;%1&quot;: %2</source>
+        <source>Cannot play "%1": %2</source>
         <translation>„%1“ kann nicht abgespielt werden: %2</translation>
     </message>
 </context>
@@ -614,7 +661,7 @@
         <translation>Über Quorvanel Radio</translation>
     </message>
     <message>
-        <source>Pre-release version! This program is not fully functional yet. It&apos;s OK if features are still missing :)</source>
+        <source>Pre-release version! This program is not fully functional yet. It's OK if features are still missing :)</source>
         <translation>Vorabversion! Dieses Programm ist noch nicht voll funktionsfähig. Es ist in Ordnung, wenn noch Funktionen fehlen :)</translation>
     </message>
     <message>
@@ -683,7 +730,7 @@
         <translation>Sender importieren</translation>
     </message>
     <message>
-        <source>The favourite stations, in the order of the Favorites menu, as a playlist file. The file name&apos;s extension chooses the format: .m3u, .pls or .xspf.</source>
+        <source>The favourite stations, in the order of the Favorites menu, as a playlist file. The file name's extension chooses the format: .m3u, .pls or .xspf.</source>
         <translation>Die Lieblingssender in der Reihenfolge des Favoriten-Menüs als Playlist-Datei. Die Dateiendung bestimmt das Format: .m3u, .pls oder .xspf.</translation>
     </message>
     <message>
@@ -769,7 +816,7 @@
         <translation>Bevorzugte Stream-Qualität</translation>
     </message>
     <message>
-        <source>Which of a station&apos;s streams to try first: the highest, a medium or the lowest bit rate.</source>
+        <source>Which of a station's streams to try first: the highest, a medium or the lowest bit rate.</source>
         <translation>Welche Streams eines Senders zuerst versucht werden: die mit der höchsten, einer mittleren oder der niedrigsten Bitrate.</translation>
     </message>
     <message>
@@ -777,7 +824,7 @@
         <translation>Der Lautstärkeregler ändert</translation>
     </message>
     <message>
-        <source>The system&apos;s volume for every program, or only the player&apos;s own volume.</source>
+        <source>The system's volume for every program, or only the player's own volume.</source>
         <translation>Die Systemlautstärke für alle Programme oder nur die eigene Lautstärke des Players.</translation>
     </message>
     <message>
@@ -797,7 +844,7 @@
         <translation>Die beim Start gesetzte Systemlautstärke (0 bis 100), wenn die Einstellung oben aktiviert ist.</translation>
     </message>
     <message>
-        <source>Remember each station&apos;s volume</source>
+        <source>Remember each station's volume</source>
         <translation>Lautstärke für jeden Sender merken</translation>
     </message>
     <message>
@@ -857,7 +904,7 @@
         <translation>Playlist-Dateien im Player lesen</translation>
     </message>
     <message>
-        <source>A station&apos;s playlist is downloaded and its addresses are tried one by one.</source>
+        <source>A station's playlist is downloaded and its addresses are tried one by one.</source>
         <translation>Die Playlist eines Senders wird heruntergeladen und ihre Adressen werden nacheinander versucht.</translation>
     </message>
     <message>
@@ -873,7 +920,7 @@
         <translation>Name, den der Player Servern nennt</translation>
     </message>
     <message>
-        <source>The User-Agent text sent with every request; empty means the player&apos;s own name.</source>
+        <source>The User-Agent text sent with every request; empty means the player's own name.</source>
         <translation>Der mit jeder Anfrage gesendete User-Agent-Text; leer bedeutet den eigenen Namen des Players.</translation>
     </message>
     <message>
@@ -893,7 +940,7 @@
         <translation>Sendersymbole anzeigen</translation>
     </message>
     <message>
-        <source>Each station&apos;s icon is downloaded from its web site and shown while it plays.</source>
+        <source>Each station's icon is downloaded from its web site and shown while it plays.</source>
         <translation>Das Symbol jedes Senders wird von seiner Webseite geladen und beim Abspielen angezeigt.</translation>
     </message>
     <message>
@@ -993,7 +1040,7 @@
         <translation>Wörter finden, die das Suchwort enthalten</translation>
     </message>
     <message>
-        <source>&quot;jazz&quot; also finds &quot;acidjazz&quot; and &quot;jazzradio&quot;.</source>
+        <source>"jazz" also finds "acidjazz" and "jazzradio".</source>
         <translation>„jazz“ findet auch „acidjazz“ und „jazzradio“.</translation>
     </message>
     <message>
@@ -1033,7 +1080,7 @@
         <translation>Ordner für Aufnahmen</translation>
     </message>
     <message>
-        <source>Where recorded songs are saved; empty means the music folder&apos;s &quot;Quorvanel Radio&quot;.</source>
+        <source>Where recorded songs are saved; empty means the music folder's "Quorvanel Radio".</source>
         <translation>Wo aufgenommene Titel gespeichert werden; leer bedeutet „Quorvanel Radio“ im Musikordner.</translation>
     </message>
     <message>
@@ -1049,7 +1096,7 @@
         <translation>Teilweise aufgenommene Titel behalten</translation>
     </message>
     <message>
-        <source>The first and last song of a recording are kept, marked &quot;(partial)&quot;.</source>
+        <source>The first and last song of a recording are kept, marked "(partial)".</source>
         <translation>Der erste und letzte Titel einer Aufnahme werden behalten, markiert mit „(partial)“.</translation>
     </message>
     <message>
@@ -1057,7 +1104,7 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>The language of menus and windows; the desktop&apos;s language by default.</source>
+        <source>The language of menus and windows; the desktop's language by default.</source>
         <translation>Die Sprache der Menüs und Fenster; standardmäßig die Sprache des Desktops.</translation>
     </message>
     <message>
@@ -1089,7 +1136,7 @@
         <translation>Websuche nach einem Titel</translation>
     </message>
     <message>
-        <source>The address &quot;Search the Web&quot; opens; %s stands for the artist and song.</source>
+        <source>The address "Search the Web" opens; %s stands for the artist and song.</source>
         <translation>Die Adresse, die „Im Web suchen“ öffnet; %s steht für Interpret und Titel.</translation>
     </message>
     <message>
@@ -1105,7 +1152,7 @@
         <translation>Server des Senderverzeichnisses</translation>
     </message>
     <message>
-        <source>Addresses of the directory&apos;s servers, separated by commas; empty finds them itself.</source>
+        <source>Addresses of the directory's servers, separated by commas; empty finds them itself.</source>
         <translation>Adressen der Server des Verzeichnisses, durch Kommas getrennt; leer findet sie selbst.</translation>
     </message>
     <message>
@@ -1113,7 +1160,7 @@
         <translation>Zuletzt benutzter Verzeichnisserver</translation>
     </message>
     <message>
-        <source>The station directory&apos;s server that answered last; the player keeps this itself.</source>
+        <source>The station directory's server that answered last; the player keeps this itself.</source>
         <translation>Der Server des Senderverzeichnisses, der zuletzt geantwortet hat; der Player merkt sich das selbst.</translation>
     </message>
     <message>
@@ -1197,7 +1244,7 @@
         <translation>Wie viele Fehlversuche einen Sender ausblenden, wenn das Ausblenden aktiviert ist.</translation>
     </message>
     <message>
-        <source>Forget a stream&apos;s failures once it plays</source>
+        <source>Forget a stream's failures once it plays</source>
         <translation>Fehlversuche eines Streams vergessen, sobald er spielt</translation>
     </message>
     <message>
@@ -1257,7 +1304,7 @@
         <translation>Player mit einer Taste hervorholen</translation>
     </message>
     <message>
-        <source>A key pressed anywhere on the desktop brings the player&apos;s window to the front.</source>
+        <source>A key pressed anywhere on the desktop brings the player's window to the front.</source>
         <translation>Eine irgendwo auf dem Desktop gedrückte Taste holt das Fenster des Players nach vorn.</translation>
     </message>
     <message>
@@ -1281,7 +1328,7 @@
         <translation>Player-Lautstärke beim Start</translation>
     </message>
     <message>
-        <source>The player&apos;s own volume (0 to 100); stored when the player ends.</source>
+        <source>The player's own volume (0 to 100); stored when the player ends.</source>
         <translation>Die eigene Lautstärke des Players (0 bis 100); beim Beenden gespeichert.</translation>
     </message>
     <message>
@@ -1297,7 +1344,7 @@
         <translation>Die Systemlautstärke</translation>
     </message>
     <message>
-        <source>The player&apos;s own volume</source>
+        <source>The player's own volume</source>
         <translation>Die eigene Lautstärke des Players</translation>
     </message>
     <message>
@@ -1369,7 +1416,7 @@
         <translation>Von %1 bis %2</translation>
     </message>
     <message>
-        <source>The desktop&apos;s language</source>
+        <source>The desktop's language</source>
         <translation>Sprache des Desktops</translation>
     </message>
     <message>
@@ -1728,7 +1775,7 @@
         <translation>Die Anfrage nach einem Sender enthält keine gültige Sender-ID.</translation>
     </message>
     <message>
-        <source>No sources found in database for station &quot;%s&quot; (ID %d).</source>
+        <source>No sources found in database for station "%s" (ID %d).</source>
         <translation>Keine Quellen für den Sender „%s“ (ID %d) in der Datenbank gefunden.</translation>
     </message>
     <message>
@@ -1882,12 +1929,12 @@
         <translation> Verwenden Sie die Operatoren AND, OR und NOT, setzen Sie Wortgruppen in doppelte Anführungszeichen.</translation>
     </message>
     <message>
-        <source> Use optional field specifiers, e.g. genre:jazz or region:&quot;North America&quot;.</source>
-        <translation> Verwenden Sie optionale Feldangaben, z. B. genre:jazz oder region:&quot;North America&quot;.</translation>
+        <source> Use optional field specifiers, e.g. genre:jazz or region:"North America".</source>
+        <translation> Verwenden Sie optionale Feldangaben, z. B. genre:jazz oder region:"North America".</translation>
     </message>
     <message>
-        <source> Field specifiers can be abbreviated: g:jazz or r:&quot;North America&quot;.</source>
-        <translation> Feldangaben können abgekürzt werden: g:jazz oder r:&quot;North America&quot;.</translation>
+        <source> Field specifiers can be abbreviated: g:jazz or r:"North America".</source>
+        <translation> Feldangaben können abgekürzt werden: g:jazz oder r:"North America".</translation>
     </message>
     <message>
         <source> Search terms may contains ? and * wildcards.</source>
@@ -1986,7 +2033,7 @@
         <translation>&amp;Land:</translation>
     </message>
     <message>
-        <source>A two-letter country code (DE, FR, US...) or a country&apos;s name</source>
+        <source>A two-letter country code (DE, FR, US...) or a country's name</source>
         <translation>Ein zweibuchstabiger Ländercode (DE, FR, US...) oder der Name eines Landes</translation>
     </message>
     <message>
@@ -2050,19 +2097,19 @@
         <translation>Kein Sender des Verzeichnisses passt</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is in the catalogue already and is now one of the Favorites</source>
+        <source>"%1" is in the catalogue already and is now one of the Favorites</source>
         <translation>„%1“ ist schon im Katalog und jetzt einer der Favoriten</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is in the catalogue already</source>
+        <source>"%1" is in the catalogue already</source>
         <translation>„%1“ ist schon im Katalog</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was added to Favorites</source>
+        <source>"%1" was added to Favorites</source>
         <translation>„%1“ wurde zu den Favoriten hinzugefügt</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was added to the catalogue</source>
+        <source>"%1" was added to the catalogue</source>
         <translation>„%1“ wurde zum Katalog hinzugefügt</translation>
     </message>
     <message>
@@ -2438,7 +2485,7 @@
         <translation>Der Sender braucht mindestens eine Quelladresse.</translation>
     </message>
     <message>
-        <source>Source %1 is not a stream address (http:// or mms://): &quot;%2&quot;</source>
+        <source>Source %1 is not a stream address (http:// or mms://): "%2"</source>
         <translation>Quelle %1 ist keine Stream-Adresse (http:// oder mms://): „%2“</translation>
     </message>
     <message>
@@ -2446,7 +2493,7 @@
         <translation>Quelle %1 wiederholt Quelle %2.</translation>
     </message>
     <message>
-        <source>The address of source %1 belongs to the station &quot;%2&quot;.</source>
+        <source>The address of source %1 belongs to the station "%2".</source>
         <translation>Die Adresse von Quelle %1 gehört zum Sender „%2“.</translation>
     </message>
     <message>
@@ -2616,11 +2663,11 @@
         <translation>1 Sender</translation>
     </message>
     <message>
-        <source>Remove &quot;%1&quot; from the favorites?</source>
+        <source>Remove "%1" from the favorites?</source>
         <translation>„%1“ aus den Favoriten entfernen?</translation>
     </message>
     <message>
-        <source>Clear the play history of &quot;%1&quot;?</source>
+        <source>Clear the play history of "%1"?</source>
         <translation>Den Wiedergabeverlauf von „%1“ leeren?</translation>
     </message>
     <message>

@@ -38,7 +38,7 @@
         <translation>Días:</translation>
     </message>
     <message>
-        <source>Type part of a station&apos;s name</source>
+        <source>Type part of a station's name</source>
         <translation>Escriba parte del nombre de una emisora</translation>
     </message>
     <message>
@@ -290,6 +290,53 @@
     </message>
 </context>
 <context>
+    <name>TCatalogueRecoveryDialog</name>
+    <message>
+        <source>Quorvanel Radio :: damaged station catalogue</source>
+        <translation>Quorvanel Radio :: catálogo de emisoras dañado</translation>
+    </message>
+    <message>
+        <source>The station catalogue is damaged and cannot be used. This can happen after a crash, a power loss or a failing disk.</source>
+        <translation>El catálogo de emisoras está dañado y no se puede usar. Esto puede ocurrir tras un bloqueo, un corte de corriente o un fallo del disco.</translation>
+    </message>
+    <message>
+        <source>How do you want to go on?</source>
+        <translation>¿Cómo desea continuar?</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept beside the new catalogue, renamed with ".damaged" and the date; it is never deleted.</source>
+        <translation>El archivo dañado se conserva junto al nuevo catálogo, renombrado con «.damaged» y la fecha; nunca se elimina.</translation>
+    </message>
+    <message>
+        <source>Catalogue file: %1&lt;br&gt;Error: %2</source>
+        <translation>Archivo del catálogo: %1&lt;br&gt;Error: %2</translation>
+    </message>
+    <message>
+        <source>Rebuild the catalogue from the built-in station list (recommended)</source>
+        <translation>Reconstruir el catálogo a partir de la lista de emisoras incluida (recomendado)</translation>
+    </message>
+    <message>
+        <source>Carries over what can still be read: favourites, ratings, notes, play history, songs heard and the stations you added or edited.</source>
+        <translation>Conserva lo que aún se puede leer: favoritos, valoraciones, notas, historial de reproducción, canciones escuchadas y las emisoras que añadió o editó.</translation>
+    </message>
+    <message>
+        <source>Start with an empty catalogue</source>
+        <translation>Empezar con un catálogo vacío</translation>
+    </message>
+    <message>
+        <source>Nothing is carried over.</source>
+        <translation>No se conserva nada.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The catalogue stays as it is; nothing is changed.</source>
+        <translation>El catálogo se queda como está; no se cambia nada.</translation>
+    </message>
+</context>
+<context>
     <name>TDesktopIntegration</name>
     <message>
         <source>Sleep Timer</source>
@@ -345,7 +392,7 @@
         <translation>Las emisoras del catálogo se comparan con el directorio comunitario de emisoras en Internet: las emisoras encontradas allí por su dirección reciben sus nombres, etiquetas, sitios web y direcciones actuales. Las emisoras que usted añadió o editó, sus favoritas, valoraciones e historial no cambian.</translation>
     </message>
     <message>
-        <source>&amp;Add the directory&apos;s stations that the catalogue does not have</source>
+        <source>&amp;Add the directory's stations that the catalogue does not have</source>
         <translation>&amp;Añadir las emisoras del directorio que el catálogo no tiene</translation>
     </message>
     <message>
@@ -475,7 +522,7 @@
         <translation>Desactivado: el sonido pasa sin cambios.</translation>
     </message>
     <message>
-        <source>These settings are the playing station&apos;s own.</source>
+        <source>These settings are the playing station's own.</source>
         <translation>Estos ajustes son propios de la emisora en reproducción.</translation>
     </message>
     <message>
@@ -559,7 +606,7 @@
         <translation>la lista de reproducción no contiene ninguna dirección de flujo</translation>
     </message>
     <message>
-        <source>Cannot play &quot;%1&quot;: %2</source>
+        <source>Cannot play "%1": %2</source>
         <translation>No se puede reproducir «%1»: %2</translation>
     </message>
 </context>
@@ -614,7 +661,7 @@
         <translation>Acerca de Quorvanel Radio</translation>
     </message>
     <message>
-        <source>Pre-release version! This program is not fully functional yet. It&apos;s OK if features are still missing :)</source>
+        <source>Pre-release version! This program is not fully functional yet. It's OK if features are still missing :)</source>
         <translation>¡Versión preliminar! Este programa aún no es completamente funcional. No pasa nada si todavía faltan funciones :)</translation>
     </message>
     <message>
@@ -683,7 +730,7 @@
         <translation>Importar emisoras</translation>
     </message>
     <message>
-        <source>The favourite stations, in the order of the Favorites menu, as a playlist file. The file name&apos;s extension chooses the format: .m3u, .pls or .xspf.</source>
+        <source>The favourite stations, in the order of the Favorites menu, as a playlist file. The file name's extension chooses the format: .m3u, .pls or .xspf.</source>
         <translation>Las emisoras favoritas, en el orden del menú Favoritas, como lista de reproducción. La extensión del nombre de archivo elige el formato: .m3u, .pls o .xspf.</translation>
     </message>
     <message>
@@ -769,7 +816,7 @@
         <translation>Calidad de flujo preferida</translation>
     </message>
     <message>
-        <source>Which of a station&apos;s streams to try first: the highest, a medium or the lowest bit rate.</source>
+        <source>Which of a station's streams to try first: the highest, a medium or the lowest bit rate.</source>
         <translation>Qué flujos de una emisora probar primero: la tasa de bits más alta, una media o la más baja.</translation>
     </message>
     <message>
@@ -777,7 +824,7 @@
         <translation>La barra de volumen cambia</translation>
     </message>
     <message>
-        <source>The system&apos;s volume for every program, or only the player&apos;s own volume.</source>
+        <source>The system's volume for every program, or only the player's own volume.</source>
         <translation>El volumen del sistema para todos los programas, o solo el volumen propio del reproductor.</translation>
     </message>
     <message>
@@ -797,7 +844,7 @@
         <translation>El volumen del sistema ajustado al iniciar (0 a 100), cuando la opción de arriba está activada.</translation>
     </message>
     <message>
-        <source>Remember each station&apos;s volume</source>
+        <source>Remember each station's volume</source>
         <translation>Recordar el volumen de cada emisora</translation>
     </message>
     <message>
@@ -857,7 +904,7 @@
         <translation>Leer las listas de reproducción en el reproductor</translation>
     </message>
     <message>
-        <source>A station&apos;s playlist is downloaded and its addresses are tried one by one.</source>
+        <source>A station's playlist is downloaded and its addresses are tried one by one.</source>
         <translation>La lista de reproducción de una emisora se descarga y sus direcciones se prueban una a una.</translation>
     </message>
     <message>
@@ -873,7 +920,7 @@
         <translation>Nombre que el reproductor da a los servidores</translation>
     </message>
     <message>
-        <source>The User-Agent text sent with every request; empty means the player&apos;s own name.</source>
+        <source>The User-Agent text sent with every request; empty means the player's own name.</source>
         <translation>El texto User-Agent enviado con cada petición; vacío significa el nombre propio del reproductor.</translation>
     </message>
     <message>
@@ -893,7 +940,7 @@
         <translation>Mostrar los iconos de las emisoras</translation>
     </message>
     <message>
-        <source>Each station&apos;s icon is downloaded from its web site and shown while it plays.</source>
+        <source>Each station's icon is downloaded from its web site and shown while it plays.</source>
         <translation>El icono de cada emisora se descarga de su sitio web y se muestra mientras suena.</translation>
     </message>
     <message>
@@ -993,7 +1040,7 @@
         <translation>Encontrar palabras que contienen la palabra buscada</translation>
     </message>
     <message>
-        <source>&quot;jazz&quot; also finds &quot;acidjazz&quot; and &quot;jazzradio&quot;.</source>
+        <source>"jazz" also finds "acidjazz" and "jazzradio".</source>
         <translation>«jazz» también encuentra «acidjazz» y «jazzradio».</translation>
     </message>
     <message>
@@ -1033,7 +1080,7 @@
         <translation>Carpeta de grabaciones</translation>
     </message>
     <message>
-        <source>Where recorded songs are saved; empty means the music folder&apos;s &quot;Quorvanel Radio&quot;.</source>
+        <source>Where recorded songs are saved; empty means the music folder's "Quorvanel Radio".</source>
         <translation>Dónde se guardan las canciones grabadas; vacío significa «Quorvanel Radio» en la carpeta de música.</translation>
     </message>
     <message>
@@ -1049,7 +1096,7 @@
         <translation>Conservar canciones grabadas en parte</translation>
     </message>
     <message>
-        <source>The first and last song of a recording are kept, marked &quot;(partial)&quot;.</source>
+        <source>The first and last song of a recording are kept, marked "(partial)".</source>
         <translation>La primera y la última canción de una grabación se conservan, marcadas «(partial)».</translation>
     </message>
     <message>
@@ -1057,7 +1104,7 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>The language of menus and windows; the desktop&apos;s language by default.</source>
+        <source>The language of menus and windows; the desktop's language by default.</source>
         <translation>El idioma de los menús y ventanas; por defecto, el idioma del escritorio.</translation>
     </message>
     <message>
@@ -1089,7 +1136,7 @@
         <translation>Búsqueda web de una canción</translation>
     </message>
     <message>
-        <source>The address &quot;Search the Web&quot; opens; %s stands for the artist and song.</source>
+        <source>The address "Search the Web" opens; %s stands for the artist and song.</source>
         <translation>La dirección que abre «Buscar en la Web»; %s representa al artista y la canción.</translation>
     </message>
     <message>
@@ -1105,7 +1152,7 @@
         <translation>Servidores del directorio de emisoras</translation>
     </message>
     <message>
-        <source>Addresses of the directory&apos;s servers, separated by commas; empty finds them itself.</source>
+        <source>Addresses of the directory's servers, separated by commas; empty finds them itself.</source>
         <translation>Direcciones de los servidores del directorio, separadas por comas; vacío los encuentra solo.</translation>
     </message>
     <message>
@@ -1113,7 +1160,7 @@
         <translation>Último servidor del directorio usado</translation>
     </message>
     <message>
-        <source>The station directory&apos;s server that answered last; the player keeps this itself.</source>
+        <source>The station directory's server that answered last; the player keeps this itself.</source>
         <translation>El servidor del directorio de emisoras que respondió el último; el reproductor lo recuerda solo.</translation>
     </message>
     <message>
@@ -1197,7 +1244,7 @@
         <translation>Cuántos intentos fallidos ocultan una emisora, cuando la ocultación está activada.</translation>
     </message>
     <message>
-        <source>Forget a stream&apos;s failures once it plays</source>
+        <source>Forget a stream's failures once it plays</source>
         <translation>Olvidar los fallos de un flujo cuando vuelve a sonar</translation>
     </message>
     <message>
@@ -1257,7 +1304,7 @@
         <translation>Traer el reproductor con una tecla</translation>
     </message>
     <message>
-        <source>A key pressed anywhere on the desktop brings the player&apos;s window to the front.</source>
+        <source>A key pressed anywhere on the desktop brings the player's window to the front.</source>
         <translation>Una tecla pulsada en cualquier parte del escritorio trae al frente la ventana del reproductor.</translation>
     </message>
     <message>
@@ -1281,7 +1328,7 @@
         <translation>Volumen del reproductor al iniciar</translation>
     </message>
     <message>
-        <source>The player&apos;s own volume (0 to 100); stored when the player ends.</source>
+        <source>The player's own volume (0 to 100); stored when the player ends.</source>
         <translation>El volumen propio del reproductor (0 a 100); se guarda al cerrar el reproductor.</translation>
     </message>
     <message>
@@ -1297,7 +1344,7 @@
         <translation>El volumen del sistema</translation>
     </message>
     <message>
-        <source>The player&apos;s own volume</source>
+        <source>The player's own volume</source>
         <translation>El volumen propio del reproductor</translation>
     </message>
     <message>
@@ -1369,7 +1416,7 @@
         <translation>De %1 a %2</translation>
     </message>
     <message>
-        <source>The desktop&apos;s language</source>
+        <source>The desktop's language</source>
         <translation>El idioma del escritorio</translation>
     </message>
     <message>
@@ -1728,7 +1775,7 @@
         <translation>La petición de acceso a una emisora no contiene un ID de emisora válido.</translation>
     </message>
     <message>
-        <source>No sources found in database for station &quot;%s&quot; (ID %d).</source>
+        <source>No sources found in database for station "%s" (ID %d).</source>
         <translation>No se encontraron fuentes en la base de datos para la emisora «%s» (ID %d).</translation>
     </message>
     <message>
@@ -1882,12 +1929,12 @@
         <translation> Use los operadores AND, OR y NOT, y ponga las frases entre comillas dobles.</translation>
     </message>
     <message>
-        <source> Use optional field specifiers, e.g. genre:jazz or region:&quot;North America&quot;.</source>
-        <translation> Use indicadores de campo opcionales, p. ej. genre:jazz o region:&quot;North America&quot;.</translation>
+        <source> Use optional field specifiers, e.g. genre:jazz or region:"North America".</source>
+        <translation> Use indicadores de campo opcionales, p. ej. genre:jazz o region:"North America".</translation>
     </message>
     <message>
-        <source> Field specifiers can be abbreviated: g:jazz or r:&quot;North America&quot;.</source>
-        <translation> Los indicadores de campo se pueden abreviar: g:jazz o r:&quot;North America&quot;.</translation>
+        <source> Field specifiers can be abbreviated: g:jazz or r:"North America".</source>
+        <translation> Los indicadores de campo se pueden abreviar: g:jazz o r:"North America".</translation>
     </message>
     <message>
         <source> Search terms may contains ? and * wildcards.</source>
@@ -1986,7 +2033,7 @@
         <translation>&amp;País:</translation>
     </message>
     <message>
-        <source>A two-letter country code (DE, FR, US...) or a country&apos;s name</source>
+        <source>A two-letter country code (DE, FR, US...) or a country's name</source>
         <translation>Un código de país de dos letras (DE, FR, US...) o el nombre de un país</translation>
     </message>
     <message>
@@ -2050,19 +2097,19 @@
         <translation>Ninguna emisora del directorio coincide</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is in the catalogue already and is now one of the Favorites</source>
+        <source>"%1" is in the catalogue already and is now one of the Favorites</source>
         <translation>«%1» ya está en el catálogo y ahora es una de las favoritas</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is in the catalogue already</source>
+        <source>"%1" is in the catalogue already</source>
         <translation>«%1» ya está en el catálogo</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was added to Favorites</source>
+        <source>"%1" was added to Favorites</source>
         <translation>«%1» se añadió a las favoritas</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was added to the catalogue</source>
+        <source>"%1" was added to the catalogue</source>
         <translation>«%1» se añadió al catálogo</translation>
     </message>
     <message>
@@ -2438,7 +2485,7 @@
         <translation>La emisora necesita al menos una dirección de fuente.</translation>
     </message>
     <message>
-        <source>Source %1 is not a stream address (http:// or mms://): &quot;%2&quot;</source>
+        <source>Source %1 is not a stream address (http:// or mms://): "%2"</source>
         <translation>La fuente %1 no es una dirección de flujo (http:// o mms://): «%2»</translation>
     </message>
     <message>
@@ -2446,7 +2493,7 @@
         <translation>La fuente %1 repite la fuente %2.</translation>
     </message>
     <message>
-        <source>The address of source %1 belongs to the station &quot;%2&quot;.</source>
+        <source>The address of source %1 belongs to the station "%2".</source>
         <translation>La dirección de la fuente %1 pertenece a la emisora «%2».</translation>
     </message>
     <message>
@@ -2616,11 +2663,11 @@
         <translation>1 emisora</translation>
     </message>
     <message>
-        <source>Remove &quot;%1&quot; from the favorites?</source>
+        <source>Remove "%1" from the favorites?</source>
         <translation>¿Quitar «%1» de las favoritas?</translation>
     </message>
     <message>
-        <source>Clear the play history of &quot;%1&quot;?</source>
+        <source>Clear the play history of "%1"?</source>
         <translation>¿Borrar el historial de reproducción de «%1»?</translation>
     </message>
     <message>

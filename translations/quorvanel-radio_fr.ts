@@ -38,8 +38,8 @@
         <translation>Jours :</translation>
     </message>
     <message>
-        <source>Type part of a station&apos;s name</source>
-        <translation>Tapez une partie du nom d&apos;une station</translation>
+        <source>Type part of a station's name</source>
+        <translation>Tapez une partie du nom d'une station</translation>
     </message>
     <message>
         <source>Find station</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>&amp;Keep the computer awake while an alarm is set</source>
-        <translation>&amp;Garder l&apos;ordinateur éveillé tant qu&apos;un réveil est réglé</translation>
+        <translation>&amp;Garder l'ordinateur éveillé tant qu'un réveil est réglé</translation>
     </message>
     <message>
         <source>A computer that is asleep cannot be woken by a program: the alarm rings only if the computer is awake at that time. Keeping it awake stops it from falling asleep by itself; it still sleeps when you close the lid or choose to suspend.</source>
-        <translation>Un programme ne peut pas réveiller un ordinateur en veille : le réveil ne sonne que si l&apos;ordinateur est éveillé à cette heure-là. Le garder éveillé l&apos;empêche de se mettre en veille de lui-même ; il se met quand même en veille si vous fermez l&apos;écran ou choisissez la mise en veille.</translation>
+        <translation>Un programme ne peut pas réveiller un ordinateur en veille : le réveil ne sonne que si l'ordinateur est éveillé à cette heure-là. Le garder éveillé l'empêche de se mettre en veille de lui-même ; il se met quand même en veille si vous fermez l'écran ou choisissez la mise en veille.</translation>
     </message>
     <message>
         <source>The station played last</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Alarm snoozed until %1</source>
-        <translation>Réveil reporté jusqu&apos;à %1</translation>
+        <translation>Réveil reporté jusqu'à %1</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Most stations first</source>
-        <translation>Les plus fréquents d&apos;abord</translation>
+        <translation>Les plus fréquents d'abord</translation>
     </message>
     <message>
         <source>By name</source>
@@ -290,6 +290,53 @@
     </message>
 </context>
 <context>
+    <name>TCatalogueRecoveryDialog</name>
+    <message>
+        <source>Quorvanel Radio :: damaged station catalogue</source>
+        <translation>Quorvanel Radio :: catalogue de stations endommagé</translation>
+    </message>
+    <message>
+        <source>The station catalogue is damaged and cannot be used. This can happen after a crash, a power loss or a failing disk.</source>
+        <translation>Le catalogue de stations est endommagé et ne peut pas être utilisé. Cela peut arriver après un plantage, une coupure de courant ou une défaillance du disque.</translation>
+    </message>
+    <message>
+        <source>How do you want to go on?</source>
+        <translation>Comment voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept beside the new catalogue, renamed with ".damaged" and the date; it is never deleted.</source>
+        <translation>Le fichier endommagé est conservé à côté du nouveau catalogue, renommé avec « .damaged » et la date ; il n'est jamais supprimé.</translation>
+    </message>
+    <message>
+        <source>Catalogue file: %1&lt;br&gt;Error: %2</source>
+        <translation>Fichier du catalogue : %1&lt;br&gt;Erreur : %2</translation>
+    </message>
+    <message>
+        <source>Rebuild the catalogue from the built-in station list (recommended)</source>
+        <translation>Reconstruire le catalogue à partir de la liste de stations intégrée (recommandé)</translation>
+    </message>
+    <message>
+        <source>Carries over what can still be read: favourites, ratings, notes, play history, songs heard and the stations you added or edited.</source>
+        <translation>Reprend ce qui peut encore être lu : favoris, notes, mémos, historique d'écoute, titres écoutés et les stations que vous avez ajoutées ou modifiées.</translation>
+    </message>
+    <message>
+        <source>Start with an empty catalogue</source>
+        <translation>Commencer avec un catalogue vide</translation>
+    </message>
+    <message>
+        <source>Nothing is carried over.</source>
+        <translation>Rien n'est repris.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>The catalogue stays as it is; nothing is changed.</source>
+        <translation>Le catalogue reste tel quel ; rien n'est modifié.</translation>
+    </message>
+</context>
+<context>
     <name>TDesktopIntegration</name>
     <message>
         <source>Sleep Timer</source>
@@ -305,7 +352,7 @@
     </message>
     <message>
         <source>Sleep timer: playback stops in %1</source>
-        <translation>Minuterie de veille : la lecture s&apos;arrête dans %1</translation>
+        <translation>Minuterie de veille : la lecture s'arrête dans %1</translation>
     </message>
     <message>
         <source>Sleep timer is off</source>
@@ -318,8 +365,8 @@
     <message numerus="yes">
         <source>Sleep timer: playback stops in %n minutes</source>
         <translation>
-            <numerusform>Minuterie de veille : la lecture s&apos;arrête dans %n minute</numerusform>
-            <numerusform>Minuterie de veille : la lecture s&apos;arrête dans %n minutes</numerusform>
+            <numerusform>Minuterie de veille : la lecture s'arrête dans %n minute</numerusform>
+            <numerusform>Minuterie de veille : la lecture s'arrête dans %n minutes</numerusform>
         </translation>
     </message>
     <message>
@@ -338,15 +385,15 @@
     <name>TDirectoryUpdateForm</name>
     <message>
         <source>Update Stations from Directory</source>
-        <translation>Mettre à jour les stations depuis l&apos;annuaire</translation>
+        <translation>Mettre à jour les stations depuis l'annuaire</translation>
     </message>
     <message>
         <source>Stations of the catalogue are compared with the community station directory on the internet: stations found there by their address get its current names, tags, web sites and addresses. Stations you added or edited, your favourites, ratings and history are not changed.</source>
-        <translation>Les stations du catalogue sont comparées avec l&apos;annuaire communautaire de stations sur Internet : les stations qui y sont trouvées par leur adresse reçoivent leurs noms, étiquettes, sites web et adresses actuels. Les stations que vous avez ajoutées ou modifiées, vos favoris, notes et historique ne sont pas modifiés.</translation>
+        <translation>Les stations du catalogue sont comparées avec l'annuaire communautaire de stations sur Internet : les stations qui y sont trouvées par leur adresse reçoivent leurs noms, étiquettes, sites web et adresses actuels. Les stations que vous avez ajoutées ou modifiées, vos favoris, notes et historique ne sont pas modifiés.</translation>
     </message>
     <message>
-        <source>&amp;Add the directory&apos;s stations that the catalogue does not have</source>
-        <translation>&amp;Ajouter les stations de l&apos;annuaire absentes du catalogue</translation>
+        <source>&amp;Add the directory's stations that the catalogue does not have</source>
+        <translation>&amp;Ajouter les stations de l'annuaire absentes du catalogue</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -354,7 +401,7 @@
     </message>
     <message>
         <source>The catalogue was never updated from the directory.</source>
-        <translation>Le catalogue n&apos;a jamais été mis à jour depuis l&apos;annuaire.</translation>
+        <translation>Le catalogue n'a jamais été mis à jour depuis l'annuaire.</translation>
     </message>
     <message>
         <source>Last update: %1</source>
@@ -370,11 +417,11 @@
     </message>
     <message>
         <source>Asking the station directory...</source>
-        <translation>Interrogation de l&apos;annuaire de stations...</translation>
+        <translation>Interrogation de l'annuaire de stations...</translation>
     </message>
     <message>
         <source>%1 stations of the directory read; %2 linked, %3 updated, %4 added</source>
-        <translation>%1 stations de l&apos;annuaire lues ; %2 liées, %3 mises à jour, %4 ajoutées</translation>
+        <translation>%1 stations de l'annuaire lues ; %2 liées, %3 mises à jour, %4 ajoutées</translation>
     </message>
     <message>
         <source>Close</source>
@@ -386,7 +433,7 @@
     </message>
     <message>
         <source>Cancelled. The pages read so far are kept: %1 stations updated.</source>
-        <translation>Annulé. Les pages lues jusqu&apos;ici sont conservées : %1 stations mises à jour.</translation>
+        <translation>Annulé. Les pages lues jusqu'ici sont conservées : %1 stations mises à jour.</translation>
     </message>
     <message>
         <source>The update failed: %1</source>
@@ -475,7 +522,7 @@
         <translation>Désactivé : le son passe sans modification.</translation>
     </message>
     <message>
-        <source>These settings are the playing station&apos;s own.</source>
+        <source>These settings are the playing station's own.</source>
         <translation>Ces réglages sont propres à la station en cours.</translation>
     </message>
     <message>
@@ -496,7 +543,7 @@
     </message>
     <message>
         <source>Please choose a name that is not empty and not one of the built-in presets.</source>
-        <translation>Veuillez choisir un nom non vide qui n&apos;est pas celui d&apos;un préréglage intégré.</translation>
+        <translation>Veuillez choisir un nom non vide qui n'est pas celui d'un préréglage intégré.</translation>
     </message>
 </context>
 <context>
@@ -536,7 +583,7 @@
     <name>TLocationOpener</name>
     <message>
         <source>the player is not ready</source>
-        <translation>le lecteur n&apos;est pas prêt</translation>
+        <translation>le lecteur n'est pas prêt</translation>
     </message>
     <message>
         <source>not a stream address or a playlist file</source>
@@ -544,7 +591,7 @@
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n&apos;existe pas</translation>
+        <translation>le fichier n'existe pas</translation>
     </message>
     <message>
         <source>not a playlist file (M3U, PLS, ASX, WAX or WSX)</source>
@@ -559,7 +606,7 @@
         <translation>la liste de lecture ne contient aucune adresse de flux</translation>
     </message>
     <message>
-        <source>Cannot play &quot;%1&quot;: %2</source>
+        <source>Cannot play "%1": %2</source>
         <translation>Impossible de lire « %1 » : %2</translation>
     </message>
 </context>
@@ -591,11 +638,11 @@
     </message>
     <message>
         <source>Enter the address of the radio station stream</source>
-        <translation>Saisissez l&apos;adresse du flux de la station de radio</translation>
+        <translation>Saisissez l'adresse du flux de la station de radio</translation>
     </message>
     <message>
         <source>Enter URL address (http, https and mms protocols only)</source>
-        <translation>Saisissez l&apos;adresse URL (protocoles http, https et mms uniquement)</translation>
+        <translation>Saisissez l'adresse URL (protocoles http, https et mms uniquement)</translation>
     </message>
     <message>
         <source>Quorvanel Radio began as a small, quick player for the stations its author listens to every day, and grew from there.</source>
@@ -603,7 +650,7 @@
     </message>
     <message>
         <source>Please report problems and ideas to radio@quorvanel.example - a short description of what happened helps a lot.</source>
-        <translation>Signalez problèmes et idées à radio@quorvanel.example – une courte description de ce qui s&apos;est passé aide beaucoup.</translation>
+        <translation>Signalez problèmes et idées à radio@quorvanel.example – une courte description de ce qui s'est passé aide beaucoup.</translation>
     </message>
     <message>
         <source>Edition: &lt;i&gt;%1&lt;/i&gt;</source>
@@ -614,12 +661,12 @@
         <translation>À propos de Quorvanel Radio</translation>
     </message>
     <message>
-        <source>Pre-release version! This program is not fully functional yet. It&apos;s OK if features are still missing :)</source>
-        <translation>Version préliminaire ! Ce programme n&apos;est pas encore complet. Il est normal que des fonctions manquent encore :)</translation>
+        <source>Pre-release version! This program is not fully functional yet. It's OK if features are still missing :)</source>
+        <translation>Version préliminaire ! Ce programme n'est pas encore complet. Il est normal que des fonctions manquent encore :)</translation>
     </message>
     <message>
         <source>A small player for internet radio: play the stations of your own catalogue, keep favourites and a history, or open any stream address.</source>
-        <translation>Un petit lecteur de radio Internet : écoutez les stations de votre propre catalogue, gardez des favoris et un historique, ou ouvrez n&apos;importe quelle adresse de flux.</translation>
+        <translation>Un petit lecteur de radio Internet : écoutez les stations de votre propre catalogue, gardez des favoris et un historique, ou ouvrez n'importe quelle adresse de flux.</translation>
     </message>
     <message>
         <source>Visit program page</source>
@@ -638,7 +685,7 @@
     </message>
     <message>
         <source>The process may take a few moments to complete.</source>
-        <translation>L&apos;opération peut prendre quelques instants.</translation>
+        <translation>L'opération peut prendre quelques instants.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -650,7 +697,7 @@
     </message>
     <message>
         <source>Generating a new, empty database...</source>
-        <translation>Création d&apos;une nouvelle base de données vide...</translation>
+        <translation>Création d'une nouvelle base de données vide...</translation>
     </message>
     <message>
         <source>Finished generating new database. Click Close to continue.</source>
@@ -683,12 +730,12 @@
         <translation>Importer des stations</translation>
     </message>
     <message>
-        <source>The favourite stations, in the order of the Favorites menu, as a playlist file. The file name&apos;s extension chooses the format: .m3u, .pls or .xspf.</source>
-        <translation>Les stations favorites, dans l&apos;ordre du menu Favoris, sous forme de liste de lecture. L&apos;extension du nom de fichier choisit le format : .m3u, .pls ou .xspf.</translation>
+        <source>The favourite stations, in the order of the Favorites menu, as a playlist file. The file name's extension chooses the format: .m3u, .pls or .xspf.</source>
+        <translation>Les stations favorites, dans l'ordre du menu Favoris, sous forme de liste de lecture. L'extension du nom de fichier choisit le format : .m3u, .pls ou .xspf.</translation>
     </message>
     <message>
         <source>The entries of a playlist file (M3U, PLS, XSPF, ASX, WAX or WSX) become stations; addresses the catalogue knows keep their station.</source>
-        <translation>Les entrées d&apos;une liste de lecture (M3U, PLS, XSPF, ASX, WAX ou WSX) deviennent des stations ; les adresses connues du catalogue gardent leur station.</translation>
+        <translation>Les entrées d'une liste de lecture (M3U, PLS, XSPF, ASX, WAX ou WSX) deviennent des stations ; les adresses connues du catalogue gardent leur station.</translation>
     </message>
     <message>
         <source>&amp;File:</source>
@@ -731,11 +778,11 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1 is not a playlist file: choose an M3U, PLS, XSPF, ASX, WAX or WSX file</source>
-        <translation>%1 n&apos;est pas une liste de lecture : choisissez un fichier M3U, PLS, XSPF, ASX, WAX ou WSX</translation>
+        <translation>%1 n'est pas une liste de lecture : choisissez un fichier M3U, PLS, XSPF, ASX, WAX ou WSX</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -751,7 +798,7 @@
     </message>
     <message>
         <source>%1 is not a playlist: it holds binary data</source>
-        <translation>%1 n&apos;est pas une liste de lecture : il contient des données binaires</translation>
+        <translation>%1 n'est pas une liste de lecture : il contient des données binaires</translation>
     </message>
     <message>
         <source>%1 holds %2 entries, more than the %3 that can be imported at once</source>
@@ -769,15 +816,15 @@
         <translation>Qualité de flux préférée</translation>
     </message>
     <message>
-        <source>Which of a station&apos;s streams to try first: the highest, a medium or the lowest bit rate.</source>
-        <translation>Quels flux d&apos;une station essayer d&apos;abord : le débit le plus élevé, moyen ou le plus bas.</translation>
+        <source>Which of a station's streams to try first: the highest, a medium or the lowest bit rate.</source>
+        <translation>Quels flux d'une station essayer d'abord : le débit le plus élevé, moyen ou le plus bas.</translation>
     </message>
     <message>
         <source>The volume bar changes</source>
         <translation>La barre de volume règle</translation>
     </message>
     <message>
-        <source>The system&apos;s volume for every program, or only the player&apos;s own volume.</source>
+        <source>The system's volume for every program, or only the player's own volume.</source>
         <translation>Le volume du système pour tous les programmes, ou seulement le volume propre du lecteur.</translation>
     </message>
     <message>
@@ -794,10 +841,10 @@
     </message>
     <message>
         <source>The system volume set at start-up (0 to 100), when the setting above is on.</source>
-        <translation>Le volume du système réglé au démarrage (0 à 100), quand l&apos;option ci-dessus est activée.</translation>
+        <translation>Le volume du système réglé au démarrage (0 à 100), quand l'option ci-dessus est activée.</translation>
     </message>
     <message>
-        <source>Remember each station&apos;s volume</source>
+        <source>Remember each station's volume</source>
         <translation>Retenir le volume de chaque station</translation>
     </message>
     <message>
@@ -834,7 +881,7 @@
     </message>
     <message>
         <source>How long to wait for an answer from a server before giving up on it.</source>
-        <translation>Durée d&apos;attente d&apos;une réponse d&apos;un serveur avant d&apos;y renoncer.</translation>
+        <translation>Durée d'attente d'une réponse d'un serveur avant d'y renoncer.</translation>
     </message>
     <message>
         <source>Longest download (seconds)</source>
@@ -857,8 +904,8 @@
         <translation>Lire les listes de lecture dans le lecteur</translation>
     </message>
     <message>
-        <source>A station&apos;s playlist is downloaded and its addresses are tried one by one.</source>
-        <translation>La liste de lecture d&apos;une station est téléchargée et ses adresses sont essayées une à une.</translation>
+        <source>A station's playlist is downloaded and its addresses are tried one by one.</source>
+        <translation>La liste de lecture d'une station est téléchargée et ses adresses sont essayées une à une.</translation>
     </message>
     <message>
         <source>Show buffering progress</source>
@@ -866,14 +913,14 @@
     </message>
     <message>
         <source>While a stream connects, the status line shows how far it has buffered.</source>
-        <translation>Pendant la connexion d&apos;un flux, la ligne d&apos;état montre l&apos;avancement de la mise en mémoire tampon.</translation>
+        <translation>Pendant la connexion d'un flux, la ligne d'état montre l'avancement de la mise en mémoire tampon.</translation>
     </message>
     <message>
         <source>Name the player gives to servers</source>
         <translation>Nom donné aux serveurs par le lecteur</translation>
     </message>
     <message>
-        <source>The User-Agent text sent with every request; empty means the player&apos;s own name.</source>
+        <source>The User-Agent text sent with every request; empty means the player's own name.</source>
         <translation>Le texte User-Agent envoyé avec chaque requête ; vide signifie le nom propre du lecteur.</translation>
     </message>
     <message>
@@ -882,7 +929,7 @@
     </message>
     <message>
         <source>Otherwise the window belongs to the main window and has no button of its own.</source>
-        <translation>Sinon, la fenêtre appartient à la fenêtre principale et n&apos;a pas de bouton propre.</translation>
+        <translation>Sinon, la fenêtre appartient à la fenêtre principale et n'a pas de bouton propre.</translation>
     </message>
     <message>
         <source>Give the search window its own task-bar button</source>
@@ -893,8 +940,8 @@
         <translation>Afficher les icônes des stations</translation>
     </message>
     <message>
-        <source>Each station&apos;s icon is downloaded from its web site and shown while it plays.</source>
-        <translation>L&apos;icône de chaque station est téléchargée depuis son site web et affichée pendant l&apos;écoute.</translation>
+        <source>Each station's icon is downloaded from its web site and shown while it plays.</source>
+        <translation>L'icône de chaque station est téléchargée depuis son site web et affichée pendant l'écoute.</translation>
     </message>
     <message>
         <source>Show unexpected errors in a message box</source>
@@ -906,11 +953,11 @@
     </message>
     <message>
         <source>Tray message when playing starts or stops</source>
-        <translation>Message de notification au début ou à l&apos;arrêt de la lecture</translation>
+        <translation>Message de notification au début ou à l'arrêt de la lecture</translation>
     </message>
     <message>
         <source>The tray icon shows a message whenever playing starts or stops.</source>
-        <translation>L&apos;icône de notification affiche un message à chaque début ou arrêt de la lecture.</translation>
+        <translation>L'icône de notification affiche un message à chaque début ou arrêt de la lecture.</translation>
     </message>
     <message>
         <source>Level meter refresh (milliseconds)</source>
@@ -918,7 +965,7 @@
     </message>
     <message>
         <source>How often the level meter and the playing time are redrawn.</source>
-        <translation>Fréquence à laquelle le VU-mètre et le temps d&apos;écoute sont redessinés.</translation>
+        <translation>Fréquence à laquelle le VU-mètre et le temps d'écoute sont redessinés.</translation>
     </message>
     <message>
         <source>How often the system volume is read (milliseconds)</source>
@@ -950,7 +997,7 @@
     </message>
     <message>
         <source>1, 2, 3 … before the stations, so that a key picks one.</source>
-        <translation>1, 2, 3 … devant les stations, pour qu&apos;une touche en choisisse une.</translation>
+        <translation>1, 2, 3 … devant les stations, pour qu'une touche en choisisse une.</translation>
     </message>
     <message>
         <source>Stations listed</source>
@@ -974,7 +1021,7 @@
     </message>
     <message>
         <source>Search only when Enter is pressed</source>
-        <translation>Rechercher seulement à l&apos;appui sur Entrée</translation>
+        <translation>Rechercher seulement à l'appui sur Entrée</translation>
     </message>
     <message>
         <source>Otherwise a basic search runs by itself while you type.</source>
@@ -993,7 +1040,7 @@
         <translation>Trouver les mots qui contiennent le mot cherché</translation>
     </message>
     <message>
-        <source>&quot;jazz&quot; also finds &quot;acidjazz&quot; and &quot;jazzradio&quot;.</source>
+        <source>"jazz" also finds "acidjazz" and "jazzradio".</source>
         <translation>« jazz » trouve aussi « acidjazz » et « jazzradio ».</translation>
     </message>
     <message>
@@ -1002,7 +1049,7 @@
     </message>
     <message>
         <source>All the words typed, or any one of them.</source>
-        <translation>Tous les mots tapés, ou l&apos;un d&apos;eux.</translation>
+        <translation>Tous les mots tapés, ou l'un d'eux.</translation>
     </message>
     <message>
         <source>Keep the search window when it is closed</source>
@@ -1026,14 +1073,14 @@
     </message>
     <message>
         <source>Minutes until the player fades out and stops by itself; Off keeps it playing.</source>
-        <translation>Minutes avant que le lecteur baisse le son et s&apos;arrête de lui-même ; Désactivé le laisse jouer.</translation>
+        <translation>Minutes avant que le lecteur baisse le son et s'arrête de lui-même ; Désactivé le laisse jouer.</translation>
     </message>
     <message>
         <source>Folder for recordings</source>
         <translation>Dossier des enregistrements</translation>
     </message>
     <message>
-        <source>Where recorded songs are saved; empty means the music folder&apos;s &quot;Quorvanel Radio&quot;.</source>
+        <source>Where recorded songs are saved; empty means the music folder's "Quorvanel Radio".</source>
         <translation>Où les titres enregistrés sont sauvegardés ; vide signifie « Quorvanel Radio » dans le dossier Musique.</translation>
     </message>
     <message>
@@ -1042,22 +1089,22 @@
     </message>
     <message>
         <source>Recording stops by itself when less space than this is left on the disk.</source>
-        <translation>L&apos;enregistrement s&apos;arrête de lui-même quand il reste moins d&apos;espace que cela sur le disque.</translation>
+        <translation>L'enregistrement s'arrête de lui-même quand il reste moins d'espace que cela sur le disque.</translation>
     </message>
     <message>
         <source>Keep partly recorded songs</source>
         <translation>Garder les titres enregistrés en partie</translation>
     </message>
     <message>
-        <source>The first and last song of a recording are kept, marked &quot;(partial)&quot;.</source>
-        <translation>Le premier et le dernier titre d&apos;un enregistrement sont gardés, marqués « (partial) ».</translation>
+        <source>The first and last song of a recording are kept, marked "(partial)".</source>
+        <translation>Le premier et le dernier titre d'un enregistrement sont gardés, marqués « (partial) ».</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <source>The language of menus and windows; the desktop&apos;s language by default.</source>
+        <source>The language of menus and windows; the desktop's language by default.</source>
         <translation>La langue des menus et des fenêtres ; par défaut celle du bureau.</translation>
     </message>
     <message>
@@ -1066,7 +1113,7 @@
     </message>
     <message>
         <source>In Browse Stations; otherwise the values most stations have come first.</source>
-        <translation>Dans Parcourir les stations ; sinon les valeurs les plus fréquentes viennent d&apos;abord.</translation>
+        <translation>Dans Parcourir les stations ; sinon les valeurs les plus fréquentes viennent d'abord.</translation>
     </message>
     <message>
         <source>Days to keep songs heard</source>
@@ -1086,11 +1133,11 @@
     </message>
     <message>
         <source>Web search for a song</source>
-        <translation>Recherche web d&apos;un titre</translation>
+        <translation>Recherche web d'un titre</translation>
     </message>
     <message>
-        <source>The address &quot;Search the Web&quot; opens; %s stands for the artist and song.</source>
-        <translation>L&apos;adresse qu&apos;ouvre « Rechercher sur le Web » ; %s représente l&apos;artiste et le titre.</translation>
+        <source>The address "Search the Web" opens; %s stands for the artist and song.</source>
+        <translation>L'adresse qu'ouvre « Rechercher sur le Web » ; %s représente l'artiste et le titre.</translation>
     </message>
     <message>
         <source>Alarm snooze (minutes)</source>
@@ -1098,35 +1145,35 @@
     </message>
     <message>
         <source>How long Snooze silences the alarm before it rings again.</source>
-        <translation>Durée pendant laquelle Répéter fait taire le réveil avant qu&apos;il ne sonne à nouveau.</translation>
+        <translation>Durée pendant laquelle Répéter fait taire le réveil avant qu'il ne sonne à nouveau.</translation>
     </message>
     <message>
         <source>Station directory servers</source>
-        <translation>Serveurs de l&apos;annuaire de stations</translation>
+        <translation>Serveurs de l'annuaire de stations</translation>
     </message>
     <message>
-        <source>Addresses of the directory&apos;s servers, separated by commas; empty finds them itself.</source>
-        <translation>Adresses des serveurs de l&apos;annuaire, séparées par des virgules ; vide les trouve tout seul.</translation>
+        <source>Addresses of the directory's servers, separated by commas; empty finds them itself.</source>
+        <translation>Adresses des serveurs de l'annuaire, séparées par des virgules ; vide les trouve tout seul.</translation>
     </message>
     <message>
         <source>Directory server used last</source>
-        <translation>Dernier serveur d&apos;annuaire utilisé</translation>
+        <translation>Dernier serveur d'annuaire utilisé</translation>
     </message>
     <message>
-        <source>The station directory&apos;s server that answered last; the player keeps this itself.</source>
-        <translation>Le serveur de l&apos;annuaire de stations qui a répondu en dernier ; le lecteur le retient lui-même.</translation>
+        <source>The station directory's server that answered last; the player keeps this itself.</source>
+        <translation>Le serveur de l'annuaire de stations qui a répondu en dernier ; le lecteur le retient lui-même.</translation>
     </message>
     <message>
         <source>Last update from the directory</source>
-        <translation>Dernière mise à jour depuis l&apos;annuaire</translation>
+        <translation>Dernière mise à jour depuis l'annuaire</translation>
     </message>
     <message>
         <source>When the catalogue was last updated from the station directory.</source>
-        <translation>Date de la dernière mise à jour du catalogue depuis l&apos;annuaire de stations.</translation>
+        <translation>Date de la dernière mise à jour du catalogue depuis l'annuaire de stations.</translation>
     </message>
     <message>
         <source>Add new stations when updating from the directory</source>
-        <translation>Ajouter les nouvelles stations lors de la mise à jour depuis l&apos;annuaire</translation>
+        <translation>Ajouter les nouvelles stations lors de la mise à jour depuis l'annuaire</translation>
     </message>
     <message>
         <source>Otherwise an update only refreshes the stations the catalogue already has.</source>
@@ -1158,11 +1205,11 @@
     </message>
     <message>
         <source>Download streams no faster than they play</source>
-        <translation>Ne pas télécharger les flux plus vite qu&apos;ils ne jouent</translation>
+        <translation>Ne pas télécharger les flux plus vite qu'ils ne jouent</translation>
     </message>
     <message>
         <source>Keeps the use of the network even.</source>
-        <translation>Garde l&apos;utilisation du réseau régulière.</translation>
+        <translation>Garde l'utilisation du réseau régulière.</translation>
     </message>
     <message>
         <source>Read streams in small blocks</source>
@@ -1197,8 +1244,8 @@
         <translation>Nombre de tentatives échouées qui masquent une station, quand le masquage est activé.</translation>
     </message>
     <message>
-        <source>Forget a stream&apos;s failures once it plays</source>
-        <translation>Oublier les échecs d&apos;un flux dès qu&apos;il joue</translation>
+        <source>Forget a stream's failures once it plays</source>
+        <translation>Oublier les échecs d'un flux dès qu'il joue</translation>
     </message>
     <message>
         <source>A stream that plays again starts with a clean record.</source>
@@ -1206,43 +1253,43 @@
     </message>
     <message>
         <source>Tidy up the play history</source>
-        <translation>Nettoyer l&apos;historique d&apos;écoute</translation>
+        <translation>Nettoyer l'historique d'écoute</translation>
     </message>
     <message>
         <source>Entries older than the days below are removed from the play history.</source>
-        <translation>Les entrées plus anciennes que les jours ci-dessous sont retirées de l&apos;historique d&apos;écoute.</translation>
+        <translation>Les entrées plus anciennes que les jours ci-dessous sont retirées de l'historique d'écoute.</translation>
     </message>
     <message>
         <source>Days of play history to keep</source>
-        <translation>Jours d&apos;historique d&apos;écoute à garder</translation>
+        <translation>Jours d'historique d'écoute à garder</translation>
     </message>
     <message>
         <source>How far back the play history goes when it is tidied up.</source>
-        <translation>Jusqu&apos;où remonte l&apos;historique d&apos;écoute après nettoyage.</translation>
+        <translation>Jusqu'où remonte l'historique d'écoute après nettoyage.</translation>
     </message>
     <message>
         <source>Write the activity log to a file</source>
-        <translation>Écrire le journal d&apos;activité dans un fichier</translation>
+        <translation>Écrire le journal d'activité dans un fichier</translation>
     </message>
     <message>
         <source>Every message of the activity log also goes to the log file.</source>
-        <translation>Chaque message du journal d&apos;activité va aussi dans le fichier journal.</translation>
+        <translation>Chaque message du journal d'activité va aussi dans le fichier journal.</translation>
     </message>
     <message>
         <source>Collect the activity log for its window</source>
-        <translation>Collecter le journal d&apos;activité pour sa fenêtre</translation>
+        <translation>Collecter le journal d'activité pour sa fenêtre</translation>
     </message>
     <message>
         <source>The activity log window can show the messages of this run.</source>
-        <translation>La fenêtre du journal d&apos;activité peut afficher les messages de cette session.</translation>
+        <translation>La fenêtre du journal d'activité peut afficher les messages de cette session.</translation>
     </message>
     <message>
         <source>Open the activity log when the player starts</source>
-        <translation>Ouvrir le journal d&apos;activité au démarrage du lecteur</translation>
+        <translation>Ouvrir le journal d'activité au démarrage du lecteur</translation>
     </message>
     <message>
         <source>The same switch is in the activity log window.</source>
-        <translation>Le même interrupteur se trouve dans la fenêtre du journal d&apos;activité.</translation>
+        <translation>Le même interrupteur se trouve dans la fenêtre du journal d'activité.</translation>
     </message>
     <message>
         <source>Least important messages shown</source>
@@ -1250,15 +1297,15 @@
     </message>
     <message>
         <source>Messages below this level are left out of the activity log window.</source>
-        <translation>Les messages sous ce niveau sont omis dans la fenêtre du journal d&apos;activité.</translation>
+        <translation>Les messages sous ce niveau sont omis dans la fenêtre du journal d'activité.</translation>
     </message>
     <message>
         <source>Bring up the player with a key</source>
         <translation>Faire apparaître le lecteur avec une touche</translation>
     </message>
     <message>
-        <source>A key pressed anywhere on the desktop brings the player&apos;s window to the front.</source>
-        <translation>Une touche pressée n&apos;importe où sur le bureau amène la fenêtre du lecteur au premier plan.</translation>
+        <source>A key pressed anywhere on the desktop brings the player's window to the front.</source>
+        <translation>Une touche pressée n'importe où sur le bureau amène la fenêtre du lecteur au premier plan.</translation>
     </message>
     <message>
         <source>Key</source>
@@ -1281,7 +1328,7 @@
         <translation>Volume du lecteur au démarrage</translation>
     </message>
     <message>
-        <source>The player&apos;s own volume (0 to 100); stored when the player ends.</source>
+        <source>The player's own volume (0 to 100); stored when the player ends.</source>
         <translation>Le volume propre du lecteur (0 à 100) ; enregistré à la fermeture du lecteur.</translation>
     </message>
     <message>
@@ -1297,7 +1344,7 @@
         <translation>Le volume du système</translation>
     </message>
     <message>
-        <source>The player&apos;s own volume</source>
+        <source>The player's own volume</source>
         <translation>Le volume propre du lecteur</translation>
     </message>
     <message>
@@ -1306,7 +1353,7 @@
     </message>
     <message>
         <source>Any of the words (OR)</source>
-        <translation>N&apos;importe lequel des mots (OR)</translation>
+        <translation>N'importe lequel des mots (OR)</translation>
     </message>
     <message>
         <source>AAC</source>
@@ -1369,7 +1416,7 @@
         <translation>De %1 à %2</translation>
     </message>
     <message>
-        <source>The desktop&apos;s language</source>
+        <source>The desktop's language</source>
         <translation>La langue du bureau</translation>
     </message>
     <message>
@@ -1402,7 +1449,7 @@
     </message>
     <message>
         <source>Settings for the audio library, the station catalogue, troubleshooting and the keyboard. Most listeners never need to change them.</source>
-        <translation>Réglages de la bibliothèque audio, du catalogue de stations, du dépannage et du clavier. La plupart des auditeurs n&apos;ont jamais besoin de les modifier.</translation>
+        <translation>Réglages de la bibliothèque audio, du catalogue de stations, du dépannage et du clavier. La plupart des auditeurs n'ont jamais besoin de les modifier.</translation>
     </message>
     <message>
         <source>Audio library</source>
@@ -1681,7 +1728,7 @@
     </message>
     <message>
         <source>This is not a valid URL</source>
-        <translation>Ce n&apos;est pas une URL valide</translation>
+        <translation>Ce n'est pas une URL valide</translation>
     </message>
     <message>
         <source>Custom station</source>
@@ -1693,11 +1740,11 @@
     </message>
     <message>
         <source>Quorvanel Radio activity log</source>
-        <translation>Journal d&apos;activité de Quorvanel Radio</translation>
+        <translation>Journal d'activité de Quorvanel Radio</translation>
     </message>
     <message>
         <source>The settings apply until the program ends: the options file cannot be written</source>
-        <translation>Les réglages valent jusqu&apos;à la fermeture du programme : le fichier d&apos;options ne peut pas être écrit</translation>
+        <translation>Les réglages valent jusqu'à la fermeture du programme : le fichier d'options ne peut pas être écrit</translation>
     </message>
     <message>
         <source>Play or select a station to edit it</source>
@@ -1705,11 +1752,11 @@
     </message>
     <message>
         <source>Could not access requested station: ID %d does not exist in database.</source>
-        <translation>Impossible d&apos;accéder à la station demandée : l&apos;ID %d n&apos;existe pas dans la base de données.</translation>
+        <translation>Impossible d'accéder à la station demandée : l'ID %d n'existe pas dans la base de données.</translation>
     </message>
     <message>
         <source>Update Stations from Directory...</source>
-        <translation>Mettre à jour les stations depuis l&apos;annuaire...</translation>
+        <translation>Mettre à jour les stations depuis l'annuaire...</translation>
     </message>
     <message>
         <source>%s (source %d / %d): %s</source>
@@ -1725,10 +1772,10 @@
     </message>
     <message>
         <source>Request to access a station does not contain a valid station ID.</source>
-        <translation>La demande d&apos;accès à une station ne contient pas d&apos;ID de station valide.</translation>
+        <translation>La demande d'accès à une station ne contient pas d'ID de station valide.</translation>
     </message>
     <message>
-        <source>No sources found in database for station &quot;%s&quot; (ID %d).</source>
+        <source>No sources found in database for station "%s" (ID %d).</source>
         <translation>Aucune source trouvée dans la base de données pour la station « %s » (ID %d).</translation>
     </message>
     <message>
@@ -1882,12 +1929,12 @@
         <translation> Utilisez les opérateurs AND, OR et NOT, mettez les expressions entre guillemets droits.</translation>
     </message>
     <message>
-        <source> Use optional field specifiers, e.g. genre:jazz or region:&quot;North America&quot;.</source>
-        <translation> Utilisez des indications de champ facultatives, p. ex. genre:jazz ou region:&quot;North America&quot;.</translation>
+        <source> Use optional field specifiers, e.g. genre:jazz or region:"North America".</source>
+        <translation> Utilisez des indications de champ facultatives, p. ex. genre:jazz ou region:"North America".</translation>
     </message>
     <message>
-        <source> Field specifiers can be abbreviated: g:jazz or r:&quot;North America&quot;.</source>
-        <translation> Les indications de champ peuvent être abrégées : g:jazz ou r:&quot;North America&quot;.</translation>
+        <source> Field specifiers can be abbreviated: g:jazz or r:"North America".</source>
+        <translation> Les indications de champ peuvent être abrégées : g:jazz ou r:"North America".</translation>
     </message>
     <message>
         <source> Search terms may contains ? and * wildcards.</source>
@@ -1906,7 +1953,7 @@
     <name>TReadoutControllerLabels</name>
     <message>
         <source>(reported offline by the directory)</source>
-        <translation>(signalée hors ligne par l&apos;annuaire)</translation>
+        <translation>(signalée hors ligne par l'annuaire)</translation>
     </message>
     <message>
         <source>Station web site</source>
@@ -1975,7 +2022,7 @@
     </message>
     <message>
         <source>Search the stations of the catalogue, or the community station directory on the internet</source>
-        <translation>Rechercher dans les stations du catalogue ou dans l&apos;annuaire communautaire de stations sur Internet</translation>
+        <translation>Rechercher dans les stations du catalogue ou dans l'annuaire communautaire de stations sur Internet</translation>
     </message>
     <message>
         <source>&amp;Tag:</source>
@@ -1986,8 +2033,8 @@
         <translation>&amp;Pays :</translation>
     </message>
     <message>
-        <source>A two-letter country code (DE, FR, US...) or a country&apos;s name</source>
-        <translation>Un code de pays à deux lettres (DE, FR, US...) ou le nom d&apos;un pays</translation>
+        <source>A two-letter country code (DE, FR, US...) or a country's name</source>
+        <translation>Un code de pays à deux lettres (DE, FR, US...) ou le nom d'un pays</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
@@ -2039,35 +2086,35 @@
     </message>
     <message>
         <source>Searching the station directory...</source>
-        <translation>Recherche dans l&apos;annuaire de stations...</translation>
+        <translation>Recherche dans l'annuaire de stations...</translation>
     </message>
     <message>
         <source>The station directory could not be searched: %1</source>
-        <translation>L&apos;annuaire de stations n&apos;a pas pu être consulté : %1</translation>
+        <translation>L'annuaire de stations n'a pas pu être consulté : %1</translation>
     </message>
     <message>
         <source>No station of the directory matches</source>
-        <translation>Aucune station de l&apos;annuaire ne correspond</translation>
+        <translation>Aucune station de l'annuaire ne correspond</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is in the catalogue already and is now one of the Favorites</source>
+        <source>"%1" is in the catalogue already and is now one of the Favorites</source>
         <translation>« %1 » est déjà dans le catalogue et fait maintenant partie des favoris</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is in the catalogue already</source>
+        <source>"%1" is in the catalogue already</source>
         <translation>« %1 » est déjà dans le catalogue</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was added to Favorites</source>
+        <source>"%1" was added to Favorites</source>
         <translation>« %1 » a été ajoutée aux favoris</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was added to the catalogue</source>
+        <source>"%1" was added to the catalogue</source>
         <translation>« %1 » a été ajoutée au catalogue</translation>
     </message>
     <message>
         <source>The station could not be added: %1</source>
-        <translation>La station n&apos;a pas pu être ajoutée : %1</translation>
+        <translation>La station n'a pas pu être ajoutée : %1</translation>
     </message>
 </context>
 <context>
@@ -2082,7 +2129,7 @@
     </message>
     <message>
         <source>Like This Song</source>
-        <translation>J&apos;aime ce titre</translation>
+        <translation>J'aime ce titre</translation>
     </message>
     <message>
         <source>Copy Title</source>
@@ -2122,7 +2169,7 @@
     </message>
     <message>
         <source>Nothing was imported. %1</source>
-        <translation>Rien n&apos;a été importé. %1</translation>
+        <translation>Rien n'a été importé. %1</translation>
     </message>
     <message>
         <source>Import Stations</source>
@@ -2200,7 +2247,7 @@
     </message>
     <message>
         <source>Li&amp;ke</source>
-        <translation>&amp;J&apos;aime</translation>
+        <translation>&amp;J'aime</translation>
     </message>
     <message>
         <source>Liked songs are kept for ever</source>
@@ -2252,7 +2299,7 @@
     </message>
     <message>
         <source>Un&amp;like</source>
-        <translation>Je n&apos;&amp;aime plus</translation>
+        <translation>Je n'&amp;aime plus</translation>
     </message>
     <message>
         <source>Copied 1 line</source>
@@ -2264,15 +2311,15 @@
     </message>
     <message>
         <source>The web search address is not an http or https address: %1</source>
-        <translation>L&apos;adresse de recherche web n&apos;est pas une adresse http ou https : %1</translation>
+        <translation>L'adresse de recherche web n'est pas une adresse http ou https : %1</translation>
     </message>
     <message>
         <source>The web browser could not be started</source>
-        <translation>Le navigateur web n&apos;a pas pu être lancé</translation>
+        <translation>Le navigateur web n'a pas pu être lancé</translation>
     </message>
     <message>
         <source>The station was an address typed in; it is not in the catalogue</source>
-        <translation>La station était une adresse saisie ; elle n&apos;est pas dans le catalogue</translation>
+        <translation>La station était une adresse saisie ; elle n'est pas dans le catalogue</translation>
     </message>
     <message>
         <source>Delete every song heard that is not liked?</source>
@@ -2280,7 +2327,7 @@
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>%n songs</source>
@@ -2423,7 +2470,7 @@
     </message>
     <message>
         <source>This is not a valid URL</source>
-        <translation>Ce n&apos;est pas une URL valide</translation>
+        <translation>Ce n'est pas une URL valide</translation>
     </message>
     <message>
         <source>Custom station</source>
@@ -2431,27 +2478,27 @@
     </message>
     <message>
         <source>The station needs a name.</source>
-        <translation>La station a besoin d&apos;un nom.</translation>
+        <translation>La station a besoin d'un nom.</translation>
     </message>
     <message>
         <source>The station needs at least one source address.</source>
-        <translation>La station a besoin d&apos;au moins une adresse de source.</translation>
+        <translation>La station a besoin d'au moins une adresse de source.</translation>
     </message>
     <message>
-        <source>Source %1 is not a stream address (http:// or mms://): &quot;%2&quot;</source>
-        <translation>La source %1 n&apos;est pas une adresse de flux (http:// ou mms://) : « %2 »</translation>
+        <source>Source %1 is not a stream address (http:// or mms://): "%2"</source>
+        <translation>La source %1 n'est pas une adresse de flux (http:// ou mms://) : « %2 »</translation>
     </message>
     <message>
         <source>Source %1 repeats source %2.</source>
         <translation>La source %1 répète la source %2.</translation>
     </message>
     <message>
-        <source>The address of source %1 belongs to the station &quot;%2&quot;.</source>
-        <translation>L&apos;adresse de la source %1 appartient à la station « %2 ».</translation>
+        <source>The address of source %1 belongs to the station "%2".</source>
+        <translation>L'adresse de la source %1 appartient à la station « %2 ».</translation>
     </message>
     <message>
         <source>The station could not be stored: %1</source>
-        <translation>La station n&apos;a pas pu être enregistrée : %1</translation>
+        <translation>La station n'a pas pu être enregistrée : %1</translation>
     </message>
     <message>
         <source>&amp;Name</source>
@@ -2573,11 +2620,11 @@
     </message>
     <message>
         <source>Play count</source>
-        <translation>Nombre d&apos;écoutes</translation>
+        <translation>Nombre d'écoutes</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation>Durée d&apos;écoute</translation>
+        <translation>Durée d'écoute</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -2601,7 +2648,7 @@
     </message>
     <message>
         <source>Clear &amp;all history</source>
-        <translation>Effacer &amp;tout l&apos;historique</translation>
+        <translation>Effacer &amp;tout l'historique</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2616,16 +2663,16 @@
         <translation>1 station</translation>
     </message>
     <message>
-        <source>Remove &quot;%1&quot; from the favorites?</source>
+        <source>Remove "%1" from the favorites?</source>
         <translation>Retirer « %1 » des favoris ?</translation>
     </message>
     <message>
-        <source>Clear the play history of &quot;%1&quot;?</source>
-        <translation>Effacer l&apos;historique d&apos;écoute de « %1 » ?</translation>
+        <source>Clear the play history of "%1"?</source>
+        <translation>Effacer l'historique d'écoute de « %1 » ?</translation>
     </message>
     <message>
         <source>Clear the play history of every station?</source>
-        <translation>Effacer l&apos;historique d&apos;écoute de toutes les stations ?</translation>
+        <translation>Effacer l'historique d'écoute de toutes les stations ?</translation>
     </message>
     <message numerus="yes">
         <source>%n stations</source>
@@ -2657,11 +2704,11 @@
     </message>
     <message>
         <source>More information</source>
-        <translation>Plus d&apos;informations</translation>
+        <translation>Plus d'informations</translation>
     </message>
     <message>
         <source>Less information</source>
-        <translation>Moins d&apos;informations</translation>
+        <translation>Moins d'informations</translation>
     </message>
     <message>
         <source>Header</source>
@@ -2687,18 +2734,18 @@
     <name>TTitleNotifier</name>
     <message>
         <source>Like This Song</source>
-        <translation>J&apos;aime ce titre</translation>
+        <translation>J'aime ce titre</translation>
     </message>
 </context>
 <context>
     <name>TVisualLogForm</name>
     <message>
         <source>Quorvanel Radio activity log</source>
-        <translation>Journal d&apos;activité de Quorvanel Radio</translation>
+        <translation>Journal d'activité de Quorvanel Radio</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation>Journal d&apos;activité</translation>
+        <translation>Journal d'activité</translation>
     </message>
     <message>
         <source>Log messages</source>

@@ -38,7 +38,7 @@
         <translation>Dias:</translation>
     </message>
     <message>
-        <source>Type part of a station&apos;s name</source>
+        <source>Type part of a station's name</source>
         <translation>Digite parte do nome de uma estação</translation>
     </message>
     <message>
@@ -290,6 +290,53 @@
     </message>
 </context>
 <context>
+    <name>TCatalogueRecoveryDialog</name>
+    <message>
+        <source>Quorvanel Radio :: damaged station catalogue</source>
+        <translation>Quorvanel Radio :: catálogo de estações danificado</translation>
+    </message>
+    <message>
+        <source>The station catalogue is damaged and cannot be used. This can happen after a crash, a power loss or a failing disk.</source>
+        <translation>O catálogo de estações está danificado e não pode ser usado. Isso pode acontecer após uma falha do programa, uma queda de energia ou um disco com defeito.</translation>
+    </message>
+    <message>
+        <source>How do you want to go on?</source>
+        <translation>Como você deseja continuar?</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept beside the new catalogue, renamed with ".damaged" and the date; it is never deleted.</source>
+        <translation>O arquivo danificado é mantido ao lado do novo catálogo, renomeado com ".damaged" e a data; ele nunca é excluído.</translation>
+    </message>
+    <message>
+        <source>Catalogue file: %1&lt;br&gt;Error: %2</source>
+        <translation>Arquivo do catálogo: %1&lt;br&gt;Erro: %2</translation>
+    </message>
+    <message>
+        <source>Rebuild the catalogue from the built-in station list (recommended)</source>
+        <translation>Reconstruir o catálogo a partir da lista de estações embutida (recomendado)</translation>
+    </message>
+    <message>
+        <source>Carries over what can still be read: favourites, ratings, notes, play history, songs heard and the stations you added or edited.</source>
+        <translation>Aproveita o que ainda pode ser lido: favoritos, avaliações, notas, histórico de reprodução, músicas ouvidas e as estações que você adicionou ou editou.</translation>
+    </message>
+    <message>
+        <source>Start with an empty catalogue</source>
+        <translation>Começar com um catálogo vazio</translation>
+    </message>
+    <message>
+        <source>Nothing is carried over.</source>
+        <translation>Nada é aproveitado.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>The catalogue stays as it is; nothing is changed.</source>
+        <translation>O catálogo fica como está; nada é alterado.</translation>
+    </message>
+</context>
+<context>
     <name>TDesktopIntegration</name>
     <message>
         <source>Sleep Timer</source>
@@ -345,7 +392,7 @@
         <translation>As estações do catálogo são comparadas com o diretório comunitário de estações na internet: as estações encontradas lá pelo endereço recebem os nomes, etiquetas, sites e endereços atuais. As estações que você adicionou ou editou, suas favoritas, avaliações e histórico não são alterados.</translation>
     </message>
     <message>
-        <source>&amp;Add the directory&apos;s stations that the catalogue does not have</source>
+        <source>&amp;Add the directory's stations that the catalogue does not have</source>
         <translation>&amp;Adicionar as estações do diretório que o catálogo não tem</translation>
     </message>
     <message>
@@ -475,7 +522,7 @@
         <translation>Desligado: o som passa sem alterações.</translation>
     </message>
     <message>
-        <source>These settings are the playing station&apos;s own.</source>
+        <source>These settings are the playing station's own.</source>
         <translation>Estes ajustes são da estação que está tocando.</translation>
     </message>
     <message>
@@ -559,8 +606,8 @@
         <translation>a playlist não contém nenhum endereço de fluxo</translation>
     </message>
     <message>
-        <source>Cannot play &quot;%1&quot;: %2</source>
-        <translation>Não é possível tocar &quot;%1&quot;: %2</translation>
+        <source>Cannot play "%1": %2</source>
+        <translation>Não é possível tocar "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -614,7 +661,7 @@
         <translation>Sobre o Quorvanel Radio</translation>
     </message>
     <message>
-        <source>Pre-release version! This program is not fully functional yet. It&apos;s OK if features are still missing :)</source>
+        <source>Pre-release version! This program is not fully functional yet. It's OK if features are still missing :)</source>
         <translation>Versão preliminar! Este programa ainda não está totalmente funcional. Tudo bem se ainda faltam recursos :)</translation>
     </message>
     <message>
@@ -683,7 +730,7 @@
         <translation>Importar estações</translation>
     </message>
     <message>
-        <source>The favourite stations, in the order of the Favorites menu, as a playlist file. The file name&apos;s extension chooses the format: .m3u, .pls or .xspf.</source>
+        <source>The favourite stations, in the order of the Favorites menu, as a playlist file. The file name's extension chooses the format: .m3u, .pls or .xspf.</source>
         <translation>As estações favoritas, na ordem do menu Favoritas, como arquivo de playlist. A extensão do nome do arquivo escolhe o formato: .m3u, .pls ou .xspf.</translation>
     </message>
     <message>
@@ -769,7 +816,7 @@
         <translation>Qualidade de fluxo preferida</translation>
     </message>
     <message>
-        <source>Which of a station&apos;s streams to try first: the highest, a medium or the lowest bit rate.</source>
+        <source>Which of a station's streams to try first: the highest, a medium or the lowest bit rate.</source>
         <translation>Quais fluxos de uma estação tentar primeiro: a taxa de bits mais alta, uma média ou a mais baixa.</translation>
     </message>
     <message>
@@ -777,7 +824,7 @@
         <translation>A barra de volume altera</translation>
     </message>
     <message>
-        <source>The system&apos;s volume for every program, or only the player&apos;s own volume.</source>
+        <source>The system's volume for every program, or only the player's own volume.</source>
         <translation>O volume do sistema para todos os programas, ou só o volume próprio do player.</translation>
     </message>
     <message>
@@ -797,7 +844,7 @@
         <translation>O volume do sistema definido ao iniciar (0 a 100), quando a opção acima está ligada.</translation>
     </message>
     <message>
-        <source>Remember each station&apos;s volume</source>
+        <source>Remember each station's volume</source>
         <translation>Lembrar o volume de cada estação</translation>
     </message>
     <message>
@@ -857,7 +904,7 @@
         <translation>Ler arquivos de playlist no player</translation>
     </message>
     <message>
-        <source>A station&apos;s playlist is downloaded and its addresses are tried one by one.</source>
+        <source>A station's playlist is downloaded and its addresses are tried one by one.</source>
         <translation>A playlist de uma estação é baixada e seus endereços são tentados um por um.</translation>
     </message>
     <message>
@@ -873,7 +920,7 @@
         <translation>Nome que o player informa aos servidores</translation>
     </message>
     <message>
-        <source>The User-Agent text sent with every request; empty means the player&apos;s own name.</source>
+        <source>The User-Agent text sent with every request; empty means the player's own name.</source>
         <translation>O texto User-Agent enviado em cada requisição; vazio significa o nome próprio do player.</translation>
     </message>
     <message>
@@ -893,7 +940,7 @@
         <translation>Mostrar ícones das estações</translation>
     </message>
     <message>
-        <source>Each station&apos;s icon is downloaded from its web site and shown while it plays.</source>
+        <source>Each station's icon is downloaded from its web site and shown while it plays.</source>
         <translation>O ícone de cada estação é baixado do seu site e mostrado enquanto ela toca.</translation>
     </message>
     <message>
@@ -993,8 +1040,8 @@
         <translation>Encontrar palavras que contêm a palavra buscada</translation>
     </message>
     <message>
-        <source>&quot;jazz&quot; also finds &quot;acidjazz&quot; and &quot;jazzradio&quot;.</source>
-        <translation>&quot;jazz&quot; também encontra &quot;acidjazz&quot; e &quot;jazzradio&quot;.</translation>
+        <source>"jazz" also finds "acidjazz" and "jazzradio".</source>
+        <translation>"jazz" também encontra "acidjazz" e "jazzradio".</translation>
     </message>
     <message>
         <source>Stations must match</source>
@@ -1033,8 +1080,8 @@
         <translation>Pasta das gravações</translation>
     </message>
     <message>
-        <source>Where recorded songs are saved; empty means the music folder&apos;s &quot;Quorvanel Radio&quot;.</source>
-        <translation>Onde as músicas gravadas são salvas; vazio significa &quot;Quorvanel Radio&quot; na pasta de músicas.</translation>
+        <source>Where recorded songs are saved; empty means the music folder's "Quorvanel Radio".</source>
+        <translation>Onde as músicas gravadas são salvas; vazio significa "Quorvanel Radio" na pasta de músicas.</translation>
     </message>
     <message>
         <source>Free disk space to keep (MiB)</source>
@@ -1049,15 +1096,15 @@
         <translation>Manter músicas gravadas em parte</translation>
     </message>
     <message>
-        <source>The first and last song of a recording are kept, marked &quot;(partial)&quot;.</source>
-        <translation>A primeira e a última música de uma gravação são mantidas, marcadas &quot;(partial)&quot;.</translation>
+        <source>The first and last song of a recording are kept, marked "(partial)".</source>
+        <translation>A primeira e a última música de uma gravação são mantidas, marcadas "(partial)".</translation>
     </message>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>The language of menus and windows; the desktop&apos;s language by default.</source>
+        <source>The language of menus and windows; the desktop's language by default.</source>
         <translation>O idioma dos menus e janelas; por padrão, o idioma da área de trabalho.</translation>
     </message>
     <message>
@@ -1089,8 +1136,8 @@
         <translation>Busca na web por uma música</translation>
     </message>
     <message>
-        <source>The address &quot;Search the Web&quot; opens; %s stands for the artist and song.</source>
-        <translation>O endereço que &quot;Buscar na Web&quot; abre; %s representa o artista e a música.</translation>
+        <source>The address "Search the Web" opens; %s stands for the artist and song.</source>
+        <translation>O endereço que "Buscar na Web" abre; %s representa o artista e a música.</translation>
     </message>
     <message>
         <source>Alarm snooze (minutes)</source>
@@ -1105,7 +1152,7 @@
         <translation>Servidores do diretório de estações</translation>
     </message>
     <message>
-        <source>Addresses of the directory&apos;s servers, separated by commas; empty finds them itself.</source>
+        <source>Addresses of the directory's servers, separated by commas; empty finds them itself.</source>
         <translation>Endereços dos servidores do diretório, separados por vírgulas; vazio os encontra sozinho.</translation>
     </message>
     <message>
@@ -1113,7 +1160,7 @@
         <translation>Último servidor do diretório usado</translation>
     </message>
     <message>
-        <source>The station directory&apos;s server that answered last; the player keeps this itself.</source>
+        <source>The station directory's server that answered last; the player keeps this itself.</source>
         <translation>O servidor do diretório de estações que respondeu por último; o player guarda isso sozinho.</translation>
     </message>
     <message>
@@ -1197,7 +1244,7 @@
         <translation>Quantas tentativas fracassadas ocultam uma estação, quando a ocultação está ligada.</translation>
     </message>
     <message>
-        <source>Forget a stream&apos;s failures once it plays</source>
+        <source>Forget a stream's failures once it plays</source>
         <translation>Esquecer as falhas de um fluxo quando ele tocar</translation>
     </message>
     <message>
@@ -1257,7 +1304,7 @@
         <translation>Trazer o player com uma tecla</translation>
     </message>
     <message>
-        <source>A key pressed anywhere on the desktop brings the player&apos;s window to the front.</source>
+        <source>A key pressed anywhere on the desktop brings the player's window to the front.</source>
         <translation>Uma tecla pressionada em qualquer lugar da área de trabalho traz a janela do player para a frente.</translation>
     </message>
     <message>
@@ -1281,7 +1328,7 @@
         <translation>Volume do player ao iniciar</translation>
     </message>
     <message>
-        <source>The player&apos;s own volume (0 to 100); stored when the player ends.</source>
+        <source>The player's own volume (0 to 100); stored when the player ends.</source>
         <translation>O volume próprio do player (0 a 100); salvo quando o player é fechado.</translation>
     </message>
     <message>
@@ -1297,7 +1344,7 @@
         <translation>O volume do sistema</translation>
     </message>
     <message>
-        <source>The player&apos;s own volume</source>
+        <source>The player's own volume</source>
         <translation>O volume próprio do player</translation>
     </message>
     <message>
@@ -1369,7 +1416,7 @@
         <translation>De %1 a %2</translation>
     </message>
     <message>
-        <source>The desktop&apos;s language</source>
+        <source>The desktop's language</source>
         <translation>O idioma da área de trabalho</translation>
     </message>
     <message>
@@ -1728,8 +1775,8 @@
         <translation>A solicitação de acesso a uma estação não contém um ID de estação válido.</translation>
     </message>
     <message>
-        <source>No sources found in database for station &quot;%s&quot; (ID %d).</source>
-        <translation>Nenhuma fonte encontrada no banco de dados para a estação &quot;%s&quot; (ID %d).</translation>
+        <source>No sources found in database for station "%s" (ID %d).</source>
+        <translation>Nenhuma fonte encontrada no banco de dados para a estação "%s" (ID %d).</translation>
     </message>
     <message>
         <source>Favorite</source>
@@ -1882,12 +1929,12 @@
         <translation> Use os operadores AND, OR e NOT e coloque frases entre aspas duplas.</translation>
     </message>
     <message>
-        <source> Use optional field specifiers, e.g. genre:jazz or region:&quot;North America&quot;.</source>
-        <translation> Use indicadores de campo opcionais, p. ex. genre:jazz ou region:&quot;North America&quot;.</translation>
+        <source> Use optional field specifiers, e.g. genre:jazz or region:"North America".</source>
+        <translation> Use indicadores de campo opcionais, p. ex. genre:jazz ou region:"North America".</translation>
     </message>
     <message>
-        <source> Field specifiers can be abbreviated: g:jazz or r:&quot;North America&quot;.</source>
-        <translation> Indicadores de campo podem ser abreviados: g:jazz ou r:&quot;North America&quot;.</translation>
+        <source> Field specifiers can be abbreviated: g:jazz or r:"North America".</source>
+        <translation> Indicadores de campo podem ser abreviados: g:jazz ou r:"North America".</translation>
     </message>
     <message>
         <source> Search terms may contains ? and * wildcards.</source>
@@ -1986,7 +2033,7 @@
         <translation>&amp;País:</translation>
     </message>
     <message>
-        <source>A two-letter country code (DE, FR, US...) or a country&apos;s name</source>
+        <source>A two-letter country code (DE, FR, US...) or a country's name</source>
         <translation>Um código de país de duas letras (DE, FR, US...) ou o nome de um país</translation>
     </message>
     <message>
@@ -2050,20 +2097,20 @@
         <translation>Nenhuma estação do diretório corresponde</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is in the catalogue already and is now one of the Favorites</source>
-        <translation>&quot;%1&quot; já está no catálogo e agora é uma das favoritas</translation>
+        <source>"%1" is in the catalogue already and is now one of the Favorites</source>
+        <translation>"%1" já está no catálogo e agora é uma das favoritas</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is in the catalogue already</source>
-        <translation>&quot;%1&quot; já está no catálogo</translation>
+        <source>"%1" is in the catalogue already</source>
+        <translation>"%1" já está no catálogo</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was added to Favorites</source>
-        <translation>&quot;%1&quot; foi adicionada às favoritas</translation>
+        <source>"%1" was added to Favorites</source>
+        <translation>"%1" foi adicionada às favoritas</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was added to the catalogue</source>
-        <translation>&quot;%1&quot; foi adicionada ao catálogo</translation>
+        <source>"%1" was added to the catalogue</source>
+        <translation>"%1" foi adicionada ao catálogo</translation>
     </message>
     <message>
         <source>The station could not be added: %1</source>
@@ -2438,16 +2485,16 @@
         <translation>A estação precisa de pelo menos um endereço de fonte.</translation>
     </message>
     <message>
-        <source>Source %1 is not a stream address (http:// or mms://): &quot;%2&quot;</source>
-        <translation>A fonte %1 não é um endereço de fluxo (http:// ou mms://): &quot;%2&quot;</translation>
+        <source>Source %1 is not a stream address (http:// or mms://): "%2"</source>
+        <translation>A fonte %1 não é um endereço de fluxo (http:// ou mms://): "%2"</translation>
     </message>
     <message>
         <source>Source %1 repeats source %2.</source>
         <translation>A fonte %1 repete a fonte %2.</translation>
     </message>
     <message>
-        <source>The address of source %1 belongs to the station &quot;%2&quot;.</source>
-        <translation>O endereço da fonte %1 pertence à estação &quot;%2&quot;.</translation>
+        <source>The address of source %1 belongs to the station "%2".</source>
+        <translation>O endereço da fonte %1 pertence à estação "%2".</translation>
     </message>
     <message>
         <source>The station could not be stored: %1</source>
@@ -2616,12 +2663,12 @@
         <translation>1 estação</translation>
     </message>
     <message>
-        <source>Remove &quot;%1&quot; from the favorites?</source>
-        <translation>Remover &quot;%1&quot; das favoritas?</translation>
+        <source>Remove "%1" from the favorites?</source>
+        <translation>Remover "%1" das favoritas?</translation>
     </message>
     <message>
-        <source>Clear the play history of &quot;%1&quot;?</source>
-        <translation>Limpar o histórico de reprodução de &quot;%1&quot;?</translation>
+        <source>Clear the play history of "%1"?</source>
+        <translation>Limpar o histórico de reprodução de "%1"?</translation>
     </message>
     <message>
         <source>Clear the play history of every station?</source>
