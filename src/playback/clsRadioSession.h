@@ -87,6 +87,9 @@ public:
     bool IsPlaying() const { return FIsPlaying; }
     // A lost stream is waiting for its next reconnect, or being reconnected.
     bool IsReconnecting() const { return FReconnecting; }
+    // Every attempt of this play sequence that failed (at least one) reached no server at all:
+    // the network, not the station, is what failed.
+    bool FailedForNetwork() const { return FUnreachableFailures > 0 && FOtherFailures == 0; }
     const TSessionSourceList& SourceRoot() const { return *FSourceRoot; }
 
     // Events (see the table in the .cpp); the two thread-initialisation events are required.
@@ -140,4 +143,7 @@ private:
     Cardinal FPlayStartTick = 0; // when the current stream started playing
     std::unique_ptr<QTimer> FReconnectTimer;
     std::shared_ptr<std::atomic<bool>> FAttemptAbort; // of the pending attempt's worker
+    // Failed attempts of this play sequence: those that reached no server, and the others.
+    Integer FUnreachableFailures = 0;
+    Integer FOtherFailures = 0;
 };
