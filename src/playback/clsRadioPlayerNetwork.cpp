@@ -28,7 +28,8 @@ void TRadioPlayer::WaitForNetwork(TRadioSession& session) {
                               "network"),
                {session.SessionID(), session.Station().Name()}, lvWarning);
     }
-    SetState(rpsConnecting); // still trying; Stop ends the wait
+    session.SetCountUnreachableFailures(false); // the first failure counted, the retries do not
+    SetState(rpsConnecting);                    // still trying; Stop ends the wait
     if (OnConnectStatus)
         OnConnectStatus(*this,
                         QCoreApplication::translate("TRadioPlayer", "Waiting for the network"));
@@ -54,4 +55,6 @@ void TRadioPlayer::RetryAfterNetworkWait() {
 void TRadioPlayer::EndNetworkWait() {
     if (FNetworkWait)
         FNetworkWait->End();
+    if (FCurrentSession != nullptr)
+        FCurrentSession->SetCountUnreachableFailures(true);
 }

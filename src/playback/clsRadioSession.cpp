@@ -237,8 +237,10 @@ void TRadioSession::ThreadResponse(TThreadMsgPacket& packet) {
     }
 
     if (node.ResultInfo().TaskResult() != trOK) {
-        node.SetErrorCount(node.ErrorCount() + 1);
-        ++(FailedUnreachable(packet, node.ResultInfo()) ? FUnreachableFailures : FOtherFailures);
+        const bool unreachable = FailedUnreachable(packet, node.ResultInfo());
+        if (!unreachable || FCountUnreachable)
+            node.SetErrorCount(node.ErrorCount() + 1);
+        ++(unreachable ? FUnreachableFailures : FOtherFailures);
     }
     LogNodeResult(node);
     if (OnSourceResult)

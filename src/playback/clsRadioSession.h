@@ -90,6 +90,10 @@ public:
     // Every attempt of this play sequence that failed (at least one) reached no server at all:
     // the network, not the station, is what failed.
     bool FailedForNetwork() const { return FUnreachableFailures > 0 && FOtherFailures == 0; }
+    // Whether a failure that reached no server adds to its node's error count (on by default;
+    // the player turns it off while it retries for want of the network, since being offline
+    // says nothing about a source).
+    void SetCountUnreachableFailures(bool value) { FCountUnreachable = value; }
     const TSessionSourceList& SourceRoot() const { return *FSourceRoot; }
 
     // Events (see the table in the .cpp); the two thread-initialisation events are required.
@@ -146,4 +150,5 @@ private:
     // Failed attempts of this play sequence: those that reached no server, and the others.
     Integer FUnreachableFailures = 0;
     Integer FOtherFailures = 0;
+    bool FCountUnreachable = true;
 };

@@ -154,6 +154,21 @@ TEST_F(NetworkWaitPlayerTest, PlaysAsSoonAsTheSystemReportsTheNetwork) {
     EXPECT_EQ(Player->CurrentSession()->CurrentSource()->Location(), Address());
 }
 
+TEST_F(NetworkWaitPlayerTest, RetriesWhileOfflineDoNotCountAgainstTheSources) {
+    TManualReachability network(nrOffline);
+    SetNetworkReachability(&network);
+    int results = 0;
+    Player->OnSourceResult = [&](TRadioSession&, TSessionSource&) { ++results; };
+    Play({{1, Address()}});
+    ASSERT_TRUE(WaitForTheWait());
+    const TSessionSource& source = Player->CurrentSession()->SourceRoot().First()->SessionSource();
+    EXPECT_EQ(source.ErrorCount(), 1);
+    // The system says the network is back, but the server still refuses: a retry that fails.
+    network.Set(nrOnline);
+    ASSERT_TRUE(WaitUntil([&] { return results >= 2 && Player->WaitingForNetwork(); }, 30000));
+    EXPECT_EQ(source.ErrorCount(), 1);
+}
+
 TEST_F(NetworkWaitPlayerTest, AServersOwnFailureEndsThePlayAsBefore) {
     ASSERT_TRUE(Server.Start(Port));
     struct Case {
