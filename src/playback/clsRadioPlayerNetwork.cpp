@@ -48,6 +48,7 @@ void TRadioPlayer::RetryAfterNetworkWait() {
         session->Play();                // a new play sequence from the first source
     } catch (const std::exception& e) { // nobody above a timer to hand it to
         LogException(e);
+        FNetworkWait->AttemptFailed(); // the wait goes on
     }
     FRetryingForNetwork = false;
 }

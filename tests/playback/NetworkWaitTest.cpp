@@ -2,8 +2,10 @@
 // the network and plays the station again once it is back, found by retrying at growing
 // intervals or told by the system. Failures that are a server's own end the play as before.
 
+#include "EnvironmentScope.h"
 #include "EventLoop.h"
 #include "PlaybackTestUtil.h"
+#include "PulseServer.h"
 #include "clsNetworkReachability.h"
 #include "clsNetworkWait.h"
 #include "clsRadioPlayer.h"
@@ -225,4 +227,50 @@ TEST_F(NetworkWaitPlayerTest, AStreamLostWithTheNetworkPlaysAgainWhenItReturns) 
     ASSERT_TRUE(WaitForPlay());
     EXPECT_EQ(Starts, 2);
     EXPECT_EQ(LiveStreamCount(), 1);
+}
+
+// The same at a real sound server: how long from the network's return until the station is
+// heard. Measured and printed, not judged.
+class NetworkWaitSoundTest : public OptionsTest {};
+
+TEST_F(NetworkWaitSoundTest, SoundReturnsAtTheSoundServer) {
+    if (!testsupport::PulseServer::Available())
+        GTEST_SKIP() << "pulseaudio, pactl or parec is not installed";
+    testsupport::PulseServer pulse;
+    ASSERT_TRUE(pulse.Start()) << pulse.Error();
+    testsupport::EnvironmentScope environment;
+    environment.Set("PULSE_SERVER", QString::fromStdString(pulse.Address()));
+    environment.Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("pulse"));
+    InitializeBass(0);
+    ConfigureBass();
+    {
+        TManualReachability network(nrOffline);
+        SetNetworkReachability(&network);
+        const std::uint16_t port = testsupport::UnusedLoopbackPort();
+        TestVolumeLink link;
+        TRadioPlayer player;
+        player.VolumeControl().SetUILink(&link);
+        player.NewRadioSession(
+            MakeStation("Far Away", {{1, QStringLiteral("http://127.0.0.1:%1/live").arg(port)}}),
+            true);
+        ASSERT_TRUE(WaitUntil([&] { return player.WaitingForNetwork(); }, 30000));
+
+        testsupport::LoopbackHttpServer server;
+        server.RouteIcy("/live", ToneStream());
+        ASSERT_TRUE(server.Start(port));
+        QElapsedTimer clock;
+        clock.start();
+        network.Set(nrOnline);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                const DWORD level = BASS_ChannelGetLevel(player.AudioStreamHandle());
+                return player.State() == rpsPlaying && level != DWORD(-1) &&
+                       int(level & 0xFFFF) > 1000;
+            },
+            30000));
+        std::printf("[ measured ] network reported back -> sound at the sound server: %lld ms\n",
+                    static_cast<long long>(clock.elapsed()));
+        SetNetworkReachability(nullptr);
+    }
+    FreeBass(false);
 }
