@@ -2,10 +2,8 @@
 // stand-in NetworkManager on the private system bus reports the network gone and back.
 
 #include "EventLoop.h"
-#include "LoopbackHttpServer.h"
-#include "PlaybackTestUtil.h"
+#include "NetworkWaitSupport.h"
 #include "SystemBusSupport.h"
-#include "clsRadioPlayer.h"
 #include "clsSystemReachability.h"
 
 #include <QElapsedTimer>
@@ -42,24 +40,15 @@ TEST_F(NetworkManagerTest, ThePlayerResumesWhenNetworkManagerReportsTheNetwork) 
     ASSERT_EQ(NetworkReachability(), &reachability);
     ASSERT_TRUE(WaitUntil([&] { return reachability.Reachability() == nrOffline; }, 10000));
 
-    const std::uint16_t port = testsupport::UnusedLoopbackPort();
-    const QString address = QStringLiteral("http://127.0.0.1:%1/live").arg(port);
-    TestVolumeLink link;
-    TRadioPlayer player;
-    player.VolumeControl().SetUILink(&link);
-    player.NewRadioSession(MakeStation("Far Away", {{1, address}}), true);
-    ASSERT_TRUE(WaitUntil([&] { return player.WaitingForNetwork(); }, 30000));
-
-    testsupport::LoopbackHttpServer server;
-    server.RouteIcy("/live", ToneStream());
-    ASSERT_TRUE(server.Start(port));
+    StationBehindALostNetwork station;
+    ASSERT_TRUE(station.PlayUntilWaiting());
+    ASSERT_TRUE(station.ServerBack());
     QElapsedTimer clock;
     clock.start();
     manager.Command(QStringLiteral("online"));
-    ASSERT_TRUE(WaitUntil([&] { return player.State() == rpsPlaying; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return station.Player.State() == rpsPlaying; }, 30000));
     std::printf("[ measured ] NetworkManager reported the network back -> playing: %lld ms\n",
                 static_cast<long long>(clock.elapsed()));
     EXPECT_EQ(reachability.Reachability(), nrOnline);
-    EXPECT_FALSE(player.WaitingForNetwork());
-    server.Stop();
+    EXPECT_FALSE(station.Player.WaitingForNetwork());
 }

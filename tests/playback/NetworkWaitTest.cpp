@@ -4,6 +4,7 @@
 
 #include "EnvironmentScope.h"
 #include "EventLoop.h"
+#include "NetworkWaitSupport.h"
 #include "PlaybackTestUtil.h"
 #include "PulseServer.h"
 #include "clsNetworkReachability.h"
@@ -246,25 +247,16 @@ TEST_F(NetworkWaitSoundTest, SoundReturnsAtTheSoundServer) {
     {
         TManualReachability network(nrOffline);
         SetNetworkReachability(&network);
-        const std::uint16_t port = testsupport::UnusedLoopbackPort();
-        TestVolumeLink link;
-        TRadioPlayer player;
-        player.VolumeControl().SetUILink(&link);
-        player.NewRadioSession(
-            MakeStation("Far Away", {{1, QStringLiteral("http://127.0.0.1:%1/live").arg(port)}}),
-            true);
-        ASSERT_TRUE(WaitUntil([&] { return player.WaitingForNetwork(); }, 30000));
-
-        testsupport::LoopbackHttpServer server;
-        server.RouteIcy("/live", ToneStream());
-        ASSERT_TRUE(server.Start(port));
+        StationBehindALostNetwork station;
+        ASSERT_TRUE(station.PlayUntilWaiting());
+        ASSERT_TRUE(station.ServerBack());
         QElapsedTimer clock;
         clock.start();
         network.Set(nrOnline);
         ASSERT_TRUE(WaitUntil(
             [&] {
-                const DWORD level = BASS_ChannelGetLevel(player.AudioStreamHandle());
-                return player.State() == rpsPlaying && level != DWORD(-1) &&
+                const DWORD level = BASS_ChannelGetLevel(station.Player.AudioStreamHandle());
+                return station.Player.State() == rpsPlaying && level != DWORD(-1) &&
                        int(level & 0xFFFF) > 1000;
             },
             30000));
