@@ -4,6 +4,15 @@
 
 #include <QFileInfo>
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak suppressions (tests/support/lsan.supp) name functions inside GLib and the D-Bus
+// libraries, built without frame pointers: only the full unwinder sees them. Options given in
+// ASAN_OPTIONS still win.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0:malloc_context_size=16";
+}
+#endif
+
 namespace desktoptest {
 
 namespace {
