@@ -7,9 +7,11 @@
 #include "clsLocationOpener.h"
 #include "clsMprisService.h"
 #include "clsOptions.h"
+#include "clsSleepWatcher.h"
 #include "clsSongsHeard.h"
 #include "clsSongsHeardStore.h"
 #include "clsStation.h"
+#include "clsSystemReachability.h"
 #include "clsTitleNotifier.h"
 #include "frmRadioMain.h"
 #include "uiApplication.h"
@@ -41,6 +43,8 @@ QString ChoiceCaption(int minutes) {
 TDesktopIntegration::TDesktopIntegration(TRadioMainForm& form, TRadioConfig& config,
                                          TSleepTimerClock clock, QDBusConnection bus)
     : FForm(form), FConfig(config), FSleepTimer(clock) {
+    // the player waiting for the network hears when it is back
+    FReachability = std::make_unique<TSystemReachability>();
     FOpener = std::make_unique<TLocationOpener>(form);
     FMpris = std::make_unique<TMprisService>(
         form, [this](const QString& uri) { FOpener->Open(uri); }, bus);
@@ -67,6 +71,8 @@ TDesktopIntegration::TDesktopIntegration(TRadioMainForm& form, TRadioConfig& con
     // the alarm and the equalizer come before the sleep timer, which ends the menus
     FAlarm = std::make_unique<TAlarmService>(form, config, nullptr, bus);
     FEqualizer = std::make_unique<TEqualizerService>(form, config);
+    // stopping before the computer sleeps, playing again after it woke
+    FSleepWatcher = std::make_unique<TSleepWatcher>(form);
     BuildSleepTimerMenu();
 
     connect(&form, &TRadioMainForm::StationIconChanged, this,

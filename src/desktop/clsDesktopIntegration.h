@@ -23,6 +23,8 @@ class TMprisService;
 class TRadioConfig;
 class TRadioMainForm;
 class TSingleInstance;
+class TSleepWatcher;
+class TSystemReachability;
 class TTitleNotifier;
 
 class TDesktopIntegration : public QObject {
@@ -73,6 +75,8 @@ private:
     QAction* FTimeLeft = nullptr;
     std::unique_ptr<TAlarmService> FAlarm;
     std::unique_ptr<TEqualizerService> FEqualizer;
+    std::unique_ptr<TSystemReachability> FReachability;
+    std::unique_ptr<TSleepWatcher> FSleepWatcher;
     QString FArtFolder;
     QString FArtFile;
     const void* FArtSession = nullptr;

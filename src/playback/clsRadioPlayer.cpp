@@ -2,6 +2,7 @@
 
 #include "clsBassConnectThread.h"
 #include "clsFaviconDownloadThread.h"
+#include "clsNetworkWait.h"
 #include "clsOptions.h"
 #include "clsPlaylistDownloadThread.h"
 #include "clsStation.h"
@@ -91,10 +92,12 @@ TRadioPlayer::TRadioPlayer(TAudioVolumeOps* volumeOps)
         [this](UINT msg, WPARAM wParam, LPARAM lParam) { return WindowProc(msg, wParam, lParam); });
     FVolumeControl->SetOnStreamHandleNeeded(
         [this](Cardinal& streamHandle) { streamHandle = AudioStreamHandle(); });
+    FNetworkWait = std::make_unique<TNetworkWait>([this] { RetryAfterNetworkWait(); });
 }
 
 TRadioPlayer::~TRadioPlayer() {
     FIsDestroying = true;
+    FNetworkWait.reset();
     FWindow->KillTimer(VolumeTimerID);
     FWindow.reset(); // messages still queued are not delivered; their packets are freed
     FCurrentSession = nullptr;
@@ -125,6 +128,7 @@ void TRadioPlayer::SetState(TRadioPlayerState value) {
 
 void TRadioPlayer::NewRadioSession(std::unique_ptr<TStation> station, bool startPlaying) {
     InitiateTimer();
+    EndNetworkWait();
     if (FCurrentSession != nullptr)
         FCurrentSession->Abandon();
     LogFmt(QStringLiteral("New radio session: %s"), {station ? station->Name() : QString()},
@@ -169,12 +173,13 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
     session.OnPlay = [this](TRadioSession& sender) {
         if (!IsCurrent(sender))
             return;
+        EndNetworkWait();
         if (!FIsDestroying && OnPlaybackStarted)
             OnPlaybackStarted(*this, sender.Station());
         SetState(rpsPlaying);
     };
     session.OnStop = [this](TRadioSession& sender) {
-        if (!IsCurrent(sender))
+        if (!IsCurrent(sender) || FRetryingForNetwork) // a retry's sequence stays "connecting"
             return;
         if (FState == rpsPlaying && !FIsDestroying && OnPlaybackStopped)
             OnPlaybackStopped(*this, sender.Station());
@@ -187,6 +192,12 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
         SetState(rpsNotReady);
     };
     session.OnSourcesExhausted = [this](TRadioSession& sender) {
+        if (IsCurrent(sender) && !FIsDestroying && sender.FailedForNetwork()) {
+            WaitForNetwork(sender);
+            return;
+        }
+        if (IsCurrent(sender))
+            EndNetworkWait();
         if (!FIsDestroying && OnStationFailure)
             OnStationFailure(*this, sender.Station(),
                              QStringLiteral("All sources for this station have failed"));
@@ -212,11 +223,13 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
 }
 
 void TRadioPlayer::Play() {
+    EndNetworkWait(); // the user's own Play starts afresh
     if (FCurrentSession != nullptr)
         FCurrentSession->Play();
 }
 
 void TRadioPlayer::Stop() {
+    EndNetworkWait();
     if (FCurrentSession != nullptr &&
         (FState == rpsConnecting || FState == rpsPlaying || FState == rpsPaused))
         FCurrentSession->Stop(false);
