@@ -1817,6 +1817,10 @@
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>Warten auf das Netzwerk</translation>
+    </message>
 </context>
 <context>
     <name>TRadioSearchForm</name>

@@ -1817,6 +1817,10 @@
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>Esperando a la red</translation>
+    </message>
 </context>
 <context>
     <name>TRadioSearchForm</name>

@@ -1817,6 +1817,10 @@
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>En attente du réseau</translation>
+    </message>
 </context>
 <context>
     <name>TRadioSearchForm</name>

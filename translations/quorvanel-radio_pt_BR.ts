@@ -1817,6 +1817,10 @@
         <source>Stopped</source>
         <translation>Parado</translation>
     </message>
+    <message>
+        <source>Waiting for the network</source>
+        <translation>Aguardando a rede</translation>
+    </message>
 </context>
 <context>
     <name>TRadioSearchForm</name>
