@@ -9,6 +9,7 @@
 #include "glbLaunchArguments.h"
 #include "glbLogging.h"
 #include "uiApplication.h"
+#include "uiLanguage.h"
 #include "uiSingleInstance.h"
 #include "uiUserInput.h"
 
@@ -55,12 +56,22 @@ int main(int argc, char* argv[]) {
         return 0;
     instance.HoldOpenRequests(); // until the window can play them
 
-    // 2. The application and its main window.
+    // 2. The language, before any text is made: the options file's choice or the desktop's.
+    TRadioConfig& config = RadioConfig();
+    try {
+        if (!config.IsInitialized())
+            config.Initialize();
+        language::InstallStartupLanguage(config.EffectiveConfigFilename());
+    } catch (const std::exception&) {
+        // the configuration stage reports it
+    }
+
+    // 3. The application and its main window.
     TRadioApplication::setWindowIcon(mainform::ApplicationIcon());
     TUserInputFilter userInput;
     int result = 0;
     {
-        auto form = std::make_unique<TRadioMainForm>(RadioConfig());
+        auto form = std::make_unique<TRadioMainForm>(config);
         if (!form->AbortInitialization()) {
             QObject::connect(&instance, &TSingleInstance::ActivateRequested, form.get(),
                              &TRadioMainForm::BringToFront);

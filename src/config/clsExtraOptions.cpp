@@ -31,6 +31,7 @@ void TExtraOptions::Reset() {
     FDirectoryLastServer.clear();
     FDirectoryLastUpdate.clear();
     FDirectoryAddNew = false;
+    FLanguage.clear();
 }
 
 void TExtraOptions::SetSleepTimerMinutes(Integer v) {

@@ -65,6 +65,9 @@ class TExtraOptions final : public TOptions {
     Q_PROPERTY(QString DirectoryLastUpdate READ DirectoryLastUpdate WRITE SetDirectoryLastUpdate)
     // Updates also add the directory's stations the catalogue does not have.
     Q_PROPERTY(bool DirectoryAddNew READ DirectoryAddNew WRITE SetDirectoryAddNew)
+    // The language of the user interface: empty follows the desktop, "English" keeps the
+    // program's own texts, else a code such as "de" or "pt_BR" (from the next start).
+    Q_PROPERTY(QString Language READ Language WRITE SetLanguage)
 public:
     explicit TExtraOptions(TRadioOptions* parent = nullptr) : TOptions(parent) { Reset(); }
     void Reset() override;
@@ -126,6 +129,8 @@ public:
     void SetDirectoryLastUpdate(const QString& v) { FDirectoryLastUpdate = v; }
     bool DirectoryAddNew() const { return FDirectoryAddNew; }
     void SetDirectoryAddNew(bool v) { FDirectoryAddNew = v; }
+    QString Language() const { return FLanguage; }
+    void SetLanguage(const QString& v) { FLanguage = v.trimmed(); }
 
 private:
     bool FNotifications = true;
@@ -156,4 +161,5 @@ private:
     QString FDirectoryLastServer;
     QString FDirectoryLastUpdate;
     bool FDirectoryAddNew = false;
+    QString FLanguage;
 };

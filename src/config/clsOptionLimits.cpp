@@ -48,6 +48,7 @@ constexpr TNamed AtNextStart[] = {
     {"TDebugOptions", "ShowLogWindowOnStartup"},
     {"TDisplayOptions", "SearchFormOnTaskbar"},
     {"TDisplayOptions", "SysVolumeCheckIntervalMS"},
+    {"TExtraOptions", "Language"},
     {"TStartupOptions", nullptr},
     {"TVolumeOptions", "ControlMode"},
     {"TVolumeOptions", "SetOnStartup"},

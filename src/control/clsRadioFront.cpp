@@ -116,25 +116,23 @@ bool TRadioFront::LoadStation(Cardinal uid, std::unique_ptr<TStation>& station) 
     station.reset();
     Q_EMIT StationLoading();
     if (uid == 0) {
-        Q_EMIT Notification(
-            QStringLiteral("Request to access a station does not contain a valid station ID."),
-            nsWarning);
+        Q_EMIT Notification(tr("Request to access a station does not contain a valid station ID."),
+                            nsWarning);
         return false;
     }
     TStationDBReader& reader = FRadioDB.Reader().Stations();
     std::unique_ptr<TStation> loaded;
     if (!reader.StationComplete(uid, false, loaded) || !loaded) {
-        Q_EMIT Notification(Format(QStringLiteral("Could not access requested station: ID %d "
-                                                  "does not exist in database."),
+        Q_EMIT Notification(Format(tr("Could not access requested station: ID %d "
+                                      "does not exist in database."),
                                    {uid}),
                             nsWarning);
         return false;
     }
     if (!reader.SourcesFor(*loaded)) {
-        Q_EMIT Notification(
-            Format(QStringLiteral("No sources found in database for station \"%s\" (ID %d)."),
-                   {loaded->Name(), uid}),
-            nsWarning);
+        Q_EMIT Notification(Format(tr("No sources found in database for station \"%s\" (ID %d)."),
+                                   {loaded->Name(), uid}),
+                            nsWarning);
         return false;
     }
     station = std::move(loaded);
@@ -148,7 +146,7 @@ void TRadioFront::StartStation(std::unique_ptr<TStation> station, bool startPlay
 
 void TRadioFront::PlayUrl(const QString& location) {
     if (!IsStreamUrl(location)) {
-        Q_EMIT Notification(QStringLiteral("This is not a valid URL"), nsWarning);
+        Q_EMIT Notification(tr("This is not a valid URL"), nsWarning);
         return;
     }
     Cardinal stationUID = 0;
@@ -159,7 +157,7 @@ void TRadioFront::PlayUrl(const QString& location) {
         return;
     }
     auto station = std::make_unique<TStation>(0);
-    station->SetName(QStringLiteral("Custom station"));
+    station->SetName(tr("Custom station"));
     station->Sources().DirectAdd(0, location, 0, 0);
     StartStation(std::move(station), true);
 }
@@ -178,8 +176,7 @@ void TRadioFront::PlayRandomStation() {
     if (uid != 0)
         PlayStationByUID(uid, true);
     else
-        Q_EMIT Notification(QStringLiteral("Could not select a random station, try again!"),
-                            nsWarning);
+        Q_EMIT Notification(tr("Could not select a random station, try again!"), nsWarning);
 }
 
 void TRadioFront::MoveBack() {

@@ -208,8 +208,8 @@ void TAlarmService::Apply(TAlarmSettings settings) {
     Store(settings);
     FAlarm->SetSettings(settings);
     Log(FAlarm->NextTime().isValid()
-            ? QStringLiteral("Alarm: set for %1").arg(FAlarm->NextTime().toString(Qt::ISODate))
-            : QStringLiteral("Alarm: off"),
+            ? tr("Alarm: set for %1").arg(FAlarm->NextTime().toString(Qt::ISODate))
+            : tr("Alarm: off"),
         lvNotice);
 }
 

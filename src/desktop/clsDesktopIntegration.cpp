@@ -9,7 +9,9 @@
 #include "clsMprisService.h"
 #include "clsOptions.h"
 #include "clsRadioFront.h"
+#include "clsSleepWatcher.h"
 #include "clsStation.h"
+#include "clsSystemReachability.h"
 #include "clsTitleNotifier.h"
 #include "uiApplication.h"
 #include "uiMainWindowPort.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
@@ -31,7 +34,9 @@
 namespace {
 
 QString ChoiceCaption(int minutes) {
-    return minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes").arg(minutes);
+    return minutes == 0
+               ? QCoreApplication::translate("TDesktopIntegration", "Off")
+               : QCoreApplication::translate("TDesktopIntegration", "%n minutes", nullptr, minutes);
 }
 
 } // namespace
@@ -40,6 +45,8 @@ TDesktopIntegration::TDesktopIntegration(TRadioFront& front, TMainWindowPort& wi
                                          TRadioConfig& config, TSleepTimerClock clock,
                                          QDBusConnection bus)
     : FFront(front), FWindow(window), FConfig(config), FSleepTimer(clock) {
+    // the player waiting for the network hears when it is back
+    FReachability = std::make_unique<TSystemReachability>();
     FOpener = std::make_unique<TLocationOpener>(front);
     FMpris = std::make_unique<TMprisService>(bus);
     FMprisLink = std::make_unique<TMprisLink>(front, *FMpris, window.Window(),
@@ -67,6 +74,8 @@ TDesktopIntegration::TDesktopIntegration(TRadioFront& front, TMainWindowPort& wi
     // the alarm and the equalizer come before the sleep timer, which ends the menus
     FAlarm = std::make_unique<TAlarmService>(front, window, config, nullptr, bus);
     FEqualizer = std::make_unique<TEqualizerService>(front, window, config);
+    // stopping before the computer sleeps, playing again after it woke
+    FSleepWatcher = std::make_unique<TSleepWatcher>(front);
     BuildSleepTimerMenu();
 
     connect(&front, &TRadioFront::StationIconArrived, this,
@@ -104,7 +113,7 @@ void TDesktopIntegration::Listen(TSingleInstance& instance) {
 // ---- Sleep timer ---------------------------------------------------------------------------
 
 void TDesktopIntegration::BuildSleepTimerMenu() {
-    FSleepMenu = new QMenu(QStringLiteral("Sleep Timer"), FWindow.Window());
+    FSleepMenu = new QMenu(tr("Sleep Timer"), FWindow.Window());
     FSleepMenu->setObjectName(QStringLiteral("mmSleepTimer"));
     FSleepChoices = new QActionGroup(FSleepMenu);
     FSleepChoices->setExclusive(true);
@@ -117,13 +126,13 @@ void TDesktopIntegration::BuildSleepTimerMenu() {
         connect(action, &QAction::triggered, this, [this, minutes] { FSleepTimer.Start(minutes); });
     }
     FSleepMenu->addSeparator();
-    FTimeLeft = FSleepMenu->addAction(QStringLiteral("Time Left"));
+    FTimeLeft = FSleepMenu->addAction(tr("Time Left"));
     FTimeLeft->setObjectName(QStringLiteral("aSleepTimeLeft"));
     connect(FTimeLeft, &QAction::triggered, this, &TDesktopIntegration::ShowTimeLeft);
     connect(FSleepMenu, &QMenu::aboutToShow, this, [this] {
         FTimeLeft->setText(FSleepTimer.IsActive()
-                               ? QStringLiteral("Time Left: %1").arg(FSleepTimer.RemainingText())
-                               : QStringLiteral("Time Left"));
+                               ? tr("Time Left: %1").arg(FSleepTimer.RemainingText())
+                               : tr("Time Left"));
     });
 
     // "&Controls" gets it at its end, the tray menu above "Exit"
@@ -141,15 +150,14 @@ void TDesktopIntegration::SleepTimerChanged(int minutes) {
             action->setChecked(true);
     FConfig.Options().Extras()->SetSleepTimerMinutes(minutes);
     if (minutes > 0)
-        FFront.Notify(QStringLiteral("Sleep timer: playback stops in %1 minutes").arg(minutes));
+        FFront.Notify(tr("Sleep timer: playback stops in %n minutes", nullptr, minutes));
 }
 
 void TDesktopIntegration::ShowTimeLeft() {
     if (FSleepTimer.IsActive())
-        FFront.Notify(
-            QStringLiteral("Sleep timer: playback stops in %1").arg(FSleepTimer.RemainingText()));
+        FFront.Notify(tr("Sleep timer: playback stops in %1").arg(FSleepTimer.RemainingText()));
     else
-        FFront.Notify(QStringLiteral("Sleep timer is off"));
+        FFront.Notify(tr("Sleep timer is off"));
 }
 
 void TDesktopIntegration::FadeStream(double factor) {
@@ -162,7 +170,7 @@ void TDesktopIntegration::FadeStream(double factor) {
 void TDesktopIntegration::SleepTimerExpired() {
     if (FFront.CanStop())
         GuardedCall([this] { FFront.Stop(); });
-    FFront.Notify(QStringLiteral("Sleep timer: playback stopped"));
+    FFront.Notify(tr("Sleep timer: playback stopped"));
 }
 
 // ---- Station icon and stream titles --------------------------------------------------------

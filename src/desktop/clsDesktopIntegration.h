@@ -28,6 +28,8 @@ class TMprisService;
 class TRadioConfig;
 class TRadioFront;
 class TSingleInstance;
+class TSleepWatcher;
+class TSystemReachability;
 class TTitleNotifier;
 
 // Liking the song a title notification shows (the songs heard); without it the notification
@@ -92,6 +94,8 @@ private:
     std::unique_ptr<TAlarmService> FAlarm;
     std::unique_ptr<TEqualizerService> FEqualizer;
     TSongLiking FLiking;
+    std::unique_ptr<TSystemReachability> FReachability;
+    std::unique_ptr<TSleepWatcher> FSleepWatcher;
     QString FArtFolder;
     QString FArtFile;
     Cardinal FArtSession = 0; // the session number the icon file belongs to

@@ -9,6 +9,7 @@
 #include "glbPlaylist.h"
 #include "uiApplication.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -25,7 +26,7 @@ bool TLocationOpener::Open(const QString& location) {
         return false;
     // the catalogue is open once the start-up got as far as playing is possible
     if (!FFront.RadioDB().IsOpen()) {
-        Fail(trimmed, QStringLiteral("the player is not ready"));
+        Fail(trimmed, QCoreApplication::translate("TLocationOpener", "the player is not ready"));
         return false;
     }
     bool started = false;
@@ -39,7 +40,8 @@ bool TLocationOpener::Open(const QString& location) {
         if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
             path = QUrl(path).toLocalFile();
         if (path.isEmpty() || QFileInfo(path).isRelative()) {
-            Fail(trimmed, QStringLiteral("not a stream address or a playlist file"));
+            Fail(trimmed, QCoreApplication::translate("TLocationOpener",
+                                                      "not a stream address or a playlist file"));
             return;
         }
         started = OpenPlaylistFile(path);
@@ -50,20 +52,23 @@ bool TLocationOpener::Open(const QString& location) {
 bool TLocationOpener::OpenPlaylistFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        Fail(path, QStringLiteral("the file does not exist"));
+        Fail(path, QCoreApplication::translate("TLocationOpener", "the file does not exist"));
         return false;
     }
     if (!info.isFile() || !IsPlaylistFileName(path)) {
-        Fail(path, QStringLiteral("not a playlist file (M3U, PLS, ASX, WAX or WSX)"));
+        Fail(path, QCoreApplication::translate("TLocationOpener",
+                                               "not a playlist file (M3U, PLS, ASX, WAX or WSX)"));
         return false;
     }
     if (info.size() > MaxPlaylistBytes) {
-        Fail(path, QStringLiteral("the file is too large for a playlist"));
+        Fail(path, QCoreApplication::translate("TLocationOpener",
+                                               "the file is too large for a playlist"));
         return false;
     }
     auto reader = CreatePlaylistReader(PlaylistFormatFromLocation(path));
     if (!reader) {
-        Fail(path, QStringLiteral("not a playlist file (M3U, PLS, ASX, WAX or WSX)"));
+        Fail(path, QCoreApplication::translate("TLocationOpener",
+                                               "not a playlist file (M3U, PLS, ASX, WAX or WSX)"));
         return false;
     }
     try {
@@ -83,7 +88,8 @@ bool TLocationOpener::OpenPlaylistFile(const QString& path) {
         station->Sources().DirectAdd(0, reader->Location(), std::max(0, reader->Bitrate()), 0);
     }
     if (station->Sources().Count() == 0) {
-        Fail(path, QStringLiteral("the playlist holds no stream address"));
+        Fail(path, QCoreApplication::translate("TLocationOpener",
+                                               "the playlist holds no stream address"));
         return false;
     }
     station->SetName(name.isEmpty() ? info.completeBaseName() : name);
@@ -92,5 +98,7 @@ bool TLocationOpener::OpenPlaylistFile(const QString& path) {
 }
 
 void TLocationOpener::Fail(const QString& location, const QString& reason) {
-    FFront.Notify(QStringLiteral("Cannot play \"%1\": %2").arg(location, reason), nsError);
+    FFront.Notify(QCoreApplication::translate("TLocationOpener", "Cannot play \"%1\": %2")
+                      .arg(location, reason),
+                  nsError);
 }

@@ -9,11 +9,14 @@
 
 namespace {
 
+// The names of the fields the station lists show as columns are translated there (F).
+#define F(text) QT_TRANSLATE_NOOP("TStationField", text)
 constexpr std::array<const char*, StationFieldCount> FieldDisplayNames = {
-    "UID",       "Name",       "Website",    "Tagline",    "Genre",     "Network",
-    "Language",  "Region",     "Country",    "Area",       "City",      "Rating",
-    "UserMode",  "IsFavorite", "Status",     "Memo",       "DateAdded", "DateLastPlayed",
-    "PlayCount", "PlayTime",   "LastVolume", "SourceCount"};
+    "UID",         F("Name"),    "Website",    F("Tagline"), F("Genre"),  F("Network"),
+    F("Language"), F("Region"),  F("Country"), F("Area"),    F("City"),   "Rating",
+    "UserMode",    "IsFavorite", "Status",     "Memo",       "DateAdded", "DateLastPlayed",
+    "PlayCount",   "PlayTime",   "LastVolume", "SourceCount"};
+#undef F
 
 constexpr std::array<const char*, 4> UserModeNames = {"Built-in", "Updated", "Edited", "Added"};
 constexpr std::array<const char*, 2> StationStatusNames = {"Normal", "Hidden"};

@@ -11,7 +11,10 @@ constexpr std::array<const char*, 9> TaskResultNames = {
     "OK",         "Exception",           "Socket error", "Http Error",    "Other network error",
     "Bass error", "Redirection failure", "System error", "Internal error"};
 
-constexpr std::array<const char*, 2> SearchModeNames = {"Basic", "Advanced"};
+// Shown translated in the search window (context "TRadioSearchForm").
+constexpr std::array<const char*, 2> SearchModeNames = {
+    QT_TRANSLATE_NOOP("TRadioSearchForm", "Basic"),
+    QT_TRANSLATE_NOOP("TRadioSearchForm", "Advanced")};
 
 constexpr std::array<const char*, 7> PlaylistFormatNames = {"none", "m3u", "pls", "asx",
                                                             "wax",  "wsx", "wpl"};

@@ -55,8 +55,8 @@ class Run:
 
     # --- the program and its files ---
     def install_program(self):
-        """The program in a folder of its own with its shipped list (plus the loopback stations)
-        and the switch file that turns its log on."""
+        """The program in a folder of its own with its shipped list (plus the loopback stations),
+        its translations and the switch file that turns its log on."""
         app = os.path.join(self.world.work, "app")
         os.makedirs(os.path.join(app, "distrib"))
         program = os.path.join(app, "quorvanel-radio")
@@ -77,6 +77,9 @@ class Run:
         with open(os.path.join(app, "distrib", "QuorvanelRadio.xml"), "w",
                   encoding="utf-8") as f:
             f.write(text)
+        # the translations the build made, found beside the program as in the build tree
+        shutil.copytree(os.path.join(os.path.dirname(self.args.program), "translations"),
+                        os.path.join(app, "translations"))
         with open(os.path.join(app, "master.config"), "w") as f:
             f.write("[radiomasterconfig]\nenablelog=1\ndiagnosticlog=1\n")
         self.program = program
@@ -413,6 +416,25 @@ class Run:
         if not parser.sections():
             raise StepFailure("the options file has no sections after the run")
 
+    def other_languages(self):
+        """The installed program in the desktop's language: German and French menus, caption
+        and readout, heard by a screen reader; Exit through the translated accelerators."""
+        cases = [
+            ("de_DE.UTF-8", "Spielt", ["Radio", "Steuerung", "Favoriten", "Verlauf", "Hilfe",
+                                       "Stopp"], "b"),
+            ("fr_FR.UTF-8", "Lecture", ["Radio", "Commandes", "Favoris", "Historique", "Aide",
+                                        "Arrêter"], "q"),
+        ]
+        for locale, playing, heard, exit_key in cases:
+            env = dict(self.world.env, LC_ALL=locale, LANGUAGE="")
+            self.player = self.world.start([self.program], "player-" + locale[:2], env=env,
+                                           cwd=self.world.home)
+            self.wait_caption(rf"\[{playing}: ", 20)
+            self.hear("reading-" + locale[:2], heard)
+            self.keys(MAIN_TITLE, "alt+r")
+            self.world.run(["xdotool", "key", exit_key])
+            self.wait_exit()
+
     def run(self):
         started = time.monotonic()
         try:
@@ -433,6 +455,7 @@ class Run:
             self.step(4, "reconnect after a server outage", self.reconnect)
             self.step(5, "second start", self.second_start)
             self.step(6, "quit and play the last station at start-up", self.quit_and_autoplay)
+            self.step(7, "start in German and in French", self.other_languages)
         except Exception as error:  # every failure names its step and shows the log
             kind = "" if isinstance(error, StepFailure) else f"{type(error).__name__}: "
             print(f"acceptance: FAILED at step {self.step_number} ({self.step_name}): "

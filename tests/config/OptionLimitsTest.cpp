@@ -63,6 +63,7 @@ TEST(OptionLimitsTest, NamedSettings) {
         {options.Network(), "UserAgent", false, false},
         {options.Extras(), "DirectoryServers", false, false},
         {options.Extras(), "DirectoryLastServer", false, true},
+        {options.Extras(), "Language", true, false},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.property);

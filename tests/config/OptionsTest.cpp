@@ -105,6 +105,7 @@ void ChangeEverything(TRadioOptions& o) {
     o.Extras()->SetRecordingFolder(QStringLiteral("/music/radio"));
     o.Extras()->SetRecordingDiskReserveMB(64);
     o.Extras()->SetRecordingKeepPartial(false);
+    o.Extras()->SetLanguage(QStringLiteral("pt_BR"));
     o.Extras()->SetAlarmEnabled(true);
     o.Extras()->SetAlarmTime(QStringLiteral("06:45"));
     o.Extras()->SetAlarmDays(QStringLiteral("6,7"));

@@ -6,6 +6,7 @@
 #include "DesktopFixture.h"
 
 #include "EventLoop.h"
+#include "FakeLogind.h"
 #include "FakeNotifications.h"
 #include "ManualAlarmClock.h"
 #include "bassEffects.h"
@@ -22,10 +23,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTimeEdit>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 using namespace desktoptest;
 
@@ -46,55 +43,6 @@ TAlarmSettings DailyAt7(unsigned station) {
     s.RampMinutes = 1;
     return s;
 }
-
-// logind as far as the inhibitor uses it: hands out the write end of a pipe whose read end the
-// test watches; the lock is gone when every copy of the write end is closed.
-class FakeLogind : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-public:
-    FakeLogind()
-        : FBus(QDBusConnection::connectToBus(QString::fromStdString(PrivateBusAddress()),
-                                             QStringLiteral("fake-logind"))) {
-        FRegistered = FBus.registerObject(QStringLiteral("/org/freedesktop/login1"), this,
-                                          QDBusConnection::ExportAllSlots) &&
-                      FBus.registerService(QStringLiteral("org.freedesktop.login1"));
-    }
-    ~FakeLogind() override {
-        for (int fd : ReadEnds)
-            ::close(fd);
-        FBus.unregisterService(QStringLiteral("org.freedesktop.login1"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-logind"));
-    }
-    bool Registered() const { return FRegistered; }
-    // Whether the last lock handed out has been let go.
-    bool LastReleased() const {
-        if (ReadEnds.isEmpty())
-            return false;
-        pollfd p{ReadEnds.last(), POLLIN, 0};
-        char byte;
-        return ::poll(&p, 1, 0) == 1 && ::read(ReadEnds.last(), &byte, 1) == 0;
-    }
-    QStringList Calls; // "what|who|why|mode"
-    QList<int> ReadEnds;
-
-public Q_SLOTS:
-    QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why,
-                                    const QString& mode) {
-        Calls << QStringList{what, who, why, mode}.join(QLatin1Char('|'));
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0)
-            return {};
-        ReadEnds << fds[0];
-        QDBusUnixFileDescriptor lock(fds[1]); // a copy
-        ::close(fds[1]);
-        return lock;
-    }
-
-private:
-    QDBusConnection FBus;
-    bool FRegistered = false;
-};
 
 class AlarmServiceTest : public DesktopTest {
 protected:
@@ -342,5 +290,3 @@ TEST_F(AlarmServiceTest, DialogFindsStationsAndSaysOnceWithoutDays) {
     EXPECT_TRUE(shows("the alarm rings once"));
     EXPECT_TRUE(shows("cannot be woken by a program"));
 }
-
-#include "AlarmServiceTest.moc"

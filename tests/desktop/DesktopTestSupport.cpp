@@ -35,65 +35,58 @@ const char* const BusConfig =
 </busconfig>
 )";
 
-class PrivateBus {
-public:
-    PrivateBus() {
-        char pattern[] = "/tmp/quorvanel-bus-XXXXXX";
-        if (!::mkdtemp(pattern))
-            return;
-        FDir = pattern;
-        std::string config = BusConfig;
-        config.replace(config.find("@DIR@"), 5, FDir);
-        const std::string configFile = FDir + "/bus.conf";
-        std::ofstream(configFile) << config;
-        const std::string command = "dbus-daemon --config-file=" + configFile +
-                                    " --fork --print-address=1 --print-pid=1 2>/dev/null";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe)
-            return;
-        char line[1024];
-        if (std::fgets(line, sizeof line, pipe))
-            FAddress = Trim(line);
-        if (std::fgets(line, sizeof line, pipe))
-            FPid = std::atoi(line);
-        ::pclose(pipe);
-        if (FAddress.empty() || FPid <= 0) {
-            FAddress.clear();
-            return;
-        }
-        // every client of this process, and every program it starts, uses this bus
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", FAddress.c_str(), 1);
-    }
-    ~PrivateBus() {
-        if (FPid > 0) {
-            ::kill(FPid, SIGTERM);
-            for (int i = 0; i < 100 && ::kill(FPid, 0) == 0; ++i)
-                ::usleep(20000);
-        }
-        if (!FDir.empty())
-            QDir(QString::fromStdString(FDir)).removeRecursively();
-    }
-    const std::string& Address() const { return FAddress; }
-
-private:
-    static std::string Trim(std::string text) {
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-            text.pop_back();
-        return text;
-    }
-    std::string FDir;
-    std::string FAddress;
-    pid_t FPid = -1;
-};
-
 // Started while the program loads, before main creates the application object.
 PrivateBus& Bus() {
-    static PrivateBus bus;
+    static PrivateBus bus("DBUS_SESSION_BUS_ADDRESS");
     return bus;
 }
 const bool BusStarted = !Bus().Address().empty();
 
 } // namespace
+
+PrivateBus::PrivateBus(const char* variable) {
+    char pattern[] = "/tmp/quorvanel-bus-XXXXXX";
+    if (!::mkdtemp(pattern))
+        return;
+    FDir = pattern;
+    std::string config = BusConfig;
+    config.replace(config.find("@DIR@"), 5, FDir);
+    const std::string configFile = FDir + "/bus.conf";
+    std::ofstream(configFile) << config;
+    const std::string command = "dbus-daemon --config-file=" + configFile +
+                                " --fork --print-address=1 --print-pid=1 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return;
+    char line[1024];
+    if (std::fgets(line, sizeof line, pipe))
+        FAddress = Trim(line);
+    if (std::fgets(line, sizeof line, pipe))
+        FPid = std::atoi(line);
+    ::pclose(pipe);
+    if (FAddress.empty() || FPid <= 0) {
+        FAddress.clear();
+        return;
+    }
+    // every client of this process, and every program it starts, uses this bus
+    ::setenv(variable, FAddress.c_str(), 1);
+}
+
+PrivateBus::~PrivateBus() {
+    if (FPid > 0) {
+        ::kill(FPid, SIGTERM);
+        for (int i = 0; i < 100 && ::kill(FPid, 0) == 0; ++i)
+            ::usleep(20000);
+    }
+    if (!FDir.empty())
+        QDir(QString::fromStdString(FDir)).removeRecursively();
+}
+
+std::string PrivateBus::Trim(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
 
 const std::string& PrivateBusAddress() {
     (void)BusStarted;

@@ -8,10 +8,32 @@
 #include <QStringList>
 
 #include <string>
+#include <sys/types.h>
 
 namespace desktoptest {
 
-// The private bus's address; empty when it could not be started (the bus tests then fail).
+// A message bus of the tests' own (no service activation, nothing from the system's bus
+// configuration), started when made and stopped when destroyed. It sets the environment
+// variable `variable` (DBUS_SESSION_BUS_ADDRESS or DBUS_SYSTEM_BUS_ADDRESS) to its address for
+// this process and every program it starts.
+class PrivateBus {
+public:
+    explicit PrivateBus(const char* variable);
+    ~PrivateBus();
+    PrivateBus(const PrivateBus&) = delete;
+    PrivateBus& operator=(const PrivateBus&) = delete;
+    // Empty when it could not be started.
+    const std::string& Address() const { return FAddress; }
+
+private:
+    static std::string Trim(std::string text);
+    std::string FDir;
+    std::string FAddress;
+    pid_t FPid = -1;
+};
+
+// The private session bus's address; empty when it could not be started (the bus tests then
+// fail).
 const std::string& PrivateBusAddress();
 
 struct ClientResult {

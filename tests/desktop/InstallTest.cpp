@@ -67,7 +67,11 @@ TEST_F(InstallTest, EveryFileWhereTheDesktopLooks) {
     for (const char* file : {"bin/quorvanel-radio", "share/quorvanel-radio/QuorvanelRadio.xml",
                              "share/applications/quorvanel-radio.desktop",
                              "share/metainfo/org.quorvanel.radio.metainfo.xml",
-                             "share/icons/hicolor/scalable/apps/quorvanel-radio.svg"})
+                             "share/icons/hicolor/scalable/apps/quorvanel-radio.svg",
+                             "share/quorvanel-radio/translations/quorvanel-radio_de.qm",
+                             "share/quorvanel-radio/translations/quorvanel-radio_es.qm",
+                             "share/quorvanel-radio/translations/quorvanel-radio_fr.qm",
+                             "share/quorvanel-radio/translations/quorvanel-radio_pt_BR.qm"})
         EXPECT_TRUE(QFileInfo(File(file)).isFile()) << file;
     EXPECT_TRUE(QFileInfo(File("bin/quorvanel-radio")).isExecutable());
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
@@ -79,8 +83,9 @@ TEST_F(InstallTest, EveryFileWhereTheDesktopLooks) {
     }
     const QByteArray entry =
         testsupport::ReadAll(File("share/applications/quorvanel-radio.desktop"));
-    for (const char* line : {"Exec=quorvanel-radio %u", "Icon=quorvanel-radio",
-                             "Categories=AudioVideo;Audio;Player;", "audio/x-scpls"})
+    for (const char* line :
+         {"Exec=quorvanel-radio %u", "Icon=quorvanel-radio", "Categories=AudioVideo;Audio;Player;",
+          "audio/x-scpls", "Comment[de]=", "Comment[fr]=", "Comment[es]=", "Comment[pt_BR]="})
         EXPECT_TRUE(entry.contains(line)) << line;
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Listens on `port` of 127.0.0.1, or on an ephemeral port when it is 0 (then set to it).
 int ListenOnLoopback(std::uint16_t& port) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -29,7 +30,7 @@ int ListenOnLoopback(std::uint16_t& port) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
+    addr.sin_port = htons(port);
     socklen_t len = sizeof addr;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0 || ::listen(fd, 64) < 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) < 0) {
@@ -93,6 +94,11 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 }
 
 bool LoopbackHttpServer::Start() {
+    return Start(0);
+}
+
+bool LoopbackHttpServer::Start(std::uint16_t port) {
+    FPort = port;
     FListen = ListenOnLoopback(FPort);
     if (FListen < 0)
         return false;

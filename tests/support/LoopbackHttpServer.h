@@ -83,6 +83,9 @@ public:
 
     // Listens on an ephemeral port of 127.0.0.1. False when that fails.
     bool Start();
+    // Listens on `port` of 127.0.0.1: a server that went away comes back where it was, with
+    // its routes. False when the port is taken.
+    bool Start(std::uint16_t port);
     // Closes every connection and joins every thread.
     void Stop();
 

@@ -27,6 +27,8 @@ using namespace bassimpl;
 namespace {
 
 thread_local int tLastError = BASS_OK;
+// Whether the last failed stream creation on this thread reached no server at all.
+thread_local bool tUnreachable = false;
 // BASS_ChannelGetTags hands out this thread's own copy of each type's text.
 thread_local std::map<DWORD, std::string> tTagTexts;
 
@@ -212,8 +214,10 @@ int OpenWith(const std::function<int(TBassStream&)>& open, const std::atomic<boo
     if (!opening.Register())
         return BASS_ERROR_INIT;
     int code = open(*stream);
-    if (code != 0)
+    if (code != 0) {
+        tUnreachable = stream->Unreachable();
         return code;
+    }
     TLibrary& lib = Lib();
     std::lock_guard lock(lib.Mutex);
     if (!lib.Initialized)
@@ -247,6 +251,7 @@ int OpenUrl(const std::string& url, const TStreamSettings& settings, int depth, 
     if (depth >= kMaxPlaylistDepth)
         return BASS_ERROR_FILEFORM;
     int last = BASS_ERROR_FILEFORM;
+    bool allUnreachable = true; // a playlist is unreachable when all its entries were
     for (const auto& entry : entries) {
         std::string encoded = EncodeUrl(entry);
         if (encoded.empty())
@@ -254,7 +259,9 @@ int OpenUrl(const std::string& url, const TStreamSettings& settings, int depth, 
         last = OpenUrl(encoded, settings, depth + 1, handle);
         if (last == 0 || last == BASS_ERROR_INIT || last == BASS_ERROR_ABORTED)
             return last;
+        allUnreachable = allUnreachable && tUnreachable;
     }
+    tUnreachable = allUnreachable && last != BASS_ERROR_FILEFORM;
     return last;
 }
 
@@ -353,6 +360,10 @@ int BASS_ErrorGetCode() {
     return tLastError;
 }
 
+BOOL BASS_ErrorUnreachable() {
+    return tUnreachable && tLastError != BASS_OK ? BASS_TRUE : BASS_FALSE;
+}
+
 BOOL BASS_SetConfig(DWORD option, DWORD value) {
     TLibrary& lib = Lib();
     std::lock_guard lock(lib.Mutex);
@@ -426,6 +437,7 @@ HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD, DWORD flags, DOWNL
                                       void* user, const std::atomic<bool>* abort) {
     if (RefuseInCallback())
         return 0;
+    tUnreachable = false;
     TStreamSettings settings;
     if (!CurrentSettings(settings))
         return Fail<HSTREAM>(BASS_ERROR_INIT, 0);

@@ -135,6 +135,11 @@ BOOL BASS_PluginFree(HPLUGIN handle); // 0 = all
 // played through GStreamer's own sources.
 HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,
                              void* user);
+// Our own: after a failed BASS_StreamCreateURL(Abortable) on this thread, whether the address
+// failed because no server could be reached at all (host name not resolved, no route,
+// connection refused, no connection within the time-out; for a playlist, all its entries),
+// rather than by what a server answered or sent. FALSE after a success.
+BOOL BASS_ErrorUnreachable();
 // Our own: the same, ending with BASS_ERROR_ABORTED at its next step (within a few
 // milliseconds) once `*abort` reads true. `abort` must stay valid until the call returns.
 HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,

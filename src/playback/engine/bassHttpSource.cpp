@@ -55,6 +55,23 @@ int ErrorFromCurl(CURLcode code) {
     }
 }
 
+// Failures of reaching the server at all, as opposed to what it answered.
+bool IsUnreachable(CURLcode code, CURL* easy) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return true;
+    case CURLE_OPERATION_TIMEDOUT: {
+        curl_off_t connected = 0; // 0 until a connection was made
+        curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+        return connected == 0;
+    }
+    default:
+        return false;
+    }
+}
+
 std::string TrimLine(const char* data, std::size_t n) {
     while (n > 0 && (data[n - 1] == '\r' || data[n - 1] == '\n'))
         --n;
@@ -147,6 +164,11 @@ bool THttpSource::Ended() const {
 int THttpSource::ErrorCode() const {
     std::lock_guard lock(FMutex);
     return FErrorCode;
+}
+
+bool THttpSource::Unreachable() const {
+    std::lock_guard lock(FMutex);
+    return FEnded && FUnreachable;
 }
 
 bool THttpSource::KnownLength() const {
@@ -370,6 +392,7 @@ void THttpSource::Run() {
     }
 
     int code = 0;
+    bool unreachable = false;
     bool paused = false;
     for (;;) {
         int running = 0;
@@ -386,6 +409,7 @@ void THttpSource::Run() {
                 if (msg->msg == CURLMSG_DONE)
                     result = msg->data.result;
             code = ErrorFromCurl(result);
+            unreachable = IsUnreachable(result, easy);
             break;
         }
         // Announced before the sink is asked: room it makes after this point wakes the wait.
@@ -421,6 +445,7 @@ void THttpSource::Run() {
             const std::int64_t idle = NowMs() - FLastActivityMs;
             if (idle > FTimeoutMs) {
                 code = BASS_ERROR_TIMEOUT;
+                unreachable = IsUnreachable(CURLE_OPERATION_TIMEDOUT, easy);
                 break;
             }
             waitMs = int(FTimeoutMs - idle) + 1;
@@ -441,6 +466,7 @@ void THttpSource::Run() {
         if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
             FEffectiveUrl = effective;
         FMulti = nullptr;
+        FUnreachable = unreachable;
     }
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);

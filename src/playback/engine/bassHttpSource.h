@@ -66,6 +66,9 @@ public:
 
     bool Ended() const;
     int ErrorCode() const; // 0 while running or after a complete download
+    // The download ended before any server answered: the host name did not resolve, there was
+    // no route to it, the connection was refused, or it was not made within the time-out.
+    bool Unreachable() const;
     // Whether the response announced its length (a file rather than a live stream).
     bool KnownLength() const;
     std::string EffectiveUrl() const;
@@ -108,6 +111,7 @@ private:
     bool FEnded = false;
     bool FKnownLength = false;
     int FErrorCode = 0;
+    bool FUnreachable = false;
     std::string FEffectiveUrl;
     std::size_t FBodyLimit = SIZE_MAX;
 

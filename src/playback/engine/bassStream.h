@@ -62,6 +62,8 @@ public:
     // ready to play, kOpenedPlaylist, or an error code.
     int Open(const std::string& url, const TStreamSettings& settings,
              std::vector<std::string>& entries);
+    // After a failed Open: whether it failed because no server could be reached at all.
+    bool Unreachable() const { return FSource && FSource->Unreachable(); }
     // Plays a tone made here instead of a download (bassTone.cpp): 0 when ready to play.
     int OpenTone(double freq, bool alarm, const TStreamSettings& settings);
     // Makes a running or later Open return at once (with BASS_ERROR_INIT).

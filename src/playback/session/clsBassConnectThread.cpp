@@ -87,6 +87,7 @@ void TBassConnectThread::ExecuteTask(TResultInfo& result) {
         reinterpret_cast<void*>(std::uintptr_t(PostHandle())), FAbort.get());
     if (FStreamHandle == 0) {
         result.SetAs(trBassError, BASS_ErrorGetCode(), QString(), QString());
+        FUnreachable = BASS_ErrorUnreachable() != BASS_FALSE;
         return;
     }
     result.SetAs(trOK, 0, QString(), QString());
@@ -116,5 +117,6 @@ void TBassConnectThread::FillMsgPacket(TThreadMsgPacket& packet) {
     if (auto* bass = dynamic_cast<TBassMsgPacket*>(&packet)) {
         bass->FStreamHandle = FStreamHandle;
         FStreamHandle = 0; // the packet owns it now
+        bass->FUnreachable = FUnreachable;
     }
 }

@@ -43,10 +43,14 @@ public:
     Cardinal StreamHandle() const { return FStreamHandle; }
     // Hands the stream over: returns it, and the packet no longer frees it.
     Cardinal TakeStreamHandle();
+    // The attempt failed because no server could be reached at all (BASS_ErrorUnreachable).
+    bool Unreachable() const { return FUnreachable; }
+    void SetUnreachable(bool value) { FUnreachable = value; }
 
 private:
     friend class TBassConnectThread;
     Cardinal FStreamHandle = 0;
+    bool FUnreachable = false;
 };
 
 // One status text of the server (the status line and headers of its response), from the
@@ -87,6 +91,7 @@ protected:
 private:
     Cardinal FStreamHandle = 0;
     Integer FBassErrorCode = 0;
+    bool FUnreachable = false;
     std::unique_ptr<TBassOptions> FBassOptions;
     bool FShowProgress;
     TAttemptAbort FAbort;

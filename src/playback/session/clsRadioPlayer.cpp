@@ -2,6 +2,7 @@
 
 #include "clsBassConnectThread.h"
 #include "clsFaviconDownloadThread.h"
+#include "clsNetworkWait.h"
 #include "clsOptions.h"
 #include "clsPlaylistDownloadThread.h"
 #include "clsStation.h"
@@ -11,8 +12,14 @@
 #include <limits>
 
 QString RadioPlayerStateDisplayName(TRadioPlayerState state) {
-    static constexpr std::array<const char*, 6> names = {"Idle",    "Ready",  "Connecting",
-                                                         "Playing", "Paused", "Stopped"};
+    // Shown translated in the main window (context "TRadioPlayer"), English in the log.
+    static constexpr std::array<const char*, 6> names = {
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Idle"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Ready"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Connecting"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Playing"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Paused"),
+        QT_TRANSLATE_NOOP("TRadioPlayer", "Stopped")};
     return NameFromTable(names, state);
 }
 
@@ -73,10 +80,12 @@ TRadioPlayer::TRadioPlayer(TAudioVolumeOps* volumeOps)
         [this](UINT msg, WPARAM wParam, LPARAM lParam) { return WindowProc(msg, wParam, lParam); });
     FVolumeControl->SetOnStreamHandleNeeded(
         [this](Cardinal& streamHandle) { streamHandle = AudioStreamHandle(); });
+    FNetworkWait = std::make_unique<TNetworkWait>([this] { RetryAfterNetworkWait(); });
 }
 
 TRadioPlayer::~TRadioPlayer() {
     FIsDestroying = true;
+    FNetworkWait.reset();
     FWindow->KillTimer(VolumeTimerID);
     FWindow.reset(); // messages still queued are not delivered; their packets are freed
     FCurrentSession = nullptr;
@@ -107,6 +116,7 @@ void TRadioPlayer::SetState(TRadioPlayerState value) {
 
 void TRadioPlayer::NewRadioSession(std::unique_ptr<TStation> station, bool startPlaying) {
     InitiateTimer();
+    EndNetworkWait();
     if (FCurrentSession != nullptr)
         FCurrentSession->Abandon();
     LogFmt(QStringLiteral("New radio session: %s"), {station ? station->Name() : QString()},
@@ -151,12 +161,13 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
     session.OnPlay = [this](TRadioSession& sender) {
         if (!IsCurrent(sender))
             return;
+        EndNetworkWait();
         if (!FIsDestroying && OnPlaybackStarted)
             OnPlaybackStarted(*this, sender.Station());
         SetState(rpsPlaying);
     };
     session.OnStop = [this](TRadioSession& sender) {
-        if (!IsCurrent(sender))
+        if (!IsCurrent(sender) || FRetryingForNetwork) // a retry's sequence stays "connecting"
             return;
         if (FState == rpsPlaying && !FIsDestroying && OnPlaybackStopped)
             OnPlaybackStopped(*this, sender.Station());
@@ -169,6 +180,12 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
         SetState(rpsNotReady);
     };
     session.OnSourcesExhausted = [this](TRadioSession& sender) {
+        if (IsCurrent(sender) && !FIsDestroying && sender.FailedForNetwork()) {
+            WaitForNetwork(sender);
+            return;
+        }
+        if (IsCurrent(sender))
+            EndNetworkWait();
         if (!FIsDestroying && OnStationFailure)
             OnStationFailure(*this, sender.Station(),
                              QStringLiteral("All sources for this station have failed"));
@@ -194,11 +211,13 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
 }
 
 void TRadioPlayer::Play() {
+    EndNetworkWait(); // the user's own Play starts afresh
     if (FCurrentSession != nullptr)
         FCurrentSession->Play();
 }
 
 void TRadioPlayer::Stop() {
+    EndNetworkWait();
     if (FCurrentSession != nullptr &&
         (FState == rpsConnecting || FState == rpsPlaying || FState == rpsPaused))
         FCurrentSession->Stop(false);

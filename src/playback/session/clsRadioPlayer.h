@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class TNetworkWait;
 class TStation;
 
 namespace PlayerDecl {
@@ -114,6 +115,9 @@ public:
     TRadioSession* CurrentSession() const { return FCurrentSession; }
     TRadioPlayerState State() const { return FState; }
     TVolumeControl& VolumeControl() const { return *FVolumeControl; }
+    // The current station failed because the network could not be reached, and is tried
+    // again as soon as it can be (see WaitForNetwork).
+    bool WaitingForNetwork() const;
     // The current session's stream; 0 without one.
     Cardinal AudioStreamHandle() const;
     HWND WindowHandle() const;
@@ -141,6 +145,10 @@ private:
     void SetState(TRadioPlayerState value);
     void WireSession(TRadioSession& session);
     bool IsCurrent(const TRadioSession& session) const { return &session == FCurrentSession; }
+    // clsRadioPlayerNetwork.cpp: the station failed for want of the network.
+    void WaitForNetwork(TRadioSession& session);
+    void RetryAfterNetworkWait();
+    void EndNetworkWait();
 
     std::vector<std::unique_ptr<TRadioSession>> FSessions;
     TRadioSession* FCurrentSession = nullptr;
@@ -148,4 +156,6 @@ private:
     std::unique_ptr<TMessageWindow> FWindow;
     TRadioPlayerState FState = rpsNotReady;
     bool FIsDestroying = false;
+    std::unique_ptr<TNetworkWait> FNetworkWait;
+    bool FRetryingForNetwork = false; // a retry's play sequence is starting
 };

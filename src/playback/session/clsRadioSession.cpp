@@ -4,6 +4,7 @@
 #include "bassApi.h"
 #include "clsBassConnectThread.h"
 #include "clsConfig.h"
+#include "clsNetworkWait.h"
 #include "clsOptions.h"
 #include "clsPlaylistDownloadThread.h"
 #include "clsPlaylistReader.h"
@@ -138,6 +139,8 @@ void TRadioSession::ResetPlaySequence() {
     FIsPlaying = false;
     FTopLevelSourcesTried = 0;
     FReconnectCount = 0;
+    FUnreachableFailures = 0;
+    FOtherFailures = 0;
     FSourceRoot->Reset();
 }
 
@@ -233,8 +236,12 @@ void TRadioSession::ThreadResponse(TThreadMsgPacket& packet) {
         failure = std::current_exception();
     }
 
-    if (node.ResultInfo().TaskResult() != trOK)
-        node.SetErrorCount(node.ErrorCount() + 1);
+    if (node.ResultInfo().TaskResult() != trOK) {
+        const bool unreachable = FailedUnreachable(packet, node.ResultInfo());
+        if (!unreachable || FCountUnreachable)
+            node.SetErrorCount(node.ErrorCount() + 1);
+        ++(unreachable ? FUnreachableFailures : FOtherFailures);
+    }
     LogNodeResult(node);
     if (OnSourceResult)
         OnSourceResult(*this, node);
@@ -385,6 +392,8 @@ bool TRadioSession::StartPlayback() {
             FStation->PlaybackStarted();
         }
         FReconnecting = false;
+        FUnreachableFailures = 0; // what failed before this play says nothing about a later loss
+        FOtherFailures = 0;
         Notify(OnPlay);
         QStringList tags = TagTexts(BASS_ChannelGetTags(FBassStreamHandle, BASS_TAG_ICY));
         if (tags.isEmpty())

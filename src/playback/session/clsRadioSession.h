@@ -87,6 +87,13 @@ public:
     bool IsPlaying() const { return FIsPlaying; }
     // A lost stream is waiting for its next reconnect, or being reconnected.
     bool IsReconnecting() const { return FReconnecting; }
+    // Every attempt of this play sequence that failed (at least one) reached no server at all:
+    // the network, not the station, is what failed.
+    bool FailedForNetwork() const { return FUnreachableFailures > 0 && FOtherFailures == 0; }
+    // Whether a failure that reached no server adds to its node's error count (on by default;
+    // the player turns it off while it retries for want of the network, since being offline
+    // says nothing about a source).
+    void SetCountUnreachableFailures(bool value) { FCountUnreachable = value; }
     const TSessionSourceList& SourceRoot() const { return *FSourceRoot; }
 
     // Events (see the table in the .cpp); the two thread-initialisation events are required.
@@ -140,4 +147,8 @@ private:
     Cardinal FPlayStartTick = 0; // when the current stream started playing
     std::unique_ptr<QTimer> FReconnectTimer;
     std::shared_ptr<std::atomic<bool>> FAttemptAbort; // of the pending attempt's worker
+    // Failed attempts of this play sequence: those that reached no server, and the others.
+    Integer FUnreachableFailures = 0;
+    Integer FOtherFailures = 0;
+    bool FCountUnreachable = true;
 };

@@ -62,7 +62,11 @@ void TReadoutControllerLabels::DisplayStation(const TStation& station) {
     if (FFrame == nullptr)
         return;
     const TStationFieldAdapter adapter(&station);
-    FFrame->lbStation->setText(adapter.FieldAsText(sfName));
+    // the stand-in for no station shows its name in the user's language
+    FFrame->lbStation->setText(
+        &station == &ReadoutNullStation()
+            ? QCoreApplication::translate("TReadoutControllerLabels", "(no station)")
+            : adapter.FieldAsText(sfName));
     QString aux = adapter.FieldSet({sfGenre, sfNetwork, sfCountry}, QStringLiteral(" :: "));
     if (IsReportedOffline(station)) {
         const QString offline = QCoreApplication::translate("TReadoutControllerLabels",

@@ -238,10 +238,10 @@ void TSongsHeard::ExportFavorites() {
     try {
         const TFavoritesExportResult result = ::ExportFavorites(
             db, filename, RadioOptions().FavoritesMenu()->ItemSelectionMethod(), allSources);
-        FFront.Notify(
-            result.Stations == 1
-                ? tr("Exported 1 favorite station to %1").arg(filename)
-                : tr("Exported %1 favorite stations to %2").arg(result.Stations).arg(filename));
+        FFront.Notify(result.Stations == 1
+                          ? tr("Exported 1 favorite station to %1").arg(filename)
+                          : tr("Exported %n favorite stations to %1", nullptr, int(result.Stations))
+                                .arg(filename));
     } catch (const EPlaylistExchangeError& e) {
         FFront.Notify(e.Message(), nsError);
         if (ShowMessage)

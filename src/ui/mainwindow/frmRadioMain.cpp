@@ -69,9 +69,9 @@ constexpr int StatusBarHeight = 19;
 
 const QStringList& TRadioMainForm::StageNames() {
     static const QStringList names = {
-        QStringLiteral("Configuration"), QStringLiteral("Bass library"),
-        QStringLiteral("Database"),      QStringLiteral("User interface"),
-        QStringLiteral("Application"),   QStringLiteral("Ready")};
+        QStringLiteral(QT_TR_NOOP("Configuration")), QStringLiteral(QT_TR_NOOP("Bass library")),
+        QStringLiteral(QT_TR_NOOP("Database")),      QStringLiteral(QT_TR_NOOP("User interface")),
+        QStringLiteral(QT_TR_NOOP("Application")),   QStringLiteral(QT_TR_NOOP("Ready"))};
     return names;
 }
 
@@ -240,7 +240,7 @@ void TRadioMainForm::InitUIState() {
 }
 
 void TRadioMainForm::InitInternalObjects() {
-    SetStatus(QStringLiteral("Init"), QStringLiteral("Internal"));
+    SetStatus(QStringLiteral(QT_TR_NOOP("Init")), QStringLiteral(QT_TR_NOOP("Internal")));
     FReadout = std::make_unique<TReadoutControllerLabels>(this, panelReadout);
     FRadioDB = std::make_unique<TRadioDB>();
     FVolumeUILink = std::make_unique<TScrollBarVolumeLink>(sbVolume);
@@ -262,7 +262,7 @@ void TRadioMainForm::InitInternalObjects() {
 }
 
 void TRadioMainForm::InitConfiguration() {
-    SetStatus(QStringLiteral("Init"), QStringLiteral("Configuration"));
+    SetStatus(QStringLiteral(QT_TR_NOOP("Init")), QStringLiteral(QT_TR_NOOP("Configuration")));
     GuardedCall([this] {
         if (!FConfig.IsInitialized())
             FConfig.Initialize();
@@ -274,7 +274,7 @@ void TRadioMainForm::InitLogging() {
     FActions.aShowDebugLog->setVisible(FConfig.EnableLog());
     if (!FConfig.EnableLog())
         return;
-    SetStatus(QStringLiteral("Init"), QStringLiteral("Logging"));
+    SetStatus(QStringLiteral(QT_TR_NOOP("Init")), QStringLiteral(QT_TR_NOOP("Logging")));
     FVisRcv = ::InitLogging(FConfig, [this](const std::exception& e) { HandleException(e); });
 }
 
@@ -283,7 +283,7 @@ void TRadioMainForm::RunInitialization() {
     const QStringList& stages = StageNames();
     for (int stage = 0; stage < stages.size() && !FAbortInitialization; ++stage) {
         const QString& name = stages[stage];
-        SetStatus(QStringLiteral("Init"), name);
+        SetStatus(QStringLiteral(QT_TR_NOOP("Init")), name);
         LogFmt(QStringLiteral("Initialization stage: %s"), {name}, lvDebug);
         const QString suffix =
             Format(QStringLiteral(" (Fatal error at initialization stage: %s)"), {name});
@@ -355,7 +355,7 @@ void TRadioMainForm::RunStage(int stage) {
     }
     case 5: // Ready
         Log(QStringLiteral("All initialization stages completed"), lvDebug);
-        ShowNotification(QStringLiteral("Welcome to Quorvanel Radio!"), nsInfo);
+        ShowNotification(tr("Welcome to Quorvanel Radio!"), nsInfo);
         PlayerStateChange();
         break;
     default:
@@ -398,8 +398,9 @@ void TRadioMainForm::BuildStationMenus() {
 }
 
 void TRadioMainForm::SetStatus(const QString& label, const QString& text) {
-    spRadio->SetFieldLabel(label);
-    spRadio->SetText(text);
+    // The stage names are English in the log; the status bar shows them translated.
+    spRadio->SetFieldLabel(tr(label.toUtf8().constData()));
+    spRadio->SetText(tr(text.toUtf8().constData()));
 }
 
 void TRadioMainForm::SetTimerFuncs(TTimerFuncs value) {

@@ -49,82 +49,76 @@ void TRadioMainForm::CreateActions() {
     const QString playback = QStringLiteral("Playback");
     const QString ratings = QStringLiteral("Ratings");
 
-    a.aExit = make("aExit", QStringLiteral("E&xit"), {}, [this] { close(); });
-    a.aBrowseStations =
-        make("aBrowseStations", QStringLiteral("Browse Stations..."), {Qt::Key_F12}, {});
+    a.aExit = make("aExit", tr("E&xit"), {}, [this] { close(); });
+    a.aBrowseStations = make("aBrowseStations", tr("Browse Stations..."), {Qt::Key_F12}, {});
     a.aPlay = make(
-        "aPlay", QStringLiteral("Play"), {Qt::Key_Space}, [this] { Play(); }, playback);
-    a.aPause = make("aPause", QStringLiteral("Pause"), {}, {}, playback);
+        "aPlay", tr("Play"), {Qt::Key_Space}, [this] { Play(); }, playback);
+    a.aPause = make("aPause", tr("Pause"), {}, {}, playback);
     a.aStop = make(
-        "aStop", QStringLiteral("Stop"), {}, [this] { Stop(); }, playback);
-    a.aRandomStation = make("aRandomStation", QStringLiteral("Random Station"), {Qt::Key_R},
+        "aStop", tr("Stop"), {}, [this] { Stop(); }, playback);
+    a.aRandomStation = make("aRandomStation", tr("Random Station"), {Qt::Key_R},
                             [this] { FFront->PlayRandomStation(); });
-    a.aHistory =
-        make("aHistory", QStringLiteral("History..."), {QKeySequence(Qt::SHIFT | Qt::Key_F11)}, {});
-    a.aFavorites = make("aFavorites", QStringLiteral("Favorites..."), {Qt::Key_F11}, {});
-    a.aPreferences = make("aPreferences", QStringLiteral("Preferences"), {Qt::Key_F5}, {});
+    a.aHistory = make("aHistory", tr("History..."), {QKeySequence(Qt::SHIFT | Qt::Key_F11)}, {});
+    a.aFavorites = make("aFavorites", tr("Favorites..."), {Qt::Key_F11}, {});
+    a.aPreferences = make("aPreferences", tr("Preferences"), {Qt::Key_F5}, {});
     a.aVolumeUp = make(
-        "aVolumeUp", QStringLiteral("Volume Up"), {Qt::Key_Up},
+        "aVolumeUp", tr("Volume Up"), {Qt::Key_Up},
         [this] { FRadioPlayer->VolumeControl().AdjustBy(5); }, playback);
     a.aVolumeDown = make(
-        "aVolumeDown", QStringLiteral("Volume Down"), {Qt::Key_Down},
+        "aVolumeDown", tr("Volume Down"), {Qt::Key_Down},
         [this] { FRadioPlayer->VolumeControl().AdjustBy(-5); }, playback);
     a.aMute = make(
-        "aMute", QStringLiteral("Mute"), {Qt::Key_M, Qt::Key_Backspace}, [this] { ToggleMute(); },
-        playback);
+        "aMute", tr("Mute"), {Qt::Key_M, Qt::Key_Backspace}, [this] { ToggleMute(); }, playback);
     a.aMute->setCheckable(true);
     // Recording: a check item after Mute; TRecordController enables and checks it.
     a.aRecord = make(
-        "aRecord", QStringLiteral("Record"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+        "aRecord", tr("Record"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
         [this] {
             if (FRecord)
                 FRecord->Toggle();
         },
         playback);
     a.aRecord->setCheckable(true);
-    a.aOpenURL = make("aOpenURL", QStringLiteral("Open URL"), {Qt::Key_U}, [this] { OpenUrl(); });
-    a.aAbout = make("aAbout", QStringLiteral("About Quorvanel Radio"), {Qt::Key_F1},
-                    [this] { ShowAbout(); });
-    a.aStationEdit = make("aStationEdit", QStringLiteral("Edit Station..."), {Qt::Key_F2}, {});
-    a.aStationAdd = make("aStationAdd", QStringLiteral("Add Station..."), {Qt::Key_Insert}, {});
+    a.aOpenURL = make("aOpenURL", tr("Open URL"), {Qt::Key_U}, [this] { OpenUrl(); });
+    a.aAbout = make("aAbout", tr("About Quorvanel Radio"), {Qt::Key_F1}, [this] { ShowAbout(); });
+    a.aStationEdit = make("aStationEdit", tr("Edit Station..."), {Qt::Key_F2}, {});
+    a.aStationAdd = make("aStationAdd", tr("Add Station..."), {Qt::Key_Insert}, {});
     a.aPlayStationFromAuxMenu = make("aPlayStationFromAuxMenu", QString(), {}, [this] {
         PlayStationFromAuxMenu(TVCLMenuBuilder::TriggeringItem(FActions.aPlayStationFromAuxMenu));
     });
-    a.aStationSearch = make("aStationSearch", QStringLiteral("Find Station..."), {Qt::Key_Escape},
+    a.aStationSearch = make("aStationSearch", tr("Find Station..."), {Qt::Key_Escape},
                             [this] { ShowSearchWindow(); });
-    a.aShowDebugLog = make("aShowDebugLog", QStringLiteral("Show Debug Log"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] {
-                               if (FActions.aShowDebugLog->isChecked())
-                                   ShowLogWindow();
-                               else
-                                   CloseLogWindow();
-                           });
+    a.aShowDebugLog =
+        make("aShowDebugLog", tr("Show Debug Log"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] {
+            if (FActions.aShowDebugLog->isChecked())
+                ShowLogWindow();
+            else
+                CloseLogWindow();
+        });
     a.aShowDebugLog->setCheckable(true);
-    a.aFavoriteStation = make("aFavoriteStation", QStringLiteral("Favorite Station"), {Qt::Key_F},
-                              [this] { ToggleFavorite(); });
+    a.aFavoriteStation =
+        make("aFavoriteStation", tr("Favorite Station"), {Qt::Key_F}, [this] { ToggleFavorite(); });
     a.aFavoriteStation->setCheckable(true);
-    a.aMinimize = make("aMinimize", QStringLiteral("Minimize"),
-                       {QKeySequence(Qt::SHIFT | Qt::Key_Escape)}, [this] { showMinimized(); });
+    a.aMinimize = make("aMinimize", tr("Minimize"), {QKeySequence(Qt::SHIFT | Qt::Key_Escape)},
+                       [this] { showMinimized(); });
     // The rating commands exist for a later star rating; they are enabled and do nothing.
     static const char* const ratingNames[5] = {"aRating1", "aRating2", "aRating3", "aRating4",
                                                "aRating5"};
     for (int i = 0; i < 5; ++i) {
-        const QString caption =
-            i == 0 ? QStringLiteral("&1 star") : QStringLiteral("&%1 stars").arg(i + 1);
+        const QString caption = i == 0 ? tr("&1 star") : tr("&%1 stars").arg(i + 1);
         a.aRating[i] = make(
             ratingNames[i], caption, {QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i))}, [] {},
             ratings);
         a.aRating[i]->setData(i + 1);
     }
     a.aRatingNone = make(
-        "aRatingNone", QStringLiteral("&Not Rated"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [] {},
-        ratings);
+        "aRatingNone", tr("&Not Rated"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [] {}, ratings);
     a.aPreviousStation =
-        make("aPreviousStation", QStringLiteral("Previous (Back)"),
-             {QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { FFront->MoveBack(); });
+        make("aPreviousStation", tr("Previous (Back)"), {QKeySequence(Qt::ALT | Qt::Key_Left)},
+             [this] { FFront->MoveBack(); });
     a.aNextStation =
-        make("aNextStation", QStringLiteral("Next (Forward)"),
-             {QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { FFront->MoveForward(); });
+        make("aNextStation", tr("Next (Forward)"), {QKeySequence(Qt::ALT | Qt::Key_Right)},
+             [this] { FFront->MoveForward(); });
     ConnectCommandHandlers();
 }
 
@@ -133,7 +127,7 @@ void TRadioMainForm::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
 
-    mmRadio = bar->addMenu(QStringLiteral("&Radio"));
+    mmRadio = bar->addMenu(tr("&Radio"));
     mmRadio->addActions({a.aBrowseStations, a.aStationSearch, a.aOpenURL, a.aRandomStation});
     mmRadio->addAction(CreateDirectoryUpdateAction());
     mmRadio->addSeparator();
@@ -143,7 +137,7 @@ void TRadioMainForm::CreateMenus() {
     mmRadio->addSeparator();
     mmRadio->addAction(a.aExit);
 
-    mmControls = bar->addMenu(QStringLiteral("&Controls"));
+    mmControls = bar->addMenu(tr("&Controls"));
     mmControls->addActions({a.aPlay, a.aStop});
     mmControls->addSeparator();
     mmControls->addActions({a.aVolumeUp, a.aVolumeDown});
@@ -151,17 +145,17 @@ void TRadioMainForm::CreateMenus() {
     mmControls->addAction(a.aMute);
     mmControls->addAction(a.aRecord);
 
-    mmFavorites = bar->addMenu(QStringLiteral("&Favorites"));
+    mmFavorites = bar->addMenu(tr("&Favorites"));
     mmFavorites->setObjectName(QStringLiteral("mmFavorites"));
     mmFavorites->addActions({a.aFavorites, a.aFavoriteStation});
     mmFavorites->addSeparator();
 
-    mmHistory = bar->addMenu(QStringLiteral("&History"));
+    mmHistory = bar->addMenu(tr("&History"));
     mmHistory->setObjectName(QStringLiteral("mmHistory"));
     mmHistory->addAction(a.aHistory);
     mmHistory->addSeparator();
 
-    mmHelp = bar->addMenu(QStringLiteral("H&elp"));
+    mmHelp = bar->addMenu(tr("H&elp"));
     mmHelp->addAction(a.aShowDebugLog);
     mmHelp->addSeparator();
     mmHelp->addAction(a.aAbout);
@@ -172,7 +166,7 @@ void TRadioMainForm::CreateMenus() {
     MainPopupMenu->addSeparator();
     MainPopupMenu->addActions({a.aStationSearch, a.aOpenURL});
     MainPopupMenu->addSeparator();
-    QMenu* rating = MainPopupMenu->addMenu(QStringLiteral("&Rating"));
+    QMenu* rating = MainPopupMenu->addMenu(tr("&Rating"));
     rating->addActions({a.aRating[4], a.aRating[3], a.aRating[2], a.aRating[1], a.aRating[0]});
     rating->addSeparator();
     rating->addAction(a.aRatingNone);
@@ -391,9 +385,8 @@ void TRadioMainForm::ShowLogWindow() {
     if (!FVisRcv)
         return;
     if (!FDebugLogWindow)
-        FDebugLogWindow =
-            mainform::CreateLogWindow(this, AppTitle() + QStringLiteral(" activity log"), FVisRcv,
-                                      [this] { LogWindowDestroyed(); });
+        FDebugLogWindow = mainform::CreateLogWindow(this, tr("Quorvanel Radio activity log"),
+                                                    FVisRcv, [this] { LogWindowDestroyed(); });
     FActions.aShowDebugLog->setChecked(true);
     ShowRestoredAndActivate(FDebugLogWindow);
 }

@@ -117,8 +117,8 @@ void TRadioMainForm::EditStation() {
     }
     std::unique_ptr<TStation> stored;
     if (!FRadioDB->Reader().Stations().StationComplete(uid, true, stored) || !stored) {
-        ShowNotification(Format(QStringLiteral("Could not access requested station: ID %d does "
-                                               "not exist in database."),
+        ShowNotification(Format(tr("Could not access requested station: ID %d does not "
+                                   "exist in database."),
                                 {uid}),
                          nsWarning);
         return;

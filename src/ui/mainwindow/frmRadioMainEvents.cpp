@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMenu>
 #include <QScreen>
@@ -46,7 +47,7 @@ void TRadioMainForm::ConnectFront() {
     connect(&front, &TRadioFront::PlaybackStopped, this,
             [this] { GuardedCall([this] { PlayerPlaybackStopped(); }); });
     connect(&front, &TRadioFront::ConnectProgress, this, [this](Cardinal progress) {
-        FReadout->Notify(nsInfo, Format(QStringLiteral("Buffering... %d%%"), {progress}));
+        FReadout->Notify(nsInfo, Format(tr("Buffering... %d%%"), {progress}));
     });
     connect(&front, &TRadioFront::ConnectStatus, this,
             [this](const QString& statusMsg) { FReadout->Notify(nsInfo, statusMsg); });
@@ -73,7 +74,8 @@ void TRadioMainForm::ConnectFront() {
 void TRadioMainForm::PlayerStateChange() {
     const TRadioPlayerState state = FRadioPlayer->State();
     try {
-        const QString stateName = RadioPlayerStateDisplayName(state);
+        const QString stateName = QCoreApplication::translate(
+            "TRadioPlayer", RadioPlayerStateDisplayName(state).toUtf8().constData());
         spRadio->SetFieldLabel(stateName);
         spRadio->SetText(QString());
         UpdatePlaybackActions(state);
@@ -103,14 +105,13 @@ void TRadioMainForm::PlayerSourceResult(TRadioSession& session, TSessionSource& 
     const TSourceResult& result = source.ResultInfo();
     if (result.TaskResult() != trOK) {
         // the front records the failure of a stored source in the catalogue
-        FReadout->Notify(nsWarning, Format(QStringLiteral("%s (source %d / %d): %s"),
+        FReadout->Notify(nsWarning, Format(tr("%s (source %d / %d): %s"),
                                            {TaskResultDisplayName(result.TaskResult()),
                                             session.TopLevelSourceOrdinal(),
                                             session.MainSourceCount(), result.ErrorMessage()}));
     } else {
-        FReadout->Notify(nsInfo,
-                         Format(QStringLiteral("OK (source %d / %d)"),
-                                {session.TopLevelSourceOrdinal(), session.MainSourceCount()}));
+        FReadout->Notify(nsInfo, Format(tr("OK (source %d / %d)"), {session.TopLevelSourceOrdinal(),
+                                                                    session.MainSourceCount()}));
     }
 }
 

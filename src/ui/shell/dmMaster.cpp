@@ -152,20 +152,18 @@ void TMasterDataModule::SaveFormState(const QWidget* window, const QString& sect
 std::unique_ptr<TTaskDialog> TMasterDataModule::CreateFirstRunDialog(QWidget* parent) const {
     auto dialog = std::make_unique<TTaskDialog>(parent);
     dialog->setObjectName(QStringLiteral("jsDlgNewDatabase"));
-    dialog->setWindowTitle(QStringLiteral("Quorvanel Radio :: new database required"));
+    dialog->setWindowTitle(tr("Quorvanel Radio :: new database required"));
     dialog->setWindowIcon(FAppIcon);
-    dialog->SetHeader(
-        QStringLiteral("It seems that the radio stations database does not exist yet. It will "
-                       "be created automatically. Choose an option below. If you click Cancel, "
-                       "the program will exit."),
-        QColor(52, 110, 190), QColor(22, 62, 128), QColor(255, 255, 255));
-    dialog->SetInstruction(QStringLiteral("Choose whether to start with a built-in database of "
-                                          "radio stations, or with a new, empty database."),
+    dialog->SetHeader(tr("It seems that the radio stations database does not exist yet. It will "
+                         "be created automatically. Choose an option below. If you click Cancel, "
+                         "the program will exit."),
+                      QColor(52, 110, 190), QColor(22, 62, 128), QColor(255, 255, 255));
+    dialog->SetInstruction(tr("Choose whether to start with a built-in database of "
+                              "radio stations, or with a new, empty database."),
                            FAppIcon);
-    dialog->AddCommandLink(idBuiltInStations,
-                           QStringLiteral("Start with built-in database of radio stations "
-                                          "(recommended)"));
-    dialog->AddCommandLink(idEmptyDatabase, QStringLiteral("Start with an empty database"));
+    dialog->AddCommandLink(idBuiltInStations, tr("Start with built-in database of radio stations "
+                                                 "(recommended)"));
+    dialog->AddCommandLink(idEmptyDatabase, tr("Start with an empty database"));
     dialog->SetCommonButtons(TTaskDialog::tdrCancel);
     dialog->SetDefaultResult(idBuiltInStations);
     dialog->SetStayOnTop(true);
@@ -196,12 +194,10 @@ std::unique_ptr<TTaskDialog>
 TMasterDataModule::CreateStreamUrlDialog(QWidget* parent, const QString& proposal) const {
     auto dialog = std::make_unique<TTaskDialog>(parent);
     dialog->setObjectName(QStringLiteral("jsDlgPlayURLPrompt"));
-    dialog->setWindowTitle(QStringLiteral("Play a radio station from URL address"));
+    dialog->setWindowTitle(tr("Play a radio station from URL address"));
     dialog->setWindowIcon(FAppIcon);
-    dialog->SetInstruction(QStringLiteral("Enter the address of the radio station stream"),
-                           FAppIcon);
-    dialog->SetEditField(QStringLiteral("Enter URL address (http, https and mms protocols only)"),
-                         proposal);
+    dialog->SetInstruction(tr("Enter the address of the radio station stream"), FAppIcon);
+    dialog->SetEditField(tr("Enter URL address (http, https and mms protocols only)"), proposal);
     dialog->SetCommonButtons(TTaskDialog::tdrOk | TTaskDialog::tdrCancel, TTaskDialog::tdrOk);
     dialog->SetStayOnTop(true);
     return dialog;
@@ -228,28 +224,28 @@ void TMasterDataModule::BuildAboutTexts() {
         QStringLiteral("%1 v. %2 (%3)")
             .arg(AppTitle(), TFileVersionInfo::RunningVersionText(), QStringLiteral("Alpha"));
     FAboutExpandedLines = {
-        QStringLiteral("Quorvanel Radio began as a small, quick player for the stations its "
-                       "author listens to every day, and grew from there."),
-        QStringLiteral("Please report problems and ideas to radio@quorvanel.example - a short "
-                       "description of what happened helps a lot."),
-        QStringLiteral("Edition: <i>%1</i>").arg(QStringLiteral("Inverse")),
+        tr("Quorvanel Radio began as a small, quick player for the stations its "
+           "author listens to every day, and grew from there."),
+        tr("Please report problems and ideas to radio@quorvanel.example - a short "
+           "description of what happened helps a lot."),
+        tr("Edition: <i>%1</i>").arg(QStringLiteral("Inverse")),
     };
 }
 
 std::unique_ptr<TTaskDialog> TMasterDataModule::CreateAboutDialog(QWidget* parent) const {
     auto dialog = std::make_unique<TTaskDialog>(parent);
     dialog->setObjectName(QStringLiteral("jsDlgAbout"));
-    dialog->setWindowTitle(QStringLiteral("About Quorvanel Radio"));
+    dialog->setWindowTitle(tr("About Quorvanel Radio"));
     dialog->setWindowIcon(FAppIcon);
-    dialog->SetHeader(QStringLiteral("Pre-release version! This program is not fully functional "
-                                     "yet. It's OK if features are still missing :)"),
+    dialog->SetHeader(tr("Pre-release version! This program is not fully functional "
+                         "yet. It's OK if features are still missing :)"),
                       QColor(255, 243, 196), QColor(255, 221, 128), QColor(92, 60, 0));
     dialog->SetInstruction(FAboutInstruction, FAppIcon);
-    dialog->SetContent(QStringLiteral("A small player for internet radio: play the stations of "
-                                      "your own catalogue, keep favourites and a history, or "
-                                      "open any stream address."));
+    dialog->SetContent(tr("A small player for internet radio: play the stations of "
+                          "your own catalogue, keep favourites and a history, or "
+                          "open any stream address."));
     dialog->SetExpandedText(FAboutExpandedLines.join(QStringLiteral("<br>")));
-    dialog->SetFooterLink(QStringLiteral("Visit program page"), ProgramPageUrl());
+    dialog->SetFooterLink(tr("Visit program page"), ProgramPageUrl());
     dialog->OnFooterLink = [this](const QUrl& url) { OpenWebAddress(url); };
     dialog->SetCommonButtons(TTaskDialog::tdrClose, TTaskDialog::tdrClose);
     return dialog;

@@ -1,5 +1,6 @@
 #include "clsStationListModel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -15,7 +16,8 @@ TStationField StationColumnField(int column) {
 }
 
 QString StationColumnCaption(int column) {
-    return StationFieldDisplayName(ColumnFields[column]);
+    return QCoreApplication::translate(
+        "TStationField", StationFieldDisplayName(ColumnFields[column]).toUtf8().constData());
 }
 
 TStationListModel::TStationListModel(QObject* parent) : QAbstractTableModel(parent) {}

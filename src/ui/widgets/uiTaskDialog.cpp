@@ -41,7 +41,7 @@ class TTaskDialogIconView : public QWidget {
 public:
     explicit TTaskDialogIconView(QWidget* parent) : QWidget(parent) {
         setFixedSize(IconSize, IconSize);
-        setAccessibleName(QStringLiteral("Picture"));
+        setAccessibleName(tr("Picture"));
     }
     void SetIcon(const QIcon& icon) {
         FIcon = icon;
@@ -61,7 +61,7 @@ private:
 
 TTaskDialog::TTaskDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setAccessibleName(QStringLiteral("Task dialog"));
+    setAccessibleName(tr("Task dialog"));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +69,7 @@ TTaskDialog::TTaskDialog(QWidget* parent) : QDialog(parent) {
 
     FHeader = new QFrame(this);
     FHeader->setObjectName(QStringLiteral("taskHeader"));
-    FHeader->setAccessibleName(QStringLiteral("Header"));
+    FHeader->setAccessibleName(tr("Header"));
     auto* headerLayout = new QVBoxLayout(FHeader);
     headerLayout->setContentsMargins(14, 10, 14, 10);
     FHeaderLabel = new QLabel(FHeader);
@@ -150,14 +150,14 @@ TTaskDialog::TTaskDialog(QWidget* parent) : QDialog(parent) {
     FFooter->setObjectName(QStringLiteral("taskFooter"));
     FFooter->setFrameShape(QFrame::NoFrame);
     FFooter->setAutoFillBackground(true);
-    FFooter->setAccessibleName(QStringLiteral("Footer"));
+    FFooter->setAccessibleName(tr("Footer"));
     auto* footerLayout = new QVBoxLayout(FFooter);
     footerLayout->setContentsMargins(14, 8, 14, 10);
     footerLayout->setSpacing(6);
     FExpandedLabel = new QLabel(FFooter);
     FExpandedLabel->setWordWrap(true);
     FExpandedLabel->setTextFormat(Qt::RichText);
-    FExpandedLabel->setAccessibleName(QStringLiteral("More information"));
+    FExpandedLabel->setAccessibleName(tr("More information"));
     FExpandedLabel->hide();
     footerLayout->addWidget(FExpandedLabel);
     FFooterLink = new QLabel(FFooter);
@@ -207,7 +207,7 @@ QString TTaskDialog::Instruction() const {
 
 void TTaskDialog::SetContent(const QString& text) {
     FContent->setText(text);
-    FContent->setAccessibleName(QStringLiteral("Content"));
+    FContent->setAccessibleName(tr("Content"));
     FContent->setAccessibleDescription(QTextDocumentFragmentText(text));
     FContent->setVisible(!text.isEmpty());
 }
@@ -279,8 +279,7 @@ void TTaskDialog::SetExpanded(bool expanded) {
 }
 
 void TTaskDialog::UpdateExpandButton() {
-    const QString text =
-        FExpanded ? QStringLiteral("Less information") : QStringLiteral("More information");
+    const QString text = FExpanded ? tr("Less information") : tr("More information");
     FExpandToggle->setText(text);
     FExpandToggle->setArrowType(FExpanded ? Qt::UpArrow : Qt::DownArrow);
     FExpandToggle->setAccessibleName(text);

@@ -110,6 +110,8 @@ constexpr TTextEntry Texts[] = {
      T("Recording stops by itself when less space than this is left on the disk."), false},
     {"TExtraOptions", "RecordingKeepPartial", T("Keep partly recorded songs"),
      T("The first and last song of a recording are kept, marked \"(partial)\"."), false},
+    {"TExtraOptions", "Language", T("Language"),
+     T("The language of menus and windows; the desktop's language by default."), false},
     {"TExtraOptions", "BrowseSortByName", T("List genres, countries and languages by name"),
      T("In Browse Stations; otherwise the values most stations have come first."), false},
     {"TExtraOptions", "SongsHeardDays", T("Days to keep songs heard"),
@@ -193,6 +195,18 @@ constexpr TValueEntry ValueTexts[] = {
     {"bpHighest", T("Highest bit rate")},
     {"bpMedium", T("Medium bit rate")},
     {"bpLowest", T("Lowest bit rate")},
+    {"hpMostRecent", T("Most recent")},
+    {"hpMostPlayed", T("Most played")},
+    {"hpLongestPlayed", T("Longest played")},
+    {"smBasic", T("Basic")},
+    {"smAdvanced", T("Advanced")},
+    {"lvDebug", T("Debug")},
+    {"lvNotice", T("Notice")},
+    {"lvWarning", T("Warning")},
+    {"lvError", T("Error")},
+    {"mkShift", T("Shift")},
+    {"mkCtrl", T("Ctrl")},
+    {"mkAlt", T("Alt")},
 };
 
 struct TNamed {

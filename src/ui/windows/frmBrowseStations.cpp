@@ -268,7 +268,7 @@ void TBrowseStationsForm::FillStations() {
     FFacets->StationList(FFilter, FReader->Stations(), stations);
     FStations->DisplayStations(stations);
     lbStatus->setText(stations.size() == 1 ? tr("1 station")
-                                           : tr("%1 stations").arg(stations.size()));
+                                           : tr("%n stations", nullptr, int(stations.size())));
     btPlay->setEnabled(!stations.empty());
 }
 

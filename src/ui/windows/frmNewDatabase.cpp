@@ -42,7 +42,7 @@ QString ErrorText(const std::exception& e) {
 
 TNewDatabaseForm::TNewDatabaseForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNewDatabase"));
-    setWindowTitle(QStringLiteral("Create a new Quorvanel Radio database"));
+    setWindowTitle(tr("Create a new Quorvanel Radio database"));
     setWindowIcon(TMasterDataModule::Instance().AppIcon());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAccessibleName(windowTitle());
@@ -60,10 +60,10 @@ TNewDatabaseForm::TNewDatabaseForm(QWidget* parent) : QDialog(parent) {
     FHeaderLabel->setWordWrap(true);
     FHeaderLabel->setAlignment(Qt::AlignCenter);
     FHeaderLabel->setTextFormat(Qt::PlainText);
-    FHeaderLabel->setText(QStringLiteral("Before you can use Quorvanel Radio, we must create a "
-                                         "database where radio stations are stored. ") +
+    FHeaderLabel->setText(tr("Before you can use Quorvanel Radio, we must create a "
+                             "database where radio stations are stored. ") +
                           QLatin1Char('\n') +
-                          QStringLiteral("The process may take a few moments to complete."));
+                          tr("The process may take a few moments to complete."));
     FHeaderLabel->setAccessibleName(FHeaderLabel->text());
     headerLayout->addWidget(FHeaderLabel);
     root->addWidget(FHeader);
@@ -87,15 +87,15 @@ TNewDatabaseForm::TNewDatabaseForm(QWidget* parent) : QDialog(parent) {
     FProgress->setRange(0, 100);
     FProgress->setValue(0);
     FProgress->setTextVisible(false);
-    FProgress->setAccessibleName(QStringLiteral("Progress"));
+    FProgress->setAccessibleName(tr("Progress"));
     body->addWidget(FProgress);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    FClose = new QPushButton(QStringLiteral("Close"), this);
+    FClose = new QPushButton(tr("Close"), this);
     FClose->setObjectName(QStringLiteral("btClose"));
     FClose->setDefault(true);
-    FClose->setAccessibleName(QStringLiteral("Close"));
+    FClose->setAccessibleName(tr("Close"));
     FClose->setMinimumWidth(90);
     buttons->addWidget(FClose);
     body->addLayout(buttons);
@@ -106,7 +106,7 @@ TNewDatabaseForm::TNewDatabaseForm(QWidget* parent) : QDialog(parent) {
             accept();
     });
 
-    SetStatus(QStringLiteral("Ready"));
+    SetStatus(tr("Ready"));
     ApplyPalette();
 }
 
@@ -159,16 +159,16 @@ void TNewDatabaseForm::CreateDatabase() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool cursorRestored = false;
     try {
-        SetStatus(QStringLiteral("Generating a new, empty database..."));
+        SetStatus(tr("Generating a new, empty database..."));
         TDatabaseGenerator generator(SQLiteFilename);
         generator.OnProgress = [this](const void*, Integer current, Integer max) {
             ReportProgress(current, max);
         };
         generator.CreateNewDatabase(true);
-        SetStatus(QStringLiteral("Finished generating new database. Click Close to continue."));
+        SetStatus(tr("Finished generating new database. Click Close to continue."));
 
         if (ImportBuiltInStations) {
-            SetStatus(QStringLiteral("Importing default radio stations..."));
+            SetStatus(tr("Importing default radio stations..."));
             TXmlDistributionDBImport importer;
             importer.XMLFilename = XMLFilename;
             importer.SqliteFilename = SQLiteFilename;
@@ -177,9 +177,8 @@ void TNewDatabaseForm::CreateDatabase() {
             };
             importer.Execute();
             FImportedStationsCount = importer.ImportedStationsCount();
-            SetStatus(QStringLiteral("Finished importing %1 radio stations. Click Close to "
-                                     "continue.")
-                          .arg(FImportedStationsCount));
+            SetStatus(tr("Finished importing %n radio stations. Click Close to continue.", nullptr,
+                         int(FImportedStationsCount)));
         }
         FProgress->setValue(FProgress->maximum());
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "dmMaster.h"
 #include "gfRTTIEngine.h"
 #include "gfRTTIValues.h"
+#include "uiLanguage.h"
 #include "uiWindowSize.h"
 
 #include <QCheckBox>
@@ -313,6 +314,23 @@ QWidget* TPreferencesForm::BuildEditor(int page, TOptionGroup group, TOptions* w
         connect(spin, &QSpinBox::valueChanged, this,
                 [work, prop](int value) { SetOrdProp(work, prop, value); });
         widget = spin;
+    } else if (prop.Name == u"Language" && group == TOptionGroup::ogExtras) {
+        auto* combo = new QComboBox;
+        combo->addItem(tr("The desktop's language"), QString());
+        combo->addItem(QStringLiteral("English"), language::English);
+        for (const language::TLanguageInfo& l : language::ShippedLanguages())
+            combo->addItem(l.NativeName, l.Code);
+        editor->Load = [combo, work, prop] {
+            const QSignalBlocker block(combo);
+            const QString value = GetStrProp(work, prop);
+            if (combo->findData(value) < 0)
+                combo->addItem(value, value); // a code typed into the file stays as it is
+            combo->setCurrentIndex(combo->findData(value));
+        };
+        connect(combo, &QComboBox::activated, this, [combo, work, prop](int index) {
+            SetStrProp(work, prop, combo->itemData(index).toString());
+        });
+        widget = combo;
     } else if (prop.Kind == tkString || prop.Kind == tkUString || prop.Kind == tkWString ||
                prop.Kind == tkLString) {
         auto* edit = new QLineEdit;

@@ -349,7 +349,7 @@ void TRadioSearchForm::RefreshOptions() {
     else
         aBasicSearch->setChecked(true);
 
-    const QString modeName = SearchModeDisplayName(mode);
+    const QString modeName = tr(SearchModeDisplayName(mode).toUtf8().constData());
     btnSearchOptions->setText(tr("&Options (%1)").arg(modeName));
     FitButton(btnSearchOptions, 157);
     aSearchModeToggle->setText(tr("Search mode: %1").arg(modeName));

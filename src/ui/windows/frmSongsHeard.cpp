@@ -325,7 +325,7 @@ void TSongsHeardForm::ApplyFilter() {
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const int shownCount = int(rows.size());
     SetStatus(shownCount == int(FAll.size())
-                  ? (shownCount == 1 ? tr("1 song") : tr("%1 songs").arg(shownCount))
+                  ? (shownCount == 1 ? tr("1 song") : tr("%n songs", nullptr, int(shownCount)))
                   : tr("%1 of %2 songs").arg(shownCount).arg(FAll.size()));
     UpdateCommands();
 }
@@ -492,7 +492,7 @@ bool TSongsHeardForm::ExportTo(const QString& filename) {
         SetStatus(tr("Could not write %1: %2").arg(filename, file.errorString()));
         return false;
     }
-    SetStatus(tr("Exported %1 songs to %2").arg(FModel->rowCount()).arg(filename));
+    SetStatus(tr("Exported %n songs to %1", nullptr, FModel->rowCount()).arg(filename));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "uiWindowSize.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,13 +33,15 @@ struct TFieldRow {
     const char* Caption;
     bool Wide;
 };
+#define T(text) QT_TRANSLATE_NOOP("TStationEditForm", text)
 constexpr TFieldRow FieldRows[] = {
-    {sfName, "&Name", true},        {sfGenre, "&Genre", false},
-    {sfNetwork, "Net&work", false}, {sfCountry, "&Country", false},
-    {sfRegion, "&Region", false},   {sfCity, "C&ity", false},
-    {sfArea, "&Area", false},       {sfLanguage, "&Language", false},
-    {sfTagline, "&Tagline", true},  {sfWebsite, "Web &site", true},
+    {sfName, T("&Name"), true},        {sfGenre, T("&Genre"), false},
+    {sfNetwork, T("Net&work"), false}, {sfCountry, T("&Country"), false},
+    {sfRegion, T("&Region"), false},   {sfCity, T("C&ity"), false},
+    {sfArea, T("&Area"), false},       {sfLanguage, T("&Language"), false},
+    {sfTagline, T("&Tagline"), true},  {sfWebsite, T("Web &site"), true},
 };
+#undef T
 
 const QString& FieldText(const TStation& s, TStationField field) {
     switch (field) {
@@ -91,7 +94,8 @@ void SetFieldText(TStation& s, TStationField field, const QString& text) {
 }
 
 QString BitrateText(Integer bitrate) {
-    return bitrate > 0 ? QStringLiteral("%1 kbps").arg(bitrate) : QStringLiteral("unknown");
+    return bitrate > 0 ? QCoreApplication::translate("TStationEditForm", "%1 kbps").arg(bitrate)
+                       : QCoreApplication::translate("TStationEditForm", "unknown");
 }
 
 } // namespace

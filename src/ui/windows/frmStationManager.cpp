@@ -165,7 +165,7 @@ void TStationManagerForm::Refresh() {
     if (!SelectStation(selected) && !items.isEmpty())
         lvStations->setCurrentItem(items.first());
     const int count = int(items.size());
-    lbStatus->setText(count == 1 ? tr("1 station") : tr("%1 stations").arg(count));
+    lbStatus->setText(count == 1 ? tr("1 station") : tr("%n stations", nullptr, int(count)));
     UpdateButtons();
 }
 

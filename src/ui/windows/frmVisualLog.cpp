@@ -123,7 +123,7 @@ QVariant TVisualLogModel::data(const QModelIndex& index, int role) const {
 QVariant TVisualLogModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == colLevel ? QStringLiteral("Level") : QStringLiteral("Message");
+    return section == colLevel ? tr("Level") : tr("Message");
 }
 
 Qt::ItemFlags TVisualLogModel::flags(const QModelIndex& index) const {
@@ -176,9 +176,9 @@ TVisualLogForm::TVisualLogForm(QWidget* owner, TRadioOptions* options)
     : QWidget(owner, Qt::Window), FOptions(options) {
     setObjectName(QStringLiteral("frmVisualLog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(AppTitle() + QStringLiteral(" activity log"));
+    setWindowTitle(tr("Quorvanel Radio activity log"));
     setWindowIcon(TMasterDataModule::Instance().AppIcon());
-    setAccessibleName(QStringLiteral("Activity log"));
+    setAccessibleName(tr("Activity log"));
     QFont formFont = font();
     formFont.setPointSize(8);
     setFont(formFont);
@@ -192,7 +192,7 @@ TVisualLogForm::TVisualLogForm(QWidget* owner, TRadioOptions* options)
 
     FLogDisplay = new QTreeView(this);
     FLogDisplay->setObjectName(QStringLiteral("LogDisplay"));
-    FLogDisplay->setAccessibleName(QStringLiteral("Log messages"));
+    FLogDisplay->setAccessibleName(tr("Log messages"));
     FLogDisplay->setModel(FModel);
     FLogDisplay->setItemDelegate(new TWrappingDelegate(FLogDisplay));
     FLogDisplay->setRootIsDecorated(false);
@@ -231,22 +231,22 @@ TVisualLogForm::TVisualLogForm(QWidget* owner, TRadioOptions* options)
     FLevelButton->setAutoDefault(false);
     panelLayout->addWidget(FLevelButton);
     panelLayout->addStretch(1);
-    FCloseButton = new QPushButton(QStringLiteral("Close"), panel);
+    FCloseButton = new QPushButton(tr("Close"), panel);
     FCloseButton->setObjectName(QStringLiteral("btnClose"));
-    FCloseButton->setAccessibleName(QStringLiteral("Close"));
+    FCloseButton->setAccessibleName(tr("Close"));
     FCloseButton->setAutoDefault(false);
     FCloseButton->setMinimumWidth(110);
     panelLayout->addWidget(FCloseButton);
     root->addWidget(panel);
 
     // Actions.
-    FCloseAction = new QAction(QStringLiteral("Close"), this);
+    FCloseAction = new QAction(tr("Close"), this);
     FCloseAction->setObjectName(QStringLiteral("aClose"));
     FCloseAction->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(FCloseAction, &QAction::triggered, this, &QWidget::close);
     connect(FCloseButton, &QPushButton::clicked, FCloseAction, &QAction::trigger);
 
-    FShowAtStartupAction = new QAction(QStringLiteral("Show Log on Startup"), this);
+    FShowAtStartupAction = new QAction(tr("Show Log on Startup"), this);
     FShowAtStartupAction->setObjectName(QStringLiteral("aShowAtStartup"));
     FShowAtStartupAction->setCheckable(true);
     connect(FShowAtStartupAction, &QAction::triggered, this, [this] {
@@ -255,12 +255,12 @@ TVisualLogForm::TVisualLogForm(QWidget* owner, TRadioOptions* options)
         RefreshLevel();
     });
 
-    FCycleLevelAction = new QAction(QStringLiteral("Next Level"), this);
+    FCycleLevelAction = new QAction(tr("Next Level"), this);
     FCycleLevelAction->setObjectName(QStringLiteral("aCycleLogLevel"));
     FCycleLevelAction->setShortcut(QKeySequence(Qt::Key_F4));
     connect(FCycleLevelAction, &QAction::triggered, this, [this] { SetLevel(NextLevel(Level())); });
 
-    FCopyAction = new QAction(QStringLiteral("Copy"), this);
+    FCopyAction = new QAction(tr("Copy"), this);
     FCopyAction->setObjectName(QStringLiteral("aCopyEntry"));
     FCopyAction->setShortcut(QKeySequence::Copy);
     connect(FCopyAction, &QAction::triggered, this, &TVisualLogForm::CopyEntry);
@@ -357,8 +357,8 @@ void TVisualLogForm::SetOnLogLevelChange(std::function<void()> handler) {
 void TVisualLogForm::RefreshLevel() {
     FShowAtStartupAction->setChecked(Options().Debug()->ShowLogWindowOnStartup());
     const TLogLevel level = Level();
-    FLevelButton->setText(QStringLiteral("&Level (%1)").arg(LogLevelName(level)));
-    FLevelButton->setAccessibleName(QStringLiteral("Level (%1)").arg(LogLevelName(level)));
+    FLevelButton->setText(tr("&Level (%1)").arg(LogLevelName(level)));
+    FLevelButton->setAccessibleName(tr("Level (%1)").arg(LogLevelName(level)));
     for (const auto& items : FLevelMenuItems)
         items[std::size_t(level)]->setChecked(true);
 }

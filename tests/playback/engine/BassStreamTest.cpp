@@ -106,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatTest,
 struct FailureCase {
     const char* Name;
     int Expected;
+    bool Unreachable = false; // no server answered at all: the network's failure
 };
 
 std::ostream& operator<<(std::ostream& out, const FailureCase& c) {
@@ -154,11 +155,12 @@ TEST_P(FailureTest, FailsWithTheLibraryCode) {
     int error = 0;
     EXPECT_EQ(OpenStream(url, &error), 0u);
     EXPECT_EQ(error, GetParam().Expected);
+    EXPECT_EQ(BASS_ErrorUnreachable() != BASS_FALSE, GetParam().Unreachable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FailureTest,
-                         ::testing::Values(FailureCase{"refused", BASS_ERROR_FILEOPEN},
-                                           FailureCase{"unknown_host", BASS_ERROR_FILEOPEN},
+                         ::testing::Values(FailureCase{"refused", BASS_ERROR_FILEOPEN, true},
+                                           FailureCase{"unknown_host", BASS_ERROR_FILEOPEN, true},
                                            FailureCase{"not_found", BASS_ERROR_FILEOPEN},
                                            FailureCase{"server_error", BASS_ERROR_FILEOPEN},
                                            FailureCase{"silent_server", BASS_ERROR_TIMEOUT},

@@ -448,8 +448,20 @@ TEST_F(PlayerTest, ServerThatStaysDownLeadsToTheNextSource) {
 }
 
 TEST_F(PlayerTest, NoSourceLeftAfterTheConnectionIsLost) {
-    PlayThenLoseTheServer("Gone");
+    // The server answers again, but only with an error: the station itself failed. (Were it
+    // gone altogether, the player would wait for the network instead.)
+    testsupport::LoopbackHttpServer down;
+    ASSERT_TRUE(down.Start());
+    down.RouteIcy("/live", ToneStream());
+    const std::uint16_t port = down.Port();
+    Player->NewRadioSession(MakeStation("Gone", {{1, Q(down.Url("/live"))}}), true);
+    ASSERT_TRUE(WaitForState(rpsPlaying));
+    down.Stop();
+    testsupport::LoopbackHttpServer failing;
+    failing.Route("/live", testsupport::HttpResponse::Status(503, "Service Unavailable"));
+    ASSERT_TRUE(failing.Start(port));
     ASSERT_TRUE(WaitUntil([&] { return !Events.filter("failure").isEmpty(); }, 40000));
+    EXPECT_FALSE(Player->WaitingForNetwork());
     EXPECT_EQ(Events.last(),
               QStringLiteral("failure Gone: All sources for this station have failed"));
     EXPECT_EQ(Player->State(), rpsReady);

@@ -428,6 +428,21 @@ TEST_F(MainWindowTest, SourceErrorsOfStoredSourcesAreRecorded) {
                 !form.Front().Player().CurrentSession()->IsPlaying());
 }
 
+TEST_F(MainWindowTest, ANetworkThatIsGoneIsWaitedForInTheReadout) {
+    MakeCatalogue({{4, QStringLiteral("Four"), {DeadAddress("/4")}}});
+    TRadioMainForm& form = Form();
+    form.Front().PlayStationByUID(4, true);
+    // Nothing answers: no failure, but a wait the readout shows and Stop ends.
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return form.Front().Player().WaitingForNetwork(); }, 15000));
+    EXPECT_EQ(NotifyText(), QStringLiteral("Waiting for the network"));
+    EXPECT_EQ(form.Front().Player().State(), rpsConnecting);
+    EXPECT_TRUE(form.Actions().aStop->isEnabled());
+    form.Actions().aStop->trigger();
+    EXPECT_FALSE(form.Front().Player().WaitingForNetwork());
+    EXPECT_EQ(form.Front().Player().State(), rpsStopped);
+}
+
 TEST_F(MainWindowTest, StationIconShowsOnlyPicturesThatDecode) {
     MakeCatalogue({});
     TRadioMainForm& form = Form();

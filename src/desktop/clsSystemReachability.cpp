@@ -1,0 +1,51 @@
+#include "clsSystemReachability.h"
+
+#include "gfLogEx.h"
+
+#include <QNetworkInformation>
+
+namespace {
+
+// Only the backends that can tell reachability, best first. One backend serves the whole
+// process; once loaded it stays.
+QString LoadBackend() {
+    if (QNetworkInformation* loaded = QNetworkInformation::instance())
+        return loaded->backendName();
+    for (const QString& name : {QStringLiteral("networkmanager"), QStringLiteral("glib")})
+        if (QNetworkInformation::loadBackendByName(name))
+            return QNetworkInformation::instance()->backendName();
+    return QString();
+}
+
+} // namespace
+
+TSystemReachability::TSystemReachability() : FBackend(LoadBackend()) {
+    if (QNetworkInformation* info = QNetworkInformation::instance())
+        connect(info, &QNetworkInformation::reachabilityChanged, this,
+                &TNetworkReachability::Changed);
+    LogFmt(QStringLiteral("Network reachability: %s"),
+           {FBackend.isEmpty() ? QStringLiteral("no backend answers") : FBackend}, lvDebug);
+    SetNetworkReachability(this);
+}
+
+TSystemReachability::~TSystemReachability() {
+    if (NetworkReachability() == this)
+        SetNetworkReachability(nullptr);
+}
+
+TReachability TSystemReachability::Reachability() const {
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    if (info == nullptr)
+        return nrUnknown;
+    switch (info->reachability()) {
+    case QNetworkInformation::Reachability::Online:
+        return nrOnline;
+    case QNetworkInformation::Reachability::Disconnected:
+    case QNetworkInformation::Reachability::Local:
+    case QNetworkInformation::Reachability::Site:
+        return nrOffline;
+    case QNetworkInformation::Reachability::Unknown:
+        break;
+    }
+    return nrUnknown;
+}
