@@ -19,7 +19,7 @@ import sys
 import dbus
 import dbus.mainloop.glib
 import dbus.service
-from gi.repository import GLib
+from standin_support import serve
 
 WATCHER = "org.kde.StatusNotifierWatcher"
 WATCHER_PATH = "/StatusNotifierWatcher"
@@ -222,25 +222,15 @@ def main():
     watcher = Watcher(bus)
     name = dbus.service.BusName(WATCHER, bus)  # kept for the life of the process
     host = Host(bus, watcher)
-    loop = GLib.MainLoop()
 
-    def command(channel, condition):
-        line = sys.stdin.readline()
-        if not line:
-            loop.quit()
-            return False
-        if not line.strip():
-            return True
+    def answer(line):
         try:
             reply = host.answer(line)
         except (dbus.exceptions.DBusException, RuntimeError) as error:
             reply = {"error": str(error)}
-        print(json.dumps(plain(reply)), flush=True)
-        return True
+        return json.dumps(plain(reply))
 
-    GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, command)
-    print("ready", flush=True)
-    loop.run()
+    serve(answer)
     del name
 
 
