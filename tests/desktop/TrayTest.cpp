@@ -31,7 +31,8 @@ namespace {
 class ProgramDisplay {
 public:
     ProgramDisplay() {
-        if (!FServer.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset",
+        // it ends by itself once this program's connection is gone, even after a crash
+        if (!FServer.Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-terminate",
                             "-nolisten", "tcp"},
                            {}, true))
             return;

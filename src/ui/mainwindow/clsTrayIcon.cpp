@@ -82,6 +82,10 @@ void TTrayIcon::Toggle() {
     ShowWindow();
 }
 
+bool TTrayIcon::WindowHidden() const {
+    return FHidden && !FWindow.isVisible(); // not when shown another way meanwhile
+}
+
 void TTrayIcon::ShowWindow() {
     FHidden = false;
     if (FHostCheck)

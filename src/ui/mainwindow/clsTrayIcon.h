@@ -41,7 +41,7 @@ public:
     // window into the tray.
     void Toggle();
     // Whether the window is hidden in the tray.
-    bool WindowHidden() const { return FHidden; }
+    bool WindowHidden() const;
     // Takes the icon off the desktop (the window closes).
     void Remove();
 

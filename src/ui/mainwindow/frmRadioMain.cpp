@@ -31,7 +31,6 @@
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
 

@@ -24,7 +24,6 @@
 #include <QBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSystemTrayIcon>
 
 #include <algorithm>
 
