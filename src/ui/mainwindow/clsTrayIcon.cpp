@@ -40,27 +40,28 @@ bool TTrayIcon::Available() {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void TTrayIcon::SetStation(const QString& station, const QString& stateName, bool playing) {
-    if (!playing || station != FStation)
+void TTrayIcon::SetStation(const QString& station, const QString& stateName, TPlay play) {
+    if (play == TPlay::Off || station != FStation)
         FTitle.clear();
     FStation = station;
     FStateName = stateName;
-    FPlaying = playing;
+    FPlay = play;
     UpdateToolTip();
 }
 
 void TTrayIcon::SetTitle(const QString& title) {
-    FTitle = FPlaying ? title.trimmed() : QString();
+    FTitle = FPlay == TPlay::Off ? QString() : title.trimmed();
     UpdateToolTip();
 }
 
 QString TTrayIcon::ToolTip() const {
     QStringList lines{AppTitle()};
+    const bool playing = FPlay == TPlay::Playing;
     if (!FStation.isEmpty())
-        lines << (FPlaying || FStateName.isEmpty()
+        lines << (playing || FStateName.isEmpty()
                       ? FStation
                       : QStringLiteral("%1 (%2)").arg(FStation, FStateName));
-    if (!FTitle.isEmpty())
+    if (playing && !FTitle.isEmpty())
         lines << FTitle;
     return lines.join(QLatin1Char('\n'));
 }

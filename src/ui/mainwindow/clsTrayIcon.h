@@ -28,10 +28,13 @@ public:
     // The icon; null where the desktop shows none.
     QSystemTrayIcon* Icon() const { return FIcon; }
 
-    // The station loaded (empty: none) and the player's state as the window shows it; a title
-    // stays only while the station plays.
-    void SetStation(const QString& station, const QString& stateName, bool playing);
-    // The stream title of the station playing (empty: none).
+    // How far the station is: stopped (or not started), connecting, or playing.
+    enum class TPlay { Off, Connecting, Playing };
+    // The station loaded (empty: none) and the player's state as the window shows it; the
+    // stream title is kept while the station connects again and plays, and shown while it
+    // plays.
+    void SetStation(const QString& station, const QString& stateName, TPlay play);
+    // The stream title of the station (empty: none).
     void SetTitle(const QString& title);
     // What the tool tip says: the program's name, the station (with its state unless it
     // plays) and the stream title, one a line.
@@ -55,7 +58,7 @@ private:
     QTimer* FHostCheck = nullptr;
     QString FStation;
     QString FStateName;
-    bool FPlaying = false;
+    TPlay FPlay = TPlay::Off;
     QString FTitle;
     bool FHidden = false;
 };

@@ -96,7 +96,9 @@ void TRadioMainForm::PlayerStateChange() {
             setWindowTitle(Format(QStringLiteral("%s [%s]"), {AppTitle(), stateName}));
         if (FTray)
             FTray->SetStation(session ? session->Station().Name() : QString(), stateName,
-                              state == rpsPlaying);
+                              state == rpsPlaying      ? TTrayIcon::TPlay::Playing
+                              : state == rpsConnecting ? TTrayIcon::TPlay::Connecting
+                                                       : TTrayIcon::TPlay::Off);
     } catch (...) {
         FLastPlayerState = state;
         throw;
