@@ -221,6 +221,25 @@ class World:
         values = [int(v) for v in re.findall(r"(\d+)%", out)]
         return values[0] if values else None
 
+    # --- Wayland ---
+    def start_wayland(self):
+        """Starts a headless Wayland compositor (weston) with its socket in the run's runtime
+        folder; returns the environment of a Wayland session: the compositor's socket and Qt's
+        Wayland platform, and no X display."""
+        name = "wayland-acceptance"
+        socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], name)
+        env = dict(self.env)
+        env.pop("DISPLAY", None)
+        compositor = self.start(["weston", "--backend=headless-backend.so", f"--socket={name}",
+                                 "--idle-time=0", "--no-config"], "weston", env)
+        wait_until(lambda: os.path.exists(socket_path) or not compositor.running(), 15,
+                   "the Wayland compositor's socket")
+        if not compositor.running():
+            raise StepFailure("the Wayland compositor (weston) ended at its start")
+        env.update({"WAYLAND_DISPLAY": name, "QT_QPA_PLATFORM": "wayland",
+                    "XDG_SESSION_TYPE": "wayland"})
+        return env
+
     # --- session bus ---
     def start_bus(self):
         path = os.path.join(self.work, "bus")

@@ -151,7 +151,7 @@ class Run:
     def type_text(self, text):
         self.world.run(["xdotool", "type", "--delay", "5", text])
 
-    def hear(self, name, expected, timeout=30):
+    def hear(self, name, expected, timeout=30, env=None):
         """Reads the player's windows over AT-SPI as a screen reader does until each text of
         `expected` (texts the screenshot shows) is the name or text of a showing object, or
         part of one; the reading goes beside the pictures."""
@@ -161,7 +161,7 @@ class Run:
 
         def everything_heard():
             result = subprocess.run(["/usr/bin/python3", reader, "quorvanel-radio"],
-                                    env=self.world.env, capture_output=True, text=True,
+                                    env=env or self.world.env, capture_output=True, text=True,
                                     timeout=60)
             if result.returncode != 0:
                 state["problem"] = result.stderr.strip()[-500:]
@@ -435,6 +435,75 @@ class Run:
             self.world.run(["xdotool", "key", exit_key])
             self.wait_exit()
 
+    def window_place(self, place=None):
+        """The main window's place in the window-state file, (Left, Top); with `place`, writes
+        that first (while the player is not running)."""
+        path = self.one_file("quorvanel-radio-formstate.ini")
+        lines = open(path, encoding="utf-8-sig").read().splitlines()
+        found, section = {}, None
+        for number, line in enumerate(lines):
+            if line.startswith("["):
+                section = line.strip()
+            elif section == "[RadioMainForm]" and line.split("=")[0] in ("Left", "Top"):
+                key = line.split("=")[0]
+                if place:
+                    lines[number] = f"{key}={place[0] if key == 'Left' else place[1]}"
+                found[key] = lines[number].split("=", 1)[1]
+        if place:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("\n".join(lines) + "\n")
+        return found.get("Left"), found.get("Top")
+
+    def wayland_session(self):
+        """The player in a Wayland session (a headless compositor, no X display), driven without
+        X11 tools: it starts (playing the last station), a screen reader hears its window, the
+        media controls stop and play it, a second start hands over its address, and it quits
+        through the bus."""
+        if not self.mpris:
+            print("acceptance: skipped: needs MPRIS (the Wayland session is driven through it)",
+                  flush=True)
+            return
+        # Wayland does not tell a program where its window is: the place saved under X11 stays
+        place_before = self.window_place(("40", "30"))
+        env = self.world.start_wayland()
+        self.player = self.world.start([self.program], "player-wayland", env=env,
+                                       cwd=self.world.home)
+        wait_until(self.mpris_available, 30, "the media controls on the bus under Wayland")
+        wait_until(lambda: self.playerctl("status") == "Playing", 30,
+                   lambda: "the last station to play at start-up under Wayland (status "
+                           f"\"{self.playerctl('status')}\")")
+        self.wait_sound("the last station under Wayland")
+        self.hear("reading-wayland", MENUS + ["Stop", STATION_ICY, "Playing"], env=env)
+        self.playerctl("stop")
+        wait_until(lambda: self.playerctl("status") == "Stopped", 10,
+                   "the media controls to stop the player under Wayland")
+        self.playerctl("play")
+        wait_until(lambda: self.playerctl("status") == "Playing", 20,
+                   "the media controls to play again under Wayland")
+        self.wait_sound("played again through the media controls under Wayland")
+        # a second start hands its address over and ends
+        second = self.world.start([self.program, self.icecast.url("/bravo.mp3")],
+                                  "second-wayland", env=env, cwd=self.world.home)
+        if second.wait(15) != 0:
+            raise StepFailure("the second start under Wayland did not end with 0")
+        wait_until(lambda: self.playerctl("metadata", "title") == "Bravo Song One", 20,
+                   lambda: "the handed-over address's title through playerctl (it gives "
+                           f"\"{self.playerctl('metadata', 'title')}\")")
+        self.wait_sound("the address handed over under Wayland")
+        self.world.run(["dbus-send", "--session", "--type=method_call", f"--dest={BUS_NAME}",
+                        "/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Quit"])
+        self.wait_exit()
+        if self.window_place() != place_before:
+            raise StepFailure(f"the main window's place saved under X11 ({place_before}) became "
+                              f"{self.window_place()} under Wayland")
+        with open(os.path.join(self.world.work, "player-wayland.log"), errors="replace") as f:
+            output = f.read()
+        # no word of X11: a part that still assumed it would complain here
+        for problem in ("xcb", "X11"):
+            if problem in output:
+                raise StepFailure(f"the player's output under Wayland mentions \"{problem}\":\n"
+                                  + output[-2000:])
+
     def run(self):
         started = time.monotonic()
         try:
@@ -456,6 +525,7 @@ class Run:
             self.step(5, "second start", self.second_start)
             self.step(6, "quit and play the last station at start-up", self.quit_and_autoplay)
             self.step(7, "start in German and in French", self.other_languages)
+            self.step(8, "a Wayland session", self.wayland_session)
         except Exception as error:  # every failure names its step and shows the log
             kind = "" if isinstance(error, StepFailure) else f"{type(error).__name__}: "
             print(f"acceptance: FAILED at step {self.step_number} ({self.step_name}): "
@@ -469,7 +539,8 @@ class Run:
             print(f"acceptance: caption: \"{self.caption()}\"", file=sys.stderr)
             print("acceptance: ---- the player's log file ----", file=sys.stderr)
             print(self.log_text() or "(no log file)", file=sys.stderr)
-            for name in ("xvfb", "player", "second", "third"):
+            for name in ("xvfb", "player", "second", "third", "weston", "player-wayland",
+                         "second-wayland"):
                 path = os.path.join(self.world.work, name + ".log")
                 if os.path.exists(path) and os.path.getsize(path):
                     print(f"acceptance: ---- output of {name} ----", file=sys.stderr)

@@ -10,7 +10,7 @@ import sys
 import dbus
 import dbus.mainloop.glib
 import dbus.service
-from gi.repository import GLib
+from standin_support import serve
 
 NM = "org.freedesktop.NetworkManager"
 PATH = "/org/freedesktop/NetworkManager"
@@ -81,22 +81,14 @@ def main():
     bus = dbus.bus.BusConnection(sys.argv[1])
     manager = Manager(bus, sys.argv[2])
     name = dbus.service.BusName(NM, bus)  # kept for the life of the process
-    loop = GLib.MainLoop()
 
-    def command(channel, condition):
-        line = sys.stdin.readline()
-        if not line:
-            loop.quit()
-            return False
-        word = line.strip()
-        if word in STATES:
-            manager.change(word)
-            print("state " + word, flush=True)
-        return True
+    def answer(word):
+        if word not in STATES:
+            return None
+        manager.change(word)
+        return "state " + word
 
-    GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, command)
-    print("ready", flush=True)
-    loop.run()
+    serve(answer)
     del name
 
 

@@ -11,6 +11,7 @@
 #include "clsScrollBarVolumeLink.h"
 #include "clsSongsHeard.h"
 #include "clsStationMenuLoader.h"
+#include "clsTrayIcon.h"
 #include "frmRadioMainServices.h"
 #include "glbBassUtil.h"
 #include "glbLogging.h"
@@ -30,7 +31,6 @@
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -441,8 +441,8 @@ void TRadioMainForm::closeEvent(QCloseEvent* event) {
     CloseLogWindow();
     if (FSearchWindow)
         FSearchWindow->close();
-    if (FTrayIcon)
-        FTrayIcon->hide();
+    if (FTray)
+        FTray->Remove();
     event->accept(); // closing is never refused
     QMainWindow::closeEvent(event);
     Q_EMIT Closed();
@@ -489,8 +489,8 @@ void TRadioMainForm::Shutdown() {
         // the library's errors at the end are not reported
     }
     FRadioDB.reset();
-    if (FTrayIcon)
-        FTrayIcon->hide();
+    if (FTray)
+        FTray->Remove();
     SetApplicationExceptionHandler({});
 }
 

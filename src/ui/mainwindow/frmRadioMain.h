@@ -44,6 +44,7 @@ class TStationEditForm;
 class TStatusFieldPane;
 class TStatusGlyphPane;
 class TStatusTextPane;
+class TTrayIcon;
 class TVUMeterLink;
 class TVisualLogReceiver;
 class TVolumeLink;
@@ -119,7 +120,8 @@ struct TMainFormWidgets {
     QMenu* HistoryMenu = nullptr;
     QMenu* PopupMenu = nullptr;
     QMenu* TrayMenu = nullptr;
-    QSystemTrayIcon* TrayIcon = nullptr;
+    QSystemTrayIcon* TrayIcon = nullptr; // null where the desktop shows no tray icons
+    TTrayIcon* Tray = nullptr;
     TReadoutController* Readout = nullptr;
     TRecordController* Recording = nullptr;
     TVUMeterLink* VUMeterLink = nullptr;
@@ -325,5 +327,5 @@ private:
     QMenu* mmHelp = nullptr;
     QMenu* MainPopupMenu = nullptr;
     QMenu* FTrayMenu = nullptr;
-    QSystemTrayIcon* FTrayIcon = nullptr;
+    TTrayIcon* FTray = nullptr;
 };

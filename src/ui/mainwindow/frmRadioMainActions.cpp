@@ -11,6 +11,7 @@
 #include "clsRecordController.h"
 #include "clsSessionHistory.h"
 #include "clsStation.h"
+#include "clsTrayIcon.h"
 #include "frmRadioMainServices.h"
 #include "uiAppTitle.h"
 #include "uiApplication.h"
@@ -23,7 +24,6 @@
 #include <QBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSystemTrayIcon>
 
 #include <algorithm>
 
@@ -187,17 +187,7 @@ void TRadioMainForm::CreateMenus() {
 
 void TRadioMainForm::CreateTrayIcon() {
     // Desktops without a notification area get no icon; nothing else depends on it.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return;
-    FTrayIcon = new QSystemTrayIcon(mainform::ApplicationIcon(), this);
-    FTrayIcon->setToolTip(AppTitle());
-    FTrayIcon->setContextMenu(FTrayMenu);
-    connect(FTrayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger)
-                    BringToFront();
-            });
-    FTrayIcon->show();
+    FTray = new TTrayIcon(*this, *FTrayMenu, mainform::ApplicationIcon(), this);
 }
 
 // ---- Menu entries of other parts of the program ---------------------------------------------
@@ -274,7 +264,8 @@ TMainFormWidgets TRadioMainForm::Widgets() const {
     w.HistoryMenu = mmHistory;
     w.PopupMenu = MainPopupMenu;
     w.TrayMenu = FTrayMenu;
-    w.TrayIcon = FTrayIcon;
+    w.TrayIcon = FTray ? FTray->Icon() : nullptr;
+    w.Tray = FTray;
     w.Readout = FReadout.get();
     w.Recording = FRecord.get();
     w.VUMeterLink = FVUMeterLink.get();

@@ -13,6 +13,7 @@
 #include "clsSessionHistory.h"
 #include "clsStation.h"
 #include "clsStationMenuLoader.h"
+#include "clsTrayIcon.h"
 #include "clsVUMeterLink.h"
 #include "frmRadioMainServices.h"
 #include "gfLogEx.h"
@@ -51,8 +52,11 @@ void TRadioMainForm::ConnectFront() {
     });
     connect(&front, &TRadioFront::ConnectStatus, this,
             [this](const QString& statusMsg) { FReadout->Notify(nsInfo, statusMsg); });
-    connect(&front, &TRadioFront::StreamTitleChanged, this,
-            [this](const QString& title) { FReadout->SetTrackInfo(title); });
+    connect(&front, &TRadioFront::StreamTitleChanged, this, [this](const QString& title) {
+        FReadout->SetTrackInfo(title);
+        if (FTray)
+            FTray->SetTitle(title);
+    });
     connect(&front, &TRadioFront::PlayStarting, this,
             [this] { spTimer->SetText(QStringLiteral("00:00:00")); });
     connect(&front, &TRadioFront::StationLoading, this, [this] {
@@ -90,6 +94,11 @@ void TRadioMainForm::PlayerStateChange() {
                                   {AppTitle(), stateName, session->Station().Name()}));
         else
             setWindowTitle(Format(QStringLiteral("%s [%s]"), {AppTitle(), stateName}));
+        if (FTray)
+            FTray->SetStation(session ? session->Station().Name() : QString(), stateName,
+                              state == rpsPlaying      ? TTrayIcon::TPlay::Playing
+                              : state == rpsConnecting ? TTrayIcon::TPlay::Connecting
+                                                       : TTrayIcon::TPlay::Off);
     } catch (...) {
         FLastPlayerState = state;
         throw;

@@ -39,6 +39,13 @@ bool IsResizable(const QWidget* window) {
     return window->minimumSize() != window->maximumSize();
 }
 
+// Wayland neither tells a program where its windows are nor lets it place them (every window
+// reads as standing at 0,0): there the place stored by a session that knows it is kept.
+bool WindowPlacesKnown() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"),
+                                                       Qt::CaseInsensitive);
+}
+
 // The saved frame rectangle moved, as little as possible, onto the screen it belongs to, or
 // onto the primary screen when no screen shows any of it any more.
 QPoint KeepOnScreen(const QRect& frame) {
@@ -102,7 +109,11 @@ bool TMasterDataModule::RestoreFormState(QWidget* window, const QString& section
         return false;
     try {
         const TIniFile ini(FFormStateFilename);
-        if (!ini.ValueExists(section, KeyLeft) || !ini.ValueExists(section, KeyTop))
+        const bool placed = ini.ValueExists(section, KeyLeft) && ini.ValueExists(section, KeyTop);
+        // a size without a place: saved where window places are not known
+        const bool sized =
+            ini.ValueExists(section, KeyWidth) && ini.ValueExists(section, KeyHeight);
+        if (!placed && !sized)
             return false;
         QRect frame(ini.ReadInteger(section, KeyLeft, 0), ini.ReadInteger(section, KeyTop, 0),
                     window->width(), window->height());
@@ -114,7 +125,8 @@ bool TMasterDataModule::RestoreFormState(QWidget* window, const QString& section
                 frame.setSize(window->size());
             }
         }
-        window->move(KeepOnScreen(frame));
+        if (placed && WindowPlacesKnown())
+            window->move(KeepOnScreen(frame));
         if (IsResizable(window) && ini.ReadInteger(section, KeyMaximized, 0) != 0)
             window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return true;
@@ -135,8 +147,10 @@ void TMasterDataModule::SaveFormState(const QWidget* window, const QString& sect
     try {
         TIniFile ini(FFormStateFilename);
         ini.BeginUpdate();
-        ini.WriteInteger(section, KeyLeft, topLeft.x());
-        ini.WriteInteger(section, KeyTop, topLeft.y());
+        if (WindowPlacesKnown()) {
+            ini.WriteInteger(section, KeyLeft, topLeft.x());
+            ini.WriteInteger(section, KeyTop, topLeft.y());
+        }
         ini.WriteInteger(section, KeyWidth, normal.width());
         ini.WriteInteger(section, KeyHeight, normal.height());
         ini.WriteInteger(section, KeyMaximized, maximized ? 1 : 0);

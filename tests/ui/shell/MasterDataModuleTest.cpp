@@ -130,6 +130,19 @@ TEST_F(FormStateTest, WindowsAreKeptOnTheScreen) {
         << window.pos().x() << "," << window.pos().y();
 }
 
+// A section saved where window places are not known (Wayland) holds only the size: the size
+// comes back, and the window stays where the desktop put it.
+TEST_F(FormStateTest, SizeSavedWithoutAPlaceComesBack) {
+    TMasterDataModule& dm = TMasterDataModule::Instance();
+    dm.SetFormStateFilename(file);
+    testsupport::WriteAll(file, "[TVisualLogForm]\nWidth=260\nHeight=120\nMaximized=0\n");
+    QWidget window;
+    window.move(12, 34);
+    ASSERT_TRUE(dm.RestoreFormState(&window, QStringLiteral("TVisualLogForm")));
+    EXPECT_EQ(window.size(), QSize(260, 120));
+    EXPECT_EQ(window.pos(), QPoint(12, 34));
+}
+
 // Under "nowriteconfig" windows still come back where they were, but nothing is written.
 TEST_F(FormStateTest, NothingIsSavedWhenTheConfigurationMustNotBeWritten) {
     testsupport::EnvironmentScope env;
