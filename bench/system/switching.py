@@ -26,7 +26,7 @@ import time
 
 import run_acceptance as acceptance  # noqa: E402
 from figures import fmt, median, result  # noqa: E402
-from harness import StepFailure, wait_until  # noqa: E402
+from harness import StepFailure, accept_connections, wait_until  # noqa: E402
 
 A_HZ = 440
 B_HZ = 2640
@@ -59,13 +59,24 @@ def make_tone(path, hz, seconds=4):
 
 
 def classify(block):
-    """'A', 'B', '?' (loud, neither tone: a click, a cut, the two mixed) or None (quiet) for
-    interleaved stereo samples."""
+    """'A', 'B', '?' (loud, but not one tone all through: a click, a cut, a gap, the two mixed)
+    or None (quiet) for interleaved stereo samples."""
     left = block[0::2]
-    if max(max(left), -min(left)) <= LOUD:
+    loud = [i for i, x in enumerate(left) if x > LOUD or x < -LOUD]
+    if not loud:
         return None
-    # A tone of f Hz crosses zero 2 f times a second.
-    rate = sum(1 for x, y in zip(left, left[1:]) if (x < 0) != (y < 0)) * RATE / len(left)
+    # Only a block loud from end to end tells its tone: one that holds the start or the end of
+    # a gap would give a lower count than its tone has.
+    if loud[-1] - loud[0] < 0.8 * len(left):
+        return "?"
+    # A tone of f Hz crosses zero 2 f times a second. Only swings past LOUD either way count:
+    # noise near zero crosses it often.
+    crossings, sign = 0, 0
+    for i in loud:
+        now = 1 if left[i] > 0 else -1
+        crossings += sign != 0 and now != sign
+        sign = now
+    rate = crossings * RATE / (loud[-1] - loud[0] + 1)
     for kind, hz in (("A", A_HZ), ("B", B_HZ)):
         if 1.5 * hz <= rate <= 2.5 * hz:
             return kind
@@ -221,12 +232,7 @@ class TlsFront:
         return f"https://127.0.0.1:{self.port}{path}"
 
     def _accept(self):
-        while not self.stopping:
-            try:
-                conn, _ = self.server.accept()
-            except OSError:
-                return
-            threading.Thread(target=self._serve, args=(conn,), daemon=True).start()
+        accept_connections(self.server, self._serve, lambda: self.stopping)
 
     def _serve(self, conn):
         try:
@@ -418,29 +424,24 @@ class SwitchBench:
         result("station_switch", med["ours"], med["goodvibes"], "ms", "ratio<=0.8")
 
     # --- a playlist over HTTPS ---
-    def https_ours(self):
-        process = self.start_ours("bench-ours-https")
+    def https_first_audio(self, process, play, stop):
         try:
             self.listener.wait_quiet()
             requested = self.listener.arm()
-            self.open_uri_ours(self.urls["pls"])
+            play(self.urls["pls"])
             return (self.listener.wait_first("A", 20) - requested) * 1000
         finally:
             self.listener.disarm()
-            self.bench.quit_ours(process)
+            stop(process)
             self.listener.wait_quiet()
 
+    def https_ours(self):
+        return self.https_first_audio(self.start_ours("bench-ours-https"), self.open_uri_ours,
+                                      self.bench.quit_ours)
+
     def https_goodvibes(self):
-        process = self.start_goodvibes("bench-goodvibes-https")
-        try:
-            self.listener.wait_quiet()
-            requested = self.listener.arm()
-            self.play_goodvibes(self.urls["pls"])
-            return (self.listener.wait_first("A", 20) - requested) * 1000
-        finally:
-            self.listener.disarm()
-            self.bench.goodvibes_quit(process)
-            self.listener.wait_quiet()
+        return self.https_first_audio(self.start_goodvibes("bench-goodvibes-https"),
+                                      self.play_goodvibes, self.bench.goodvibes_quit)
 
     def bench_https(self, rounds):
         rows = {"ours": [], "goodvibes": []}
