@@ -124,8 +124,14 @@ class ToneListener:
             when, last = self.last
         return last == kind and time.monotonic() - when < 0.2
 
+    def heard(self):
+        with self.lock:
+            when, last = self.last
+        return f"last heard: {last or 'nothing'}, {time.monotonic() - when:.1f} s ago"
+
     def wait_playing(self, kind, timeout):
-        wait_until(lambda: self.playing(kind), timeout, f"tone {kind} at the null sink")
+        wait_until(lambda: self.playing(kind), timeout,
+                   lambda: f"tone {kind} at the null sink ({self.heard()})")
 
     def wait_quiet(self, seconds=0.5, timeout=10):
         wait_until(lambda: time.monotonic() - self.last[0] > seconds, timeout,
@@ -147,7 +153,8 @@ class ToneListener:
         return None
 
     def wait_first(self, kind, timeout):
-        return wait_until(lambda: self.first(kind), timeout, f"tone {kind} at the null sink")
+        return wait_until(lambda: self.first(kind), timeout,
+                          lambda: f"tone {kind} at the null sink ({self.heard()})")
 
     def disarm(self):
         with self.lock:
@@ -407,7 +414,10 @@ class SwitchBench:
         rows = {who: [] for who in players}
         for i in range(rounds):
             for who in order[i % 3:] + order[:i % 3]:
-                rows[who] += players[who]()
+                try:
+                    rows[who] += players[who]()
+                except StepFailure as error:
+                    raise StepFailure(f"switching, {who}, round {i + 1}: {error}") from error
             print(f"  round {i + 1}: " + ", ".join(
                 f"{who} {rows[who][-2][0]:.0f}/{rows[who][-1][0]:.0f} ms (old tone for "
                 f"{rows[who][-2][1]:.0f}/{rows[who][-1][1]:.0f} ms)" for who in order),
@@ -447,7 +457,12 @@ class SwitchBench:
         rows = {"ours": [], "goodvibes": []}
         for i in range(rounds):
             for who in (("ours", "goodvibes") if i % 2 == 0 else ("goodvibes", "ours")):
-                rows[who].append(self.https_ours() if who == "ours" else self.https_goodvibes())
+                try:
+                    rows[who].append(self.https_ours() if who == "ours" else
+                                     self.https_goodvibes())
+                except StepFailure as error:
+                    raise StepFailure(f"playlist over HTTPS, {who}, round {i + 1}: {error}") \
+                        from error
             print(f"  round {i + 1}: ours {rows['ours'][-1]:.0f} ms, Goodvibes "
                   f"{rows['goodvibes'][-1]:.0f} ms", flush=True)
         ours, gv = median(rows["ours"]), median(rows["goodvibes"])
