@@ -13,10 +13,13 @@ alternating, in private surroundings (virtual display, PulseAudio null sink, loo
   first audio    play request to the first non-silent sample at the null sink: ours through the
                  media-control interface (OpenUri), Goodvibes through goodvibes-client, playbin
                  from its exec
+  switch, https  switching from one playing station to another, and a PLS over HTTPS to first
+                 sound (switching.py)
 
 Each prints its figures (medians) and a RESULT line. Needs `scripts/setup bench`.
 usage: system_bench.py --program build/src/app/quorvanel-radio --tone build/testdata/tone.mp3
-                       [--rounds 5] [--play-seconds 30] [--only startup,memory,cpu,equalizer,audio]
+                       [--rounds 5] [--play-seconds 30]
+                       [--only startup,memory,cpu,equalizer,audio,switch,https]
 ("memory" and "cpu" come from the same plays: either runs them.)
 """
 
@@ -24,7 +27,6 @@ import argparse
 import os
 import re
 import signal
-import statistics
 import subprocess
 import sys
 import threading
@@ -34,31 +36,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "acceptance"))
 sys.path.insert(0, HERE)
 import run_acceptance as acceptance  # noqa: E402
+from figures import fmt, median, result  # noqa: E402
 from harness import StepFailure, wait_until  # noqa: E402
+from switching import SwitchBench, in_private_mounts  # noqa: E402
 from xwatch import XWatcher  # noqa: E402
 
 OURS = "ours"
 GOODVIBES = "goodvibes"
 PLAYBIN = "playbin"
 TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def median(values):
-    values = [v for v in values if v is not None]
-    return statistics.median(values) if values else None
-
-
-def fmt(value, digits=1):
-    return "n/a" if value is None else f"{value:.{digits}f}"
-
-
-def result(name, ours, reference, unit, goal=None):
-    ratio = (ours / reference) if ours is not None and reference else None
-    line = (f"RESULT name={name} ours={fmt(ours, 2)} reference={fmt(reference, 2)} "
-            f"unit={unit} ratio={fmt(ratio, 2)}")
-    if goal is not None:
-        line += f" goal={goal}"
-    print(line, flush=True)
 
 
 def proc_status(pid, key):
@@ -220,6 +206,10 @@ class Bench:
         os.remove(os.path.join(os.path.dirname(run.program), "master.config"))
         self.mpris = None
         self.listener = SinkListener(world)
+        only = set(self.args.only.split(","))
+        if only & {"switch", "https"}:
+            self.switching = SwitchBench(self)
+            self.switching.prepare(only)
         if set(self.args.only.split(",")) <= {"equalizer"}:
             return  # ours alone: no other player to prepare
         # Goodvibes makes its configuration on its first start.
@@ -509,6 +499,10 @@ class Bench:
                 self.bench_equalizer()
             if "audio" in only:
                 self.bench_first_audio()
+            if "switch" in only:
+                self.switching.bench_switch(self.args.rounds)
+            if "https" in only:
+                self.switching.bench_https(self.args.rounds)
             return 0
         except Exception as error:
             print(f"system_bench: FAILED: {type(error).__name__}: {error}", file=sys.stderr)
@@ -517,6 +511,8 @@ class Bench:
         finally:
             if getattr(self, "listener", None):
                 self.listener.close()
+            if getattr(self, "switching", None):
+                self.switching.close()
             if getattr(self.run, "icy", None):
                 self.run.icy.close()
             self.world.close()
@@ -534,6 +530,8 @@ def main():
     parser.add_argument("--out", default=os.path.join("build", "bench-system"))
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
+    if "https" in args.only.split(","):
+        in_private_mounts(sys.argv)  # to trust the TLS front's authority for this run only
     args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
                      if args.display == "auto" else [args.display])
     args.display = args.displays[0]

@@ -4,6 +4,7 @@
 // system's certificate store. The program never calls SetExtraTrustedCaFile; only the test
 // programs do, to add the authority of their loopback TLS servers (made at test time) to that
 // store. Nothing read from outside the process (files, environment, options) can add trust.
+// The authorities are read once and shared by all connections (where libcurl runs on OpenSSL).
 // Threading: any thread.
 
 #include <QString>

@@ -60,6 +60,17 @@ def http_status(url, headers=None, timeout=2):
         return 0, ""
 
 
+def accept_connections(server, serve, stopped):
+    """Accepts connections on a listening socket until it is closed or stopped() says so; each
+    is served by serve(connection) on a thread of its own."""
+    while not stopped():
+        try:
+            conn, _ = server.accept()
+        except OSError:
+            return
+        threading.Thread(target=serve, args=(conn,), daemon=True).start()
+
+
 class Process:
     """A child process with its output in a file; stop() ends it (TERM, then KILL)."""
 
@@ -377,12 +388,7 @@ class IcyServer:
         return bytes([blocks]) + body.ljust(blocks * 16, b"\0")
 
     def _accept(self):
-        while not self.stopping:
-            try:
-                conn, _ = self.server.accept()
-            except OSError:
-                return
-            threading.Thread(target=self._serve, args=(conn,), daemon=True).start()
+        accept_connections(self.server, self._serve, lambda: self.stopping)
 
     def _serve(self, conn):
         metaint = 8192

@@ -124,6 +124,29 @@ TEST_F(HttpsTest, PlaylistAndFaviconDownloadOverHttps) {
     EXPECT_EQ(FTrusted.HandshakesFailed(), 0);
 }
 
+// The authorities are read once and shared by every connection: workers that connect at the
+// same moment each verify the server against them.
+TEST_F(HttpsTest, ConnectionsAtOnceShareTheAuthorities) {
+    constexpr int workers = 6;
+    FPosted.clear();
+    for (int i = 0; i < workers; ++i) {
+        auto t = std::make_unique<TPlaylistDownloadThread>(
+            FWindow.Handle(), 7, Cardinal(i + 1),
+            QString::fromStdString(FTrusted.Url("/list.m3u")));
+        t->SetSettings(Settings());
+        TMiniThread::Start(std::move(t));
+    }
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return FPosted.size() == workers; }, 30000));
+    for (const auto& posted : FPosted) {
+        auto* p = dynamic_cast<THttpMsgPacket*>(posted.get());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->ResultInfo().TaskResult(), trOK)
+            << p->ResultInfo().ErrorMessage().toStdString();
+        EXPECT_EQ(p->Document(), "#EXTM3U\nhttp://h/a\n");
+    }
+    EXPECT_EQ(FTrusted.HandshakesFailed(), 0);
+}
+
 TEST_F(HttpsTest, RedirectionsBetweenHttpAndHttps) {
     LoopbackTlsFront expired;
     ASSERT_TRUE(expired.Start(FServer.Port(), Certificates->Expired));

@@ -104,6 +104,7 @@ void TBassStream::Close() {
             return;
         FClosed = true;
     }
+    BASS_TRACE("close");
     FAborted = true;
     FPlaying = false;
     FEndFired = true; // no end sync fires from here on
@@ -129,6 +130,7 @@ void TBassStream::Close() {
         gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
         gst_object_unref(bus);
     }
+    BASS_TRACE("closed");
     // The pipeline (stopped, its threads gone) and the download object stay until the
     // destructor, for calls on other threads that still hold the stream.
 }
