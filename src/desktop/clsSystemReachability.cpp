@@ -2,6 +2,7 @@
 
 #include "gfLogEx.h"
 
+#include <QMetaMethod>
 #include <QNetworkInformation>
 
 namespace {
@@ -19,13 +20,30 @@ QString LoadBackend() {
 
 } // namespace
 
-TSystemReachability::TSystemReachability() : FBackend(LoadBackend()) {
+TSystemReachability::TSystemReachability() {
+    SetNetworkReachability(this);
+}
+
+void TSystemReachability::LoadOnce() const {
+    if (FLoaded)
+        return;
+    FLoaded = true;
+    FBackend = LoadBackend();
     if (QNetworkInformation* info = QNetworkInformation::instance())
         connect(info, &QNetworkInformation::reachabilityChanged, this,
                 &TNetworkReachability::Changed);
     LogFmt(QStringLiteral("Network reachability: %s"),
            {FBackend.isEmpty() ? QStringLiteral("no backend answers") : FBackend}, lvDebug);
-    SetNetworkReachability(this);
+}
+
+void TSystemReachability::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&TNetworkReachability::Changed))
+        LoadOnce();
+}
+
+const QString& TSystemReachability::Backend() const {
+    LoadOnce();
+    return FBackend;
 }
 
 TSystemReachability::~TSystemReachability() {
@@ -34,6 +52,7 @@ TSystemReachability::~TSystemReachability() {
 }
 
 TReachability TSystemReachability::Reachability() const {
+    LoadOnce();
     const QNetworkInformation* info = QNetworkInformation::instance();
     if (info == nullptr)
         return nrUnknown;

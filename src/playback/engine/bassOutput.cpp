@@ -1,6 +1,7 @@
 #include "bassOutput.h"
 
 #include "bassApi.h"
+#include "bassGst.h"
 #include "bassPulseVolume.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 namespace bassimpl {
 
 static bool AlsaDefaultDeviceOpens() {
+    EnsureGStreamer();
     GstElement* sink = gst_element_factory_make("alsasink", nullptr);
     if (!sink)
         return false;

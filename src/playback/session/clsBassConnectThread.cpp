@@ -81,6 +81,7 @@ void TBassConnectThread::ExecuteTask(TResultInfo& result) {
         result.SetAs(trBassError, BASS_ERROR_ABORTED, QString(), QString());
         return;
     }
+    LoadPendingBassPlugins();
     const QString location = Location();
     FStreamHandle = BASS_StreamCreateURLAbortable(
         location.utf16(), 0, BassStreamFlags(*FBassOptions), &BassDownloadProc,

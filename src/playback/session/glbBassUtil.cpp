@@ -4,10 +4,15 @@
 #include "clsOptions.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
 std::atomic<bool> gBassInitialized{false};
+
+// The add-ons ConfigureBass noted and no stream has loaded yet.
+std::mutex gPluginMutex;
+TBassPlugins gPendingPlugins;
 
 // The settings of the program, applied in this order.
 constexpr std::pair<DWORD, DWORD> BassSettings[] = {
@@ -37,20 +42,22 @@ void InitializeBass(HWND windowHandle) {
     BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
 }
 
-void ConfigureBass(const std::function<void(const std::exception&)>& onPluginError) {
+void ConfigureBass() {
     for (auto [option, value] : BassSettings)
         BASS_SetConfig(option, value);
-    const TBassPlugins plugins = RadioOptions().BassOptions()->Plugins();
-    for (TBassPlugin plugin : {bplAac, bplEnc, bplWma}) {
-        if (!plugins.testFlag(plugin))
-            continue;
-        try {
-            LoadBassPlugin(plugin);
-        } catch (const std::exception& e) {
-            if (onPluginError)
-                onPluginError(e);
-        }
+    std::lock_guard lock(gPluginMutex);
+    gPendingPlugins = RadioOptions().BassOptions()->Plugins();
+}
+
+void LoadPendingBassPlugins() {
+    TBassPlugins plugins;
+    {
+        std::lock_guard lock(gPluginMutex);
+        std::swap(plugins, gPendingPlugins);
     }
+    for (TBassPlugin plugin : {bplAac, bplEnc, bplWma})
+        if (plugins.testFlag(plugin))
+            LoadBassPlugin(plugin);
 }
 
 QString BassPluginFileName(TBassPlugin plugin) {
@@ -73,6 +80,10 @@ void LoadBassPlugin(TBassPlugin plugin) {
 void FreeBass(bool raiseOnError) {
     if (!gBassInitialized)
         return;
+    {
+        std::lock_guard lock(gPluginMutex);
+        gPendingPlugins = {};
+    }
     BASS_PluginFree(0);
     const BOOL released = BASS_Free();
     const int code = released ? 0 : BASS_ErrorGetCode();

@@ -2,7 +2,7 @@
 // Start and stop of the audio library for the whole program, its settings, add-on loading, and
 // the flags a stream is created with.
 // Threading: InitializeBass, ConfigureBass, LoadBassPlugin and FreeBass run on the main thread;
-// BassStreamFlags is a pure function.
+// LoadPendingBassPlugins on any thread; BassStreamFlags is a pure function.
 
 #include "MessageWindow.h"
 #include "glbBassDecl.h"
@@ -21,9 +21,13 @@ bool BassInitialized();
 void InitializeBass(HWND windowHandle);
 // The program's library settings: playlist following, buffer sizes, no pre-buffering wait in the
 // library (the connect worker waits itself), the connection time-out and the update period.
-// Then every add-on of the audio options, in enumeration order; an error while loading one goes
-// to `onPluginError` (when given) and loading goes on with the next.
-void ConfigureBass(const std::function<void(const std::exception&)>& onPluginError = {});
+// The add-ons of the audio options are noted, and loaded by LoadPendingBassPlugins before the
+// first stream: looking them up starts the sound library's registry, which a program that has not
+// played yet does without.
+void ConfigureBass();
+// Loads the add-ons noted by the last ConfigureBass, in enumeration order, once; a missing add-on
+// is ignored. Nothing when none are pending.
+void LoadPendingBassPlugins();
 // The add-on file of `plugin`; its result is not checked.
 void LoadBassPlugin(TBassPlugin plugin);
 QString BassPluginFileName(TBassPlugin plugin); // "bass_aac.dll", "bassenc.dll", "basswma.dll"

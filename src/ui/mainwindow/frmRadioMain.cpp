@@ -322,7 +322,7 @@ void TRadioMainForm::RunStage(int stage) {
         break;
     case 1: // Bass library
         InitializeBass(FFront->Handle());
-        ConfigureBass([this](const std::exception& e) { HandleException(e); });
+        ConfigureBass();
         FActions.aVolumeUp->setEnabled(true);
         FActions.aVolumeDown->setEnabled(true);
         FActions.aMute->setEnabled(true);

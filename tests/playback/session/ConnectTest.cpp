@@ -112,9 +112,9 @@ TEST(BassLibrary, StartAndStopAreIdempotent) {
 TEST(BassLibrary, PluginsAreLoadedWithoutComplaint) {
     RadioOptions().BassOptions()->SetPlugins(bplAac | bplEnc | bplWma);
     InitializeBass(0);
-    int errors = 0;
-    ConfigureBass([&](const std::exception&) { ++errors; });
-    EXPECT_EQ(errors, 0); // a missing add-on is ignored
+    ConfigureBass();
+    EXPECT_NO_THROW(LoadPendingBassPlugins()); // a missing add-on is ignored
+    EXPECT_NO_THROW(LoadPendingBassPlugins()); // and loaded once
     FreeBass(false);
     RadioOptions().BassOptions()->Reset();
     EXPECT_EQ(BassPluginFileName(bplAac), QStringLiteral("bass_aac.dll"));
