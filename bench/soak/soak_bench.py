@@ -23,45 +23,37 @@ import array
 import os
 import signal
 import socket
-import subprocess
 import sys
 import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "acceptance"))
+sys.path.insert(0, os.path.join(HERE, "..", "system"))
 import run_acceptance as acceptance  # noqa: E402
-from harness import StepFailure, wait_until  # noqa: E402
+from harness import IcyServer, StepFailure, wait_until  # noqa: E402
+from system_bench import SinkListener, play_once_then_quiet  # noqa: E402
 
 # A sample louder than this is sound; a run of quieter ones at least SILENCE_MIN long is a gap.
 LOUD = 1000
 SILENCE_MIN = 0.15
-BYTES_PER_SECOND = 16000  # the 128 kbit/s MP3 fixture
 
 
-class DroppingIcyServer:
-    """A loopback ICY server looping an MP3 file at its bit rate (after a short burst), with a
-    new stream title every `title_seconds` and every connection closed every `drop_seconds`.
-    Records when each connection was accepted and when each drop happened."""
+class DroppingIcyServer(IcyServer):
+    """The loopback ICY server with a new stream title every `title_seconds` and every
+    connection closed every `drop_seconds` (once start_dropping() was called). Records when
+    each connection came and when each drop happened."""
 
     def __init__(self, audio_file, title_seconds, drop_seconds):
-        with open(audio_file, "rb") as f:
-            self.audio = f.read()
         self.title_seconds = title_seconds
         self.drop_seconds = drop_seconds
         self.lock = threading.Lock()
-        self.connections = []  # (accepted at, socket)
+        self.connections = []
         self.accepted = []  # times
         self.drops = []  # times
         self.started = time.monotonic()
         self.dropping = False
-        self.stopping = False
-        self.server = socket.socket()
-        self.server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.server.bind(("127.0.0.1", 0))
-        self.server.listen(8)
-        self.port = self.server.getsockname()[1]
-        threading.Thread(target=self._accept, daemon=True).start()
+        super().__init__(audio_file, "Soak Loopback", "")
         threading.Thread(target=self._drop_every_period, daemon=True).start()
 
     def url(self, path="/stream"):
@@ -73,26 +65,20 @@ class DroppingIcyServer:
             self.started = time.monotonic()
             self.dropping = True
 
+    @property
     def title(self):
         number = int((time.monotonic() - self.started) // self.title_seconds)
         return f"Soak Title {number}"
 
-    def _meta(self, title):
-        body = f"StreamTitle='{title}';".encode()
-        blocks = (len(body) + 15) // 16
-        return bytes([blocks]) + body.ljust(blocks * 16, b"\0")
+    @title.setter
+    def title(self, _):
+        pass  # the title follows the clock
 
-    def _accept(self):
-        while not self.stopping:
-            try:
-                conn, _ = self.server.accept()
-            except OSError:
-                return
-            with self.lock:
-                now = time.monotonic()
-                self.accepted.append(now)
-                self.connections.append(conn)
-            threading.Thread(target=self._serve, args=(conn,), daemon=True).start()
+    def _serve(self, conn):
+        with self.lock:
+            self.accepted.append(time.monotonic())
+            self.connections.append(conn)
+        super()._serve(conn)
 
     def _drop_every_period(self):
         drops_done = 0
@@ -101,71 +87,39 @@ class DroppingIcyServer:
             with self.lock:
                 if not self.dropping:
                     continue
-                due = self.started + (drops_done + 1) * self.drop_seconds
-                if time.monotonic() < due:
+                if time.monotonic() < self.started + (drops_done + 1) * self.drop_seconds:
                     continue
                 drops_done += 1
                 self.drops.append(time.monotonic())
-                for conn in self.connections:
-                    try:
-                        conn.shutdown(socket.SHUT_RDWR)
-                    except OSError:
-                        pass
-                self.connections = []
+                self._shut_connections()
 
-    def _serve(self, conn):
-        metaint = 8192
-        try:
-            conn.recv(4096)
-            conn.sendall(b"ICY 200 OK\r\nicy-name:Soak Loopback\r\nicy-br:128\r\n"
-                         b"content-type:audio/mpeg\r\nicy-metaint:%d\r\n\r\n" % metaint)
-            pos, sent, start = 0, 0, time.monotonic()
-            while not self.stopping:
-                chunk = b""
-                while len(chunk) < metaint:
-                    take = self.audio[pos:pos + metaint - len(chunk)]
-                    chunk += take
-                    pos = (pos + len(take)) % len(self.audio)
-                conn.sendall(chunk + self._meta(self.title()))
-                sent += len(chunk)
-                ahead = sent / BYTES_PER_SECOND - (time.monotonic() - start) - 2.0
-                if ahead > 0:
-                    time.sleep(ahead)
-        except OSError:
-            pass
-        finally:
-            conn.close()
+    def _shut_connections(self):
+        for conn in self.connections:
+            try:
+                conn.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+        self.connections = []
 
     def close(self):
-        self.stopping = True
-        self.server.close()
+        super().close()
         with self.lock:
-            for conn in self.connections:
-                try:
-                    conn.shutdown(socket.SHUT_RDWR)
-                except OSError:
-                    pass
+            self._shut_connections()
 
 
-class SilenceRecorder:
-    """Reads the null sink's monitor all the time; records the first loud moment and every gap
-    of silence (start, end) at least SILENCE_MIN long."""
+class SilenceRecorder(SinkListener):
+    """Listens at the null sink all the time; records the first loud moment and every gap of
+    silence (start, end) at least SILENCE_MIN long."""
 
     def __init__(self, world):
-        self.lock = threading.Lock()
         self.first_loud = None
         self.gaps = []
         self.quiet_since = None
-        self.proc = subprocess.Popen(["parec", "-d", world.sink + ".monitor", "--raw",
-                                      "--format=s16le", "--rate=44100", "--channels=2",
-                                      "--latency-msec=20"],
-                                     env=world.env, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL)
-        threading.Thread(target=self._read, daemon=True).start()
+        super().__init__(world)
 
-    def _read(self):
+    def _read(self, proc):
         while True:
-            data = os.read(self.proc.stdout.fileno(), 1764)  # 10 ms of audio
+            data = os.read(proc.stdout.fileno(), 1764)  # 10 ms of audio
             if not data:
                 return
             now = time.monotonic()
@@ -184,10 +138,6 @@ class SilenceRecorder:
     def silent_now(self):
         with self.lock:
             return self.quiet_since is not None
-
-    def close(self):
-        self.proc.kill()
-        self.proc.wait()
 
 
 def read_kb(path, keys):
@@ -250,16 +200,8 @@ class Soak:
         run.icecast = Mounts()
         run.icy = server
         run.install_program()
-        world.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        run.first_start()
-        del world.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"]
-        run.set_option("ControlMode", "vmChannel")
-        run.player = run.start_player()
-        run.wait_caption(acceptance.READY, 30)
-        run.play_from_search(acceptance.STATION_ONE)
-        run.quit_with_exit_command()
-        # Measured without the log, started the way a listener's session starts it.
-        os.remove(os.path.join(os.path.dirname(run.program), "master.config"))
+        play_once_then_quiet(run)
+        # Started the way a listener's session starts it.
         run.set_option("AutoPlayLast", "True")
 
     def playing(self):
@@ -387,6 +329,13 @@ class Soak:
         except Exception as error:
             print(f"soak: FAILED: {type(error).__name__}: {error}", file=sys.stderr)
             print(f"soak: caption: \"{self.run.caption()}\"", file=sys.stderr)
+            player = self.run.player
+            if player is not None:
+                state = ("running" if player.running()
+                         else f"ended with {player.proc.returncode}")
+                print(f"soak: the player is {state}; its output:", file=sys.stderr)
+                with open(player.log_path, errors="replace") as f:
+                    print(f.read()[-3000:], file=sys.stderr)
             return 1
         finally:
             if self.listener:
