@@ -107,6 +107,23 @@ def fmt_threads(rates, limit=8):
     return f"total {total:.3f}: " + (", ".join(shown) or "none")
 
 
+def play_once_then_quiet(run):
+    """The shipped catalogue, created by the first start; then one play, so that the last
+    station is the first loopback one; then the log is turned off, as measured runs go.
+    The first start also checks what a screen reader hears; the measured runs go without the
+    accessibility bridge."""
+    env = run.world.env
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    run.first_start()
+    del env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"]
+    run.set_option("ControlMode", "vmChannel")
+    run.player = run.start_player()
+    run.wait_caption(acceptance.READY, 30)
+    run.play_from_search(acceptance.STATION_ONE)
+    run.quit_with_exit_command()
+    os.remove(os.path.join(os.path.dirname(run.program), "master.config"))
+
+
 class SinkListener:
     """Reads the null sink's monitor all the time and reports when sound starts."""
 
@@ -190,20 +207,7 @@ class Bench:
         run.icy = acceptance.IcyServer(self.args.tone, "Bench ICY", "Bench")
         run.install_program()
         self.stream = run.icecast.url("/alpha.mp3")
-        # The shipped catalogue, created by the first start; then one play, so that the
-        # last station is the loopback mount.
-        # The first start also checks what a screen reader hears; the measured runs go
-        # without the accessibility bridge.
-        world.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        run.first_start()
-        del world.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"]
-        run.set_option("ControlMode", "vmChannel")
-        run.player = run.start_player()
-        run.wait_caption(acceptance.READY, 30)
-        run.play_from_search(acceptance.STATION_ONE)
-        run.quit_with_exit_command()
-        # Measured without the log.
-        os.remove(os.path.join(os.path.dirname(run.program), "master.config"))
+        play_once_then_quiet(run)
         self.mpris = None
         self.listener = SinkListener(world)
         only = set(self.args.only.split(","))

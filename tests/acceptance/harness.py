@@ -1,6 +1,7 @@
 """Private servers and helpers for driving the real player from outside: a virtual display, a
-PulseAudio server with a null sink, a session bus, a loopback Icecast server with MP3 mounts, a
-loopback ICY server, and waits on conditions with time limits. Everything started here is
+PulseAudio server (or PipeWire with its Pulse server) with a null sink, a session bus, a
+loopback Icecast server with MP3 mounts, a loopback ICY server, and waits on conditions with
+time limits. Everything started here is
 stopped by World.close(), also after a failure."""
 
 import array
@@ -202,6 +203,43 @@ class World:
         self.env["PULSE_SERVER"] = f"unix:{runtime}/native"
         wait_until(lambda: subprocess.run(["pactl", "info"], env=self.env, capture_output=True)
                    .returncode == 0, 15, "the PulseAudio server")
+
+    def start_pipewire(self):
+        """PipeWire with its session manager and its Pulse server, private to the run, and a
+        null sink made through the Pulse protocol as the default: the player and the checks
+        (parec, pactl) reach it as they reach PulseAudio."""
+        base = os.path.join(self.work, "pipewire")
+        runtime = os.path.join(base, "runtime")
+        home = os.path.join(base, "home")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(home)
+        # The session manager ends without a session bus: it gets one of its own.
+        bus = os.path.join(base, "bus")
+        self.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                    f"--address=unix:path={bus}"], "pipewire-dbus")
+        wait_until(lambda: os.path.exists(bus), 10, "PipeWire's session bus")
+        env = dict(self.env)
+        env.update({"XDG_RUNTIME_DIR": runtime, "PIPEWIRE_RUNTIME_DIR": runtime, "HOME": home,
+                    "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                    "XDG_STATE_HOME": os.path.join(home, ".local/state"),
+                    "DBUS_SESSION_BUS_ADDRESS": f"unix:path={bus}"})
+        env.pop("PULSE_SERVER", None)
+        self.start(["pipewire"], "pipewire", env)
+        wait_until(lambda: os.path.exists(os.path.join(runtime, "pipewire-0")), 15,
+                   "the PipeWire server")
+        self.start(["wireplumber"], "wireplumber", env)
+        self.start(["pipewire-pulse"], "pipewire-pulse", env)
+        self.env["PULSE_SERVER"] = f"unix:{runtime}/pulse/native"
+        wait_until(lambda: subprocess.run(["pactl", "info"], env=self.env, capture_output=True)
+                   .returncode == 0, 15, "PipeWire's Pulse server")
+        self.sink = "acceptance"
+        self.run(["pactl", "load-module", "module-null-sink", f"sink_name={self.sink}",
+                  "rate=44100", "channels=2"])
+        # The default is kept by the session manager, which may still be starting.
+        wait_until(lambda: subprocess.run(["pactl", "set-default-sink", self.sink], env=self.env,
+                                          capture_output=True).returncode == 0 and
+                   self.run(["pactl", "get-default-sink"], check=False).strip() == self.sink,
+                   15, "the null sink to become PipeWire's default", interval=0.2)
 
     def peak_at_sink(self, seconds):
         """The largest absolute sample that arrives at the null sink within `seconds`."""

@@ -6,6 +6,7 @@ the player's log file. Pictures of each step go to build/acceptance/.
 
 usage: run_acceptance.py --program build/src/app/quorvanel-radio --tone build/testdata/tone.mp3
                          [--display :61] [--out build/acceptance] [--keep]
+                         [--sound-server pulseaudio|pipewire]
 """
 
 import argparse
@@ -504,11 +505,18 @@ class Run:
                 raise StepFailure(f"the player's output under Wayland mentions \"{problem}\":\n"
                                   + output[-2000:])
 
+    def start_sound_server(self):
+        """PulseAudio, or PipeWire with its Pulse server (--sound-server pipewire)."""
+        if self.args.sound_server == "pipewire":
+            self.world.start_pipewire()
+        else:
+            self.world.start_pulse()
+
     def run(self):
         started = time.monotonic()
         try:
             self.world.start_display(self.args.displays)
-            self.world.start_pulse()
+            self.start_sound_server()
             self.world.start_bus()
             # Screen readers: the player speaks AT-SPI on this bus whether or not one runs.
             self.world.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -563,6 +571,8 @@ def main():
                         help="the virtual display to use (default: the first free from :61)")
     parser.add_argument("--out", default="build/acceptance")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
+    parser.add_argument("--sound-server", choices=("pulseaudio", "pipewire"),
+                        default="pulseaudio", help="the private sound server to play through")
     args = parser.parse_args()
     args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
                      if args.display == "auto" else [args.display])

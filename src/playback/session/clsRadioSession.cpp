@@ -463,7 +463,7 @@ void TRadioSession::StreamEnded(Cardinal streamHandle, Cardinal reason) {
         current == nullptr)
         return;
     TSessionSource& node = *current;
-    if (GetTickCount() - FPlayStartTick >= ReconnectResetPlayMs)
+    if (GetTickCount() - FPlayStartTick >= FReconnectResetPlayMs)
         FReconnectCount = 0;
 
     Stop(true); // a playback stop: the history takes the time played

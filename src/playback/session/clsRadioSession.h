@@ -44,8 +44,10 @@ public:
     // the pause before the first try (doubled for each further one: 1, 2 and 4 seconds).
     static constexpr Integer MaxReconnectAttempts = 3;
     static constexpr Integer FirstReconnectDelayMs = 1000;
-    // A stream that played at least this long before it was lost gets all its reconnects again.
-    static constexpr Cardinal ReconnectResetPlayMs = 60000;
+    // A stream that played at least this long before it was lost gets all its reconnects again
+    // (the loss is a new one, not the previous reconnect failing): a server that drops its
+    // listeners every minute or so is followed for as long as it plays.
+    static constexpr Cardinal ReconnectResetPlayMs = 20000;
 
     // Takes over the station and builds its source tree.
     TRadioSession(HWND msgWinHandle, std::unique_ptr<TStation> aStation);
@@ -94,6 +96,9 @@ public:
     // the player turns it off while it retries for want of the network, since being offline
     // says nothing about a source).
     void SetCountUnreachableFailures(bool value) { FCountUnreachable = value; }
+    // How long a stream must play before its loss counts as a new one (ReconnectResetPlayMs
+    // unless changed).
+    void SetReconnectResetPlayMs(Cardinal ms) { FReconnectResetPlayMs = ms; }
     const TSessionSourceList& SourceRoot() const { return *FSourceRoot; }
 
     // Events (see the table in the .cpp); the two thread-initialisation events are required.
@@ -145,6 +150,7 @@ private:
     bool FReconnecting = false;  // the current node is being reconnected
     Integer FReconnectCount = 0; // reconnects of the current node so far
     Cardinal FPlayStartTick = 0; // when the current stream started playing
+    Cardinal FReconnectResetPlayMs = ReconnectResetPlayMs;
     std::unique_ptr<QTimer> FReconnectTimer;
     std::shared_ptr<std::atomic<bool>> FAttemptAbort; // of the pending attempt's worker
     // Failed attempts of this play sequence: those that reached no server, and the others.

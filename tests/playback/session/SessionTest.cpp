@@ -3,6 +3,7 @@
 
 #include "EventLoop.h"
 #include "PlaybackTestUtil.h"
+#include "QStringPrinter.h"
 #include "clsBassConnectThread.h"
 #include "clsPlaylistDownloadThread.h"
 #include "clsRadioSession.h"
@@ -502,6 +503,35 @@ TEST_F(SessionStreamTest, ReconnectKeepsThePlayCountAndStopCancelsIt) {
     EXPECT_FALSE(h.Session->IsReconnecting());
     testsupport::PumpEvents(2500);
     EXPECT_EQ(h.Requests.size(), 2u);
+}
+
+TEST_F(SessionStreamTest, StreamLostAfterPlayingAWhileIsFollowedForAsLongAsItPlays) {
+    // A server that drops its listeners now and then, more often than the reconnects allowed:
+    // each loss after a while of play is a new one, so the station goes on playing.
+    const QString live = Q(Server.Url("/live"));
+    SessionHarness h(MakeStation("Dropping", {{1, live}, {2, "http://h/b", 0, 64}}));
+    constexpr Cardinal playedEnough = 300;
+    h.Session->SetReconnectResetPlayMs(playedEnough);
+    h.Session->Play();
+    h.ConnectSuccess(OpenLive());
+    for (int loss = 1; loss <= TRadioSession::MaxReconnectAttempts + 2; ++loss) {
+        SCOPED_TRACE(loss);
+        const Cardinal playing = GetTickCount();
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return GetTickCount() - playing >= playedEnough; },
+                                           10000));
+        h.Session->StreamEnded(h.Session->BassStreamHandle(), BASS_ENDSTALL_DISCONNECT);
+        EXPECT_EQ(h.Events.back(), QStringLiteral("reconnect 1 1000"));
+        const size_t asked = h.Requests.size();
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return h.Requests.size() > asked; }, 10000));
+        EXPECT_EQ(h.Last().Location, live);
+        h.ConnectSuccess(OpenLive());
+        ASSERT_TRUE(h.Session->IsPlaying());
+    }
+    EXPECT_EQ(h.Session->TopLevelSourceOrdinal(), 1);
+
+    // Lost again at once: the reconnect that just played failed, and the pause grows.
+    h.Session->StreamEnded(h.Session->BassStreamHandle(), BASS_ENDSTALL_DISCONNECT);
+    EXPECT_EQ(h.Events.back(), QStringLiteral("reconnect 2 2000"));
 }
 
 // ---- Log lines --------------------------------------------------------------------------
