@@ -34,7 +34,7 @@ PipeWireServer::~PipeWireServer() {
 
 bool PipeWireServer::Available() {
     for (const char* program :
-         {"pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon", "pactl", "parec"})
+         {"pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon", "pactl", "parec", "pacat"})
         if (!ProgramAvailable(program))
             return false;
     return true;

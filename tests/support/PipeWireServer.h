@@ -17,7 +17,7 @@ class PipeWireServer final : public PulseProtocolServer {
 public:
     ~PipeWireServer() override; // Stop(), and the bus
 
-    // Whether pipewire, wireplumber, pipewire-pulse, dbus-daemon, pactl and parec are
+    // Whether pipewire, wireplumber, pipewire-pulse, dbus-daemon, pactl, parec and pacat are
     // installed.
     static bool Available();
     const char* Name() const override { return "PipeWire"; }

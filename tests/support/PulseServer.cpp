@@ -19,7 +19,8 @@ PulseServer::~PulseServer() {
 }
 
 bool PulseServer::Available() {
-    return ProgramAvailable("pulseaudio") && ProgramAvailable("pactl") && ProgramAvailable("parec");
+    return ProgramAvailable("pulseaudio") && ProgramAvailable("pactl") &&
+           ProgramAvailable("parec") && ProgramAvailable("pacat");
 }
 
 bool PulseServer::Start() {
@@ -67,15 +68,22 @@ bool PulseServer::Start() {
 }
 
 bool PulseProtocolServer::WaitUntilAnswering(const std::function<bool()>& running) {
-    for (int i = 0; i < 500; ++i) {
-        if (!running())
-            break;
+    // Answering pactl is not enough: right after its start PipeWire's PulseAudio service may
+    // hold up the first stream for half a minute. Ready is when a tenth of a second of silence
+    // plays through.
+    const std::string server = "--server=" + Address();
+    const std::string play = "head -c 17640 /dev/zero | pacat " + server +
+                             " --raw --format=s16le --channels=2 --rate=44100";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (running() && std::chrono::steady_clock::now() < deadline) {
         int status = -1;
-        const std::string info =
-            RunProgram({"pactl", "--server=" + Address(), "info"}, {}, 2000, &status);
+        const std::string info = RunProgram({"pactl", server, "info"}, {}, 2000, &status);
         if (status == 0 &&
-            info.find(std::string("Default Sink: ") + kSinkName) != std::string::npos)
-            return true;
+            info.find(std::string("Default Sink: ") + kSinkName) != std::string::npos) {
+            RunProgram({"sh", "-c", play}, {}, 5000, &status);
+            if (status == 0)
+                return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;

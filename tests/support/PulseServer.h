@@ -48,7 +48,8 @@ public:
     std::vector<std::int16_t> Record(int ms) const;
 
 protected:
-    // Waits until the server answers and names its sink as the default one (while `running`).
+    // Waits until the server answers, names its sink as the default one and plays a stream
+    // (while `running`).
     bool WaitUntilAnswering(const std::function<bool()>& running);
 
     QTemporaryDir FDir;
@@ -60,7 +61,7 @@ class PulseServer final : public PulseProtocolServer {
 public:
     ~PulseServer() override; // Stop()
 
-    // Whether pulseaudio, pactl and parec are installed.
+    // Whether pulseaudio, pactl, parec and pacat are installed.
     static bool Available();
     const char* Name() const override { return "PulseAudio"; }
     bool Start() override;
