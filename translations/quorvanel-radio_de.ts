@@ -1828,6 +1828,10 @@
         <source>Waiting for the network</source>
         <translation>Warten auf das Netzwerk</translation>
     </message>
+    <message>
+        <source>Waiting for the sound output</source>
+        <translation>Warten auf die Tonausgabe</translation>
+    </message>
 </context>
 <context>
     <name>TRadioSearchForm</name>

@@ -1828,6 +1828,10 @@
         <source>Waiting for the network</source>
         <translation>Esperando a la red</translation>
     </message>
+    <message>
+        <source>Waiting for the sound output</source>
+        <translation>Esperando a la salida de sonido</translation>
+    </message>
 </context>
 <context>
     <name>TRadioSearchForm</name>

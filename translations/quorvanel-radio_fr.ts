@@ -1828,6 +1828,10 @@
         <source>Waiting for the network</source>
         <translation>En attente du réseau</translation>
     </message>
+    <message>
+        <source>Waiting for the sound output</source>
+        <translation>En attente de la sortie audio</translation>
+    </message>
 </context>
 <context>
     <name>TRadioSearchForm</name>

@@ -1828,6 +1828,10 @@
         <source>Waiting for the network</source>
         <translation>Aguardando a rede</translation>
     </message>
+    <message>
+        <source>Waiting for the sound output</source>
+        <translation>Aguardando a saída de som</translation>
+    </message>
 </context>
 <context>
     <name>TRadioSearchForm</name>

@@ -19,7 +19,8 @@ PulseServer::~PulseServer() {
 }
 
 bool PulseServer::Available() {
-    return ProgramAvailable("pulseaudio") && ProgramAvailable("pactl") && ProgramAvailable("parec");
+    return ProgramAvailable("pulseaudio") && ProgramAvailable("pactl") &&
+           ProgramAvailable("parec") && ProgramAvailable("pacat");
 }
 
 bool PulseServer::Start() {
@@ -57,19 +58,34 @@ bool PulseServer::Start() {
         FError = "pulseaudio did not start";
         return false;
     }
-    for (int i = 0; i < 500; ++i) {
-        if (!FDaemon.Running())
-            break;
-        int status = -1;
-        RunProgram({"pactl", "--server=" + Address(), "info"}, {}, 2000, &status);
-        if (status == 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    if (WaitUntilAnswering([this] { return FDaemon.Running(); }))
+        return true;
     QFile log(QString::fromStdString(dir + "/pulseaudio.log"));
     log.open(QIODevice::ReadOnly);
     FError = "pulseaudio does not answer: " + log.readAll().toStdString();
     FDaemon.Stop();
+    return false;
+}
+
+bool PulseProtocolServer::WaitUntilAnswering(const std::function<bool()>& running) {
+    // Answering pactl is not enough: right after its start PipeWire's PulseAudio service may
+    // hold up the first stream for half a minute. Ready is when a tenth of a second of silence
+    // plays through.
+    const std::string server = "--server=" + Address();
+    const std::string play = "head -c 17640 /dev/zero | pacat " + server +
+                             " --raw --format=s16le --channels=2 --rate=44100";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (running() && std::chrono::steady_clock::now() < deadline) {
+        int status = -1;
+        const std::string info = RunProgram({"pactl", server, "info"}, {}, 2000, &status);
+        if (status == 0 &&
+            info.find(std::string("Default Sink: ") + kSinkName) != std::string::npos) {
+            RunProgram({"sh", "-c", play}, {}, 5000, &status);
+            if (status == 0)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return false;
 }
 
@@ -87,17 +103,17 @@ void PulseServer::Resume() const {
         ::kill(FDaemon.Pid(), SIGCONT);
 }
 
-void PulseServer::Export() const {
+void PulseProtocolServer::Export() const {
     ::setenv("PULSE_SERVER", Address().c_str(), 1);
 }
 
-std::string PulseServer::Pactl(const std::vector<std::string>& args) const {
+std::string PulseProtocolServer::Pactl(const std::vector<std::string>& args) const {
     std::vector<std::string> argv{"pactl", "--server=" + Address()};
     argv.insert(argv.end(), args.begin(), args.end());
     return RunProgram(argv);
 }
 
-int PulseServer::SinkVolumePercent() const {
+int PulseProtocolServer::SinkVolumePercent() const {
     std::string out = Pactl({"get-sink-volume", kSinkName});
     // "Volume: front-left: 32768 /  50% / -18.06 dB,   front-right: ..."
     int best = -1;
@@ -111,11 +127,11 @@ int PulseServer::SinkVolumePercent() const {
     return best;
 }
 
-void PulseServer::SetSinkVolumePercent(int percent) const {
+void PulseProtocolServer::SetSinkVolumePercent(int percent) const {
     Pactl({"set-sink-volume", kSinkName, std::to_string(percent) + "%"});
 }
 
-std::vector<std::int16_t> PulseServer::Record(int ms) const {
+std::vector<std::int16_t> PulseProtocolServer::Record(int ms) const {
     ChildProcess rec;
     std::vector<std::int16_t> samples;
     if (!rec.Start({"parec", "--server=" + Address(),

@@ -229,7 +229,9 @@ int OpenUrl(const std::string& url, const TStreamSettings& settings, int depth, 
         if (encoded.empty())
             continue;
         last = OpenUrl(encoded, settings, depth + 1, handle);
-        if (last == 0 || last == BASS_ERROR_INIT || last == BASS_ERROR_ABORTED)
+        // Without a sound output no other entry plays either.
+        if (last == 0 || last == BASS_ERROR_INIT || last == BASS_ERROR_ABORTED ||
+            last == BASS_ERROR_DRIVER)
             return last;
         allUnreachable = allUnreachable && tUnreachable;
     }
@@ -335,6 +337,20 @@ int BASS_ErrorGetCode() {
 
 BOOL BASS_ErrorUnreachable() {
     return tUnreachable && tLastError != BASS_OK ? BASS_TRUE : BASS_FALSE;
+}
+
+BOOL BASS_OutputAvailable(DWORD timeoutMs) {
+    TOutputKind output;
+    {
+        TLibrary& lib = Lib();
+        std::lock_guard lock(lib.Mutex);
+        if (!lib.Initialized)
+            return Fail(BASS_ERROR_INIT);
+        output = lib.Output;
+    }
+    if (!OutputOpens(output, int(std::min<DWORD>(timeoutMs, 60000))))
+        return Fail(BASS_ERROR_DRIVER);
+    return Ok(BASS_TRUE);
 }
 
 BOOL BASS_SetConfig(DWORD option, DWORD value) {

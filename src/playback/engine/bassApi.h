@@ -32,7 +32,7 @@ constexpr DWORD BASSVERSION = 0x0204;
 constexpr int BASS_OK = 0;
 constexpr int BASS_ERROR_MEM = 1;
 constexpr int BASS_ERROR_FILEOPEN = 2; // cannot connect, unknown host, HTTP error status
-constexpr int BASS_ERROR_DRIVER = 3;   // no sound output available
+constexpr int BASS_ERROR_DRIVER = 3;   // no sound output available (also: a stream's cannot open)
 constexpr int BASS_ERROR_HANDLE = 5;
 constexpr int BASS_ERROR_FORMAT = 6;
 constexpr int BASS_ERROR_INIT = 8;
@@ -98,6 +98,7 @@ constexpr DWORD BASS_SYNC_ENDSTALL = 0x00010000;
 constexpr DWORD BASS_ENDSTALL_END = 1;        // a file of known length played to its end
 constexpr DWORD BASS_ENDSTALL_ERROR = 2;      // decoding or output error
 constexpr DWORD BASS_ENDSTALL_DISCONNECT = 3; // the download ended or broke off, or no data came
+constexpr DWORD BASS_ENDSTALL_OUTPUT = 4;     // the sound output went away (the server stopped)
 
 // Channel attributes.
 constexpr DWORD BASS_ATTRIB_VOL = 2;
@@ -140,6 +141,11 @@ HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOA
 // connection refused, no connection within the time-out; for a playlist, all its entries),
 // rather than by what a server answered or sent. FALSE after a success.
 BOOL BASS_ErrorUnreachable();
+// Our own: whether the output chosen by BASS_Init could be opened now: a PulseAudio server
+// answers within `timeoutMs`, ALSA's default device opens; always TRUE for the no-sound output.
+// Waits up to `timeoutMs` for the server, so it is not for the main thread. FALSE with
+// BASS_ERROR_INIT before BASS_Init.
+BOOL BASS_OutputAvailable(DWORD timeoutMs);
 // Our own: the same, ending with BASS_ERROR_ABORTED at its next step (within a few
 // milliseconds) once `*abort` reads true. `abort` must stay valid until the call returns.
 HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,

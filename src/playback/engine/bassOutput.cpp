@@ -23,6 +23,18 @@ static bool AlsaDefaultDeviceOpens() {
     return ok;
 }
 
+bool OutputOpens(TOutputKind kind, int timeoutMs) {
+    switch (kind) {
+    case TOutputKind::okNone:
+        return true;
+    case TOutputKind::okPulse:
+        return PulseServerAnswers(timeoutMs);
+    case TOutputKind::okAlsa:
+        return AlsaDefaultDeviceOpens();
+    }
+    return false;
+}
+
 std::optional<TOutputKind> ChooseOutput(int device) {
     switch (device) {
     case BASS_DEVICE_NOSOUND:

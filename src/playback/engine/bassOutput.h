@@ -15,6 +15,9 @@ enum class TOutputKind { okNone, okPulse, okAlsa };
 // Device -1 honours QUORVANEL_AUDIO_OUTPUT (none, pulse, alsa).
 std::optional<TOutputKind> ChooseOutput(int device);
 
+// Whether the output can be opened now: for PulseAudio, a server answers within `timeoutMs`.
+bool OutputOpens(TOutputKind kind, int timeoutMs);
+
 // A new sink for the output (floating reference); null when the element is not installed. A
 // sound device's sink holds `bufferMs` of audio, refilled every `periodMs` (both clamped to the
 // ranges of BASS_CONFIG_BUFFER and BASS_CONFIG_UPDATEPERIOD).

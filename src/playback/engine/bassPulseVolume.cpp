@@ -16,11 +16,37 @@ constexpr const char* kDefaultSink = "@DEFAULT_SINK@";
 
 std::atomic<int> gWaitsRunOut{0};
 
+// A new connection of the program to the server of PULSE_SERVER (or the default one), not yet
+// connecting (main loop's lock held, or the loop not running).
+pa_context* NewContext(pa_threaded_mainloop* loop) {
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Quorvanel Radio");
+    pa_context* context =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), nullptr, props);
+    pa_proplist_free(props);
+    return context;
+}
+
+void DropContext(pa_context*& context) {
+    if (!context)
+        return;
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    context = nullptr;
+}
+
 } // namespace
 
 struct TPulseVolume::TImpl {
+    // How often a new connection is tried while the server is gone.
+    static constexpr auto ReconnectPause = std::chrono::seconds(1);
+
     pa_threaded_mainloop* Loop = nullptr;
     pa_context* Context = nullptr;
+    // Under the main loop's lock. After the server went away: the new connection being made,
+    // and when the next may be tried.
+    pa_context* Spare = nullptr;
+    std::chrono::steady_clock::time_point NextReconnect{};
 
     // Under the main loop's lock. The last answer of the server; requests still unanswered.
     bool Known = false;
@@ -35,10 +61,8 @@ struct TPulseVolume::TImpl {
             pa_operation_unref(PendingRead);
         if (PendingWrite)
             pa_operation_unref(PendingWrite);
-        if (Context) {
-            pa_context_disconnect(Context);
-            pa_context_unref(Context);
-        }
+        DropContext(Spare);
+        DropContext(Context);
         if (Loop)
             pa_threaded_mainloop_free(Loop);
     }
@@ -49,6 +73,48 @@ struct TPulseVolume::TImpl {
             pa_operation_unref(op);
             op = nullptr;
         }
+    }
+
+    // Whether the connection can be used (lock held). When the server went away (stopped or
+    // restarted), a new connection is made in the background, at most one a second and without
+    // waiting for it; once it is ready it takes the old one's place, and the volume known last
+    // (which may have been set meanwhile) is given to the server's default sink: the volume is
+    // kept across a restart of the server.
+    bool Connected() {
+        if (PA_CONTEXT_IS_GOOD(pa_context_get_state(Context)))
+            return true;
+        if (Spare) {
+            const pa_context_state_t state = pa_context_get_state(Spare);
+            if (state == PA_CONTEXT_READY) {
+                UseSpare();
+                return true;
+            }
+            if (PA_CONTEXT_IS_GOOD(state))
+                return false; // still connecting
+            DropContext(Spare);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now < NextReconnect)
+            return false;
+        NextReconnect = now + ReconnectPause;
+        Spare = NewContext(Loop);
+        if (Spare && pa_context_connect(Spare, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            DropContext(Spare);
+        return false;
+    }
+
+    void UseSpare() {
+        for (pa_operation** op : {&PendingRead, &PendingWrite})
+            if (*op) {
+                pa_operation_unref(*op);
+                *op = nullptr;
+            }
+        DropContext(Context);
+        Context = Spare;
+        Spare = nullptr;
+        if (Known)
+            PendingWrite =
+                pa_context_set_sink_volume_by_name(Context, kDefaultSink, &Volume, &Done, this);
     }
 
     bool ServerSilent() {
@@ -118,11 +184,7 @@ std::unique_ptr<TPulseVolume> TPulseVolume::Connect(int timeoutMs) {
     impl->Loop = pa_threaded_mainloop_new();
     if (!impl->Loop)
         return nullptr;
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Quorvanel Radio");
-    impl->Context =
-        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(impl->Loop), nullptr, props);
-    pa_proplist_free(props);
+    impl->Context = NewContext(impl->Loop);
     if (!impl->Context || pa_threaded_mainloop_start(impl->Loop) < 0)
         return nullptr;
     pa_threaded_mainloop_lock(impl->Loop);
@@ -162,7 +224,7 @@ std::unique_ptr<TPulseVolume> TPulseVolume::Connect(int timeoutMs) {
 
 bool TPulseVolume::Get(float& fraction) {
     pa_threaded_mainloop_lock(d->Loop);
-    if (!d->ServerSilent())
+    if (d->Connected() && !d->ServerSilent())
         d->ReadSink();
     const bool ok = d->Known;
     const pa_volume_t loudest = ok ? pa_cvolume_max(&d->Volume) : 0;
@@ -174,8 +236,9 @@ bool TPulseVolume::Get(float& fraction) {
 
 bool TPulseVolume::Set(float fraction) {
     pa_threaded_mainloop_lock(d->Loop);
-    const bool silent = d->ServerSilent();
-    if (!d->Known && !silent) // the channel count comes from the sink
+    const bool connected = d->Connected();
+    const bool silent = connected && d->ServerSilent();
+    if (connected && !d->Known && !silent) // the channel count comes from the sink
         d->ReadSink();
     pa_cvolume volume = d->Volume;
     if (!d->Known || volume.channels == 0) {
@@ -184,6 +247,12 @@ bool TPulseVolume::Set(float fraction) {
     }
     const auto value = static_cast<pa_volume_t>(std::lround(fraction * PA_VOLUME_NORM));
     pa_cvolume_set(&volume, volume.channels, value);
+    if (!connected) { // kept for the server's return
+        d->Volume = volume;
+        d->Known = true;
+        pa_threaded_mainloop_unlock(d->Loop);
+        return true;
+    }
     pa_operation* op = pa_context_set_sink_volume_by_name(d->Context, kDefaultSink, &volume,
                                                           &TImpl::Done, d.get());
     bool ok = op != nullptr;

@@ -5,7 +5,9 @@
 // A server that stops answering never holds up the caller for long: a read or write waits at
 // most a moment for the answer (on the main loop's own signal), and while an earlier request is
 // still unanswered, reads return the last known volume at once and writes are sent without
-// waiting.
+// waiting. When the server goes away (stopped or restarted), reads return the last known volume
+// and writes are kept; a new connection is made in the background, and once the server is back
+// it gets the volume kept.
 // Threading: any thread; calls are serialised by the main loop's lock, which is never held
 // while waiting.
 

@@ -334,6 +334,7 @@ bool TBassStream::BuildPipeline(GstElement* source, bool decodes, const TStreamS
     // passes the audio through untouched until it is switched on
     FEqualizerElement = CreateEqualizerElement();
     FSink = CreateOutputSink(settings.Output, settings.PlaybackBufferMs, settings.UpdatePeriodMs);
+    FOutput = settings.Output;
     FDecodedChunk =
         GstClockTime(OutputPeriodMs(settings.PlaybackBufferMs, settings.UpdatePeriodMs)) *
         GST_MSECOND;

@@ -136,6 +136,8 @@ private:
     void ChangeStateLater(void (*change)(TBassStream* self));
     bool Closed();
     void LogBusMessage(GstMessage* msg);
+    // The message comes from the sound output's sink (not from the no-sound output).
+    bool FromOutput(GstMessage* msg) const;
 
     static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* msg, gpointer self);
     static void OnPadAdded(GstElement* element, GstPad* pad, gpointer self);
@@ -160,6 +162,7 @@ private:
     GstElement* FVolumeElement = nullptr;
     GstElement* FEqualizerElement = nullptr; // null when the plugin is missing
     GstElement* FSink = nullptr;
+    TOutputKind FOutput = TOutputKind::okNone;
     bool FUsesIcy = false;
     int FTimeoutMs = 5000;
     std::uint64_t FBufferBytes = 0;

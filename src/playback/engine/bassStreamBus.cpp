@@ -81,6 +81,12 @@ void TBassStream::LogBusMessage(GstMessage* msg) {
     g_free(debug);
 }
 
+bool TBassStream::FromOutput(GstMessage* msg) const {
+    GstObject* source = GST_MESSAGE_SRC(msg);
+    return FOutput != TOutputKind::okNone && FSink && source &&
+           gst_object_has_as_ancestor(source, GST_OBJECT(FSink));
+}
+
 GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer self) {
     auto* s = static_cast<TBassStream*>(self);
     switch (GST_MESSAGE_TYPE(msg)) {
@@ -116,7 +122,10 @@ GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer sel
         s->LogBusMessage(msg);
         GError* error = nullptr;
         gst_message_parse_error(msg, &error, nullptr);
-        int code = ErrorFromGst(error);
+        // The sink fails when the sound server is gone (or goes while playing): the stream
+        // itself is fine.
+        const bool output = s->FromOutput(msg);
+        int code = output ? BASS_ERROR_DRIVER : ErrorFromGst(error);
         g_clear_error(&error);
         bool prerolled;
         {
@@ -126,7 +135,9 @@ GstBusSyncReply TBassStream::OnBusMessage(GstBus*, GstMessage* msg, gpointer sel
                 s->FError = code;
         }
         s->FChanged.notify_all();
-        if (prerolled) {
+        if (prerolled && output) {
+            s->StreamEnded(BASS_ENDSTALL_OUTPUT);
+        } else if (prerolled) {
             bool lost = s->FSource && s->FSource->Ended() && s->FSource->ErrorCode() != 0;
             s->StreamEnded(lost ? BASS_ENDSTALL_DISCONNECT : BASS_ENDSTALL_ERROR);
         }

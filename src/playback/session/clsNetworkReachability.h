@@ -4,7 +4,7 @@
 // waiting falls back to retrying now and then).
 // Threading: main thread only; Changed is emitted on the main thread.
 
-#include <QObject>
+#include "clsResourceWatch.h"
 
 enum TReachability {
     nrUnknown, // nobody answers, or the answer means nothing
@@ -12,15 +12,13 @@ enum TReachability {
     nrOnline   // the internet can be reached
 };
 
-class TNetworkReachability : public QObject {
+// Changed: Reachability() has a new value.
+class TNetworkReachability : public TResourceWatch {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    using TResourceWatch::TResourceWatch;
     virtual TReachability Reachability() const = 0;
-
-Q_SIGNALS:
-    // Reachability() has a new value.
-    void Changed();
+    bool Available() const override { return Reachability() == nrOnline; }
 };
 
 // The program's source (not owned; null: none). The source must outlive every user or be

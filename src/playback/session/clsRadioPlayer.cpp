@@ -2,9 +2,9 @@
 
 #include "clsBassConnectThread.h"
 #include "clsFaviconDownloadThread.h"
-#include "clsNetworkWait.h"
 #include "clsOptions.h"
 #include "clsPlaylistDownloadThread.h"
+#include "clsSoundOutputWatch.h"
 #include "clsStation.h"
 #include "gfLogEx.h"
 
@@ -80,12 +80,13 @@ TRadioPlayer::TRadioPlayer(TAudioVolumeOps* volumeOps)
         [this](UINT msg, WPARAM wParam, LPARAM lParam) { return WindowProc(msg, wParam, lParam); });
     FVolumeControl->SetOnStreamHandleNeeded(
         [this](Cardinal& streamHandle) { streamHandle = AudioStreamHandle(); });
-    FNetworkWait = std::make_unique<TNetworkWait>([this] { RetryAfterNetworkWait(); });
+    FWait = std::make_unique<TPlaybackWait>([this] { RetryAfterWait(); });
 }
 
 TRadioPlayer::~TRadioPlayer() {
     FIsDestroying = true;
-    FNetworkWait.reset();
+    FWait.reset();
+    FSoundOutputWatch.reset();
     FWindow->KillTimer(VolumeTimerID);
     FWindow.reset(); // messages still queued are not delivered; their packets are freed
     FCurrentSession = nullptr;
@@ -116,7 +117,7 @@ void TRadioPlayer::SetState(TRadioPlayerState value) {
 
 void TRadioPlayer::NewRadioSession(std::unique_ptr<TStation> station, bool startPlaying) {
     InitiateTimer();
-    EndNetworkWait();
+    EndWait();
     if (FCurrentSession != nullptr)
         FCurrentSession->Abandon();
     LogFmt(QStringLiteral("New radio session: %s"), {station ? station->Name() : QString()},
@@ -161,7 +162,7 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
     session.OnPlay = [this](TRadioSession& sender) {
         if (!IsCurrent(sender))
             return;
-        EndNetworkWait();
+        EndWait();
         if (!FIsDestroying && OnPlaybackStarted)
             OnPlaybackStarted(*this, sender.Station());
         SetState(rpsPlaying);
@@ -181,20 +182,25 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
     };
     session.OnSourcesExhausted = [this](TRadioSession& sender) {
         if (IsCurrent(sender) && !FIsDestroying && sender.FailedForNetwork()) {
-            WaitForNetwork(sender);
+            WaitFor(wrNetwork, sender);
             return;
         }
         if (IsCurrent(sender))
-            EndNetworkWait();
+            EndWait();
         if (!FIsDestroying && OnStationFailure)
             OnStationFailure(*this, sender.Station(),
                              QStringLiteral("All sources for this station have failed"));
         if (IsCurrent(sender))
             SetState(rpsReady);
     };
+    session.OnSoundOutputLost = [this](TRadioSession& sender) {
+        if (IsCurrent(sender) && !FIsDestroying)
+            WaitFor(wrSoundOutput, sender);
+    };
     session.OnReconnect = [this](TRadioSession& sender, Integer attempt, Integer delayMs) {
         if (!IsCurrent(sender))
             return;
+        EndWait(); // the session's own reconnects take over
         SetState(rpsConnecting);
         if (!FIsDestroying && OnConnectStatus)
             OnConnectStatus(*this,
@@ -211,13 +217,13 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
 }
 
 void TRadioPlayer::Play() {
-    EndNetworkWait(); // the user's own Play starts afresh
+    EndWait(); // the user's own Play starts afresh
     if (FCurrentSession != nullptr)
         FCurrentSession->Play();
 }
 
 void TRadioPlayer::Stop() {
-    EndNetworkWait();
+    EndWait();
     if (FCurrentSession != nullptr &&
         (FState == rpsConnecting || FState == rpsPlaying || FState == rpsPaused))
         FCurrentSession->Stop(false);

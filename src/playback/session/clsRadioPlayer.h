@@ -8,6 +8,7 @@
 
 #include "MessageWindow.h"
 #include "clsMiniThread.h"
+#include "clsPlaybackWait.h"
 #include "clsRadioSession.h"
 #include "clsVolumeControl.h"
 
@@ -18,7 +19,8 @@
 #include <memory>
 #include <vector>
 
-class TNetworkWait;
+class TPlaybackWait;
+class TSoundOutputWatch;
 class TStation;
 
 namespace PlayerDecl {
@@ -116,8 +118,11 @@ public:
     TRadioPlayerState State() const { return FState; }
     TVolumeControl& VolumeControl() const { return *FVolumeControl; }
     // The current station failed because the network could not be reached, and is tried
-    // again as soon as it can be (see WaitForNetwork).
+    // again as soon as it can be (see WaitFor).
     bool WaitingForNetwork() const;
+    // The current station could not be played, or stopped playing, because the sound output
+    // could not be opened (the sound server is gone), and is played again as soon as it can be.
+    bool WaitingForSoundOutput() const;
     // The current session's stream; 0 without one.
     Cardinal AudioStreamHandle() const;
     HWND WindowHandle() const;
@@ -145,10 +150,10 @@ private:
     void SetState(TRadioPlayerState value);
     void WireSession(TRadioSession& session);
     bool IsCurrent(const TRadioSession& session) const { return &session == FCurrentSession; }
-    // clsRadioPlayerNetwork.cpp: the station failed for want of the network.
-    void WaitForNetwork(TRadioSession& session);
-    void RetryAfterNetworkWait();
-    void EndNetworkWait();
+    // clsRadioPlayerWait.cpp: the station failed for want of the network or the sound output.
+    void WaitFor(TWaitReason reason, TRadioSession& session);
+    void RetryAfterWait();
+    void EndWait();
 
     std::vector<std::unique_ptr<TRadioSession>> FSessions;
     TRadioSession* FCurrentSession = nullptr;
@@ -156,6 +161,7 @@ private:
     std::unique_ptr<TMessageWindow> FWindow;
     TRadioPlayerState FState = rpsNotReady;
     bool FIsDestroying = false;
-    std::unique_ptr<TNetworkWait> FNetworkWait;
-    bool FRetryingForNetwork = false; // a retry's play sequence is starting
+    std::unique_ptr<TPlaybackWait> FWait;
+    std::unique_ptr<TSoundOutputWatch> FSoundOutputWatch; // made for the first such wait
+    bool FRetryingForNetwork = false;                     // a retry's play sequence is starting
 };

@@ -4,8 +4,8 @@
 #include "bassApi.h"
 #include "clsBassConnectThread.h"
 #include "clsConfig.h"
-#include "clsNetworkWait.h"
 #include "clsOptions.h"
+#include "clsPlaybackWait.h"
 #include "clsPlaylistDownloadThread.h"
 #include "clsPlaylistReader.h"
 #include "clsRadioPlayer.h"
@@ -30,6 +30,8 @@
 //   OnSourcesExhausted   the walk found no further node
 //   OnAbandon            at the end of Abandon
 //   OnReconnect          a lost stream will be opened again after a pause
+//   OnSoundOutputLost    the current node failed, or its stream ended, for want of the sound
+//                        output
 
 TAtomicCounter& NextSessionID() {
     static TAtomicCounter counter;
@@ -70,6 +72,8 @@ QString EndReasonText(Cardinal reason) {
         return QStringLiteral("The stream could not be played any further");
     case BASS_ENDSTALL_DISCONNECT:
         return QStringLiteral("The connection to the server was lost");
+    case BASS_ENDSTALL_OUTPUT:
+        return QStringLiteral("The sound output was lost");
     default:
         return QString();
     }
@@ -153,7 +157,7 @@ void TRadioSession::Play() {
         CancelReconnect();
         FReconnecting = false;
         FReconnectCount = 0;
-        if (FSourceRoot->MoveToNext())
+        if (MoveToNextNode())
             TryCurrentNode();
         else
             InitializePlaySequence();
@@ -169,11 +173,19 @@ void TRadioSession::InitializePlaySequence() {
     GoToNextNode();
 }
 
+bool TRadioSession::MoveToNextNode() {
+    if (!FSourceRoot->MoveToNext())
+        return false;
+    if (!CurrentSource()->IsGenerated())
+        ++FTopLevelSourcesTried;
+    return true;
+}
+
 void TRadioSession::GoToNextNode() {
     ReleaseStream();
     FReconnecting = false;
     FReconnectCount = 0;
-    if (FSourceRoot->MoveToNext()) {
+    if (MoveToNextNode()) {
         TryCurrentNode();
         return;
     }
@@ -188,8 +200,6 @@ void TRadioSession::TryCurrentNode() {
     TSessionSource& node = *CurrentSource();
     node.ResultInfo().Reset();
     node.SetAttemptID(NextAttemptID().Next());
-    if (!node.IsGenerated() && !FReconnecting) // a reconnect tries no new source
-        ++FTopLevelSourcesTried;
     Notify(OnStartConnect);
     // The node may have been dropped by a handler (Stop); only go on while it is current.
     if (CurrentSource() != &node)
@@ -236,6 +246,12 @@ void TRadioSession::ThreadResponse(TThreadMsgPacket& packet) {
         failure = std::current_exception();
     }
 
+    if (FailedForSoundOutput(node.ResultInfo()) && !FAbandoned && CurrentSource() == &node) {
+        SoundOutputLost(node);
+        if (failure)
+            std::rethrow_exception(failure);
+        return;
+    }
     if (node.ResultInfo().TaskResult() != trOK) {
         const bool unreachable = FailedUnreachable(packet, node.ResultInfo());
         if (!unreachable || FCountUnreachable)
@@ -467,6 +483,14 @@ void TRadioSession::StreamEnded(Cardinal streamHandle, Cardinal reason) {
         FReconnectCount = 0;
 
     Stop(true); // a playback stop: the history takes the time played
+    if (reason == BASS_ENDSTALL_OUTPUT) {
+        node.ResultInfo().SetAs(trBassError, BASS_ERROR_DRIVER, QString(), EndReasonText(reason));
+        if (!FAbandoned && CurrentSource() == &node && FBassStreamHandle == 0) {
+            FReconnecting = true; // the play goes on once the output is back
+            SoundOutputLost(node);
+        }
+        return;
+    }
     node.ResultInfo().SetAs(trBassError, BASS_ERROR_ENDED, QString(), EndReasonText(reason));
     node.SetErrorCount(node.ErrorCount() + 1);
     LogNodeResult(node);
@@ -478,6 +502,25 @@ void TRadioSession::StreamEnded(Cardinal streamHandle, Cardinal reason) {
         ScheduleReconnect();
     else
         GoToNextNode();
+}
+
+void TRadioSession::SoundOutputLost(TSessionSource& node) {
+    // Not the address's failure: no error is counted, nothing is reported as its result, and
+    // the walk stays here.
+    LogFmt(QStringLiteral("Session %d (%s): no sound output for %s"),
+           {FUID, FStation->Name(), node.Location()}, lvWarning);
+    Notify(OnSoundOutputLost);
+}
+
+void TRadioSession::RetryCurrentSource() {
+    if (FAbandoned)
+        return;
+    if (CurrentSource() == nullptr || FIsPlaying) {
+        Play();
+        return;
+    }
+    CancelReconnect();
+    TryCurrentNode();
 }
 
 void TRadioSession::ScheduleReconnect() {

@@ -73,10 +73,15 @@ public:
     // When it is this session's playing stream: the outcome is recorded on the node, playback
     // stops (history updated) and the same address is opened again after a pause, up to
     // MaxReconnectAttempts times, before the walk goes on with the next address. The lost stream
-    // counts one error on its node. A successful reconnect continues the same play: the play
+    // counts one error on its node. A stream that lost its sound output (BASS_ENDSTALL_OUTPUT)
+    // counts nothing against its node: it raises OnSoundOutputLost instead and waits for
+    // RetryCurrentSource. A successful reconnect continues the same play: the play
     // count stays, while the play time and the last-played time move on as for any stop and
     // start. Stop, Abandon and Play cancel a pending reconnect.
     void StreamEnded(Cardinal streamHandle, Cardinal reason);
+    // After OnSoundOutputLost: opens the current address again, as a reconnect when a playing
+    // stream was lost (the play goes on); without a current address, a new play sequence.
+    void RetryCurrentSource();
 
     TSessionSource* CurrentSource() const;
     Integer TopLevelSourceOrdinal() const { return FTopLevelSourcesTried; }
@@ -113,10 +118,16 @@ public:
     TSessionNotifyEvent OnStoppingPlayback;
     TSourceResultEvent OnSourceResult;
     TSessionReconnectEvent OnReconnect;
+    // The current address could not be played for want of the sound output (it could not be
+    // opened, or went away while playing). Neither an error of the address nor the end of the
+    // walk: the session stays at the address until RetryCurrentSource, Play or Stop.
+    TSessionNotifyEvent OnSoundOutputLost;
 
 private:
     void ResetPlaySequence();
     void InitializePlaySequence();
+    // Moves to the next node of the walk; false at its end.
+    bool MoveToNextNode();
     void GoToNextNode();
     void TryCurrentNode();
     bool StartPlayback();
@@ -127,6 +138,8 @@ private:
     void ReadPlaylist(TPlaylistMsgPacket& packet, TSessionSource& node);
     void HandleRedirection(TPlaylistMsgPacket& packet, TSessionSource& node);
     void HandleConnectPacket(TBassMsgPacket& packet);
+    // The current node could not be played for want of the sound output.
+    void SoundOutputLost(TSessionSource& node);
     void LogNodeResult(const TSessionSource& node) const;
     void ScheduleReconnect();
     void ReconnectTimerFired();

@@ -8,7 +8,7 @@
 #include "PlaybackTestUtil.h"
 #include "PulseServer.h"
 #include "clsNetworkReachability.h"
-#include "clsNetworkWait.h"
+#include "clsPlaybackWait.h"
 #include "clsRadioPlayer.h"
 
 #include <QElapsedTimer>
@@ -24,9 +24,9 @@ using testsupport::WaitUntil;
 
 TEST(NetworkWait, IntervalsGrowToAMinuteAndTheNetworkCutsThemShort) {
     int retries = 0;
-    TNetworkWait wait([&] { ++retries; });
+    TPlaybackWait wait([&] { ++retries; });
     TManualReachability network(nrOffline);
-    wait.Begin(&network);
+    wait.Begin(wrNetwork, &network);
     EXPECT_TRUE(wait.Waiting());
     EXPECT_EQ(wait.IntervalMs(), 2000);
 
@@ -65,8 +65,8 @@ TEST(NetworkWait, IntervalsGrowToAMinuteAndTheNetworkCutsThemShort) {
 
 TEST(NetworkWait, WithoutASourceTheFirstRetryComesAfterTwoSeconds) {
     int retries = 0;
-    TNetworkWait wait([&] { ++retries; });
-    wait.Begin(nullptr);
+    TPlaybackWait wait([&] { ++retries; });
+    wait.Begin(wrNetwork, nullptr);
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(WaitUntil([&] { return retries == 1; }, 20000));

@@ -1,9 +1,10 @@
-#include "clsNetworkWait.h"
+#include "clsPlaybackWait.h"
 
+#include "bassApi.h"
 #include "clsBassConnectThread.h"
 #include "clsHttpClient.h"
 #include "clsMiniThread.h"
-#include "clsNetworkReachability.h"
+#include "clsResourceWatch.h"
 #include "clsResultInfo.h"
 
 #include <QTimer>
@@ -30,33 +31,41 @@ bool FailedUnreachable(const TThreadMsgPacket& packet, const TResultInfo& result
     }
 }
 
-TNetworkWait::TNetworkWait(std::function<void()> retry)
+bool FailedForSoundOutput(const TResultInfo& result) {
+    return result.TaskResult() == trBassError && result.ErrorCode() == BASS_ERROR_DRIVER;
+}
+
+TPlaybackWait::TPlaybackWait(std::function<void()> retry)
     : FRetry(std::move(retry)), FTimer(std::make_unique<QTimer>()) {
     FTimer->setSingleShot(true);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] { Retry(); });
 }
 
-TNetworkWait::~TNetworkWait() {
+TPlaybackWait::~TPlaybackWait() {
     End();
 }
 
-void TNetworkWait::Begin(TNetworkReachability* source) {
+void TPlaybackWait::Begin(TWaitReason reason, TResourceWatch* source) {
     End();
     FWaiting = true;
+    FReason = reason;
     FIntervalMs = FirstRetryMs;
     FSource = source;
-    if (source != nullptr)
-        FSourceLink = QObject::connect(source, &TNetworkReachability::Changed,
-                                       [this] { ReachabilityChanged(); });
+    if (source != nullptr) {
+        FSourceLink =
+            QObject::connect(source, &TResourceWatch::Changed, [this] { SourceChanged(); });
+        FSourceGone = QObject::connect(source, &QObject::destroyed, [this] { FSource = nullptr; });
+        source->SetWatched(true);
+    }
     FTimer->start(FIntervalMs);
 }
 
-void TNetworkWait::AttemptFailed() {
+void TPlaybackWait::AttemptFailed() {
     if (!FWaiting)
         return;
     FAttempting = false;
     if (FBackDuringAttempt) {
-        // The attempt may have begun before the network came back: one more at once.
+        // The attempt may have begun before the resource came back: one more at once.
         FBackDuringAttempt = false;
         FIntervalMs = FirstRetryMs;
         FTimer->start(0);
@@ -66,25 +75,28 @@ void TNetworkWait::AttemptFailed() {
     FTimer->start(FIntervalMs);
 }
 
-void TNetworkWait::End() {
+void TPlaybackWait::End() {
     FTimer->stop();
     QObject::disconnect(FSourceLink);
+    QObject::disconnect(FSourceGone);
+    if (FSource != nullptr && FWaiting)
+        FSource->SetWatched(false);
     FSource = nullptr;
     FWaiting = false;
     FAttempting = false;
     FBackDuringAttempt = false;
 }
 
-void TNetworkWait::Retry() {
+void TPlaybackWait::Retry() {
     if (!FWaiting || FAttempting)
         return;
     FAttempting = true;
     FRetry();
 }
 
-void TNetworkWait::ReachabilityChanged() {
+void TPlaybackWait::SourceChanged() {
     // Called only by the source's signal, so the source is alive here.
-    if (!FWaiting || FSource == nullptr || FSource->Reachability() != nrOnline)
+    if (!FWaiting || FSource == nullptr || !FSource->Available())
         return;
     if (FAttempting) {
         FBackDuringAttempt = true;
