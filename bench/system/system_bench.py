@@ -17,11 +17,13 @@ alternating, in private surroundings (virtual display, PulseAudio null sink, loo
 Each prints its figures (medians) and a RESULT line. Needs `scripts/setup bench`.
 usage: system_bench.py --program build/src/app/quorvanel-radio --tone build/testdata/tone.mp3
                        [--rounds 5] [--play-seconds 30] [--only startup,memory,cpu,equalizer,audio]
+                       [--catalogue FILE]
 ("memory" and "cpu" come from the same plays: either runs them.)
 """
 
 import argparse
 import os
+import shutil
 import re
 import signal
 import statistics
@@ -216,6 +218,13 @@ class Bench:
         run.wait_caption(acceptance.READY, 30)
         run.play_from_search(acceptance.STATION_ONE)
         run.quit_with_exit_command()
+        if self.args.catalogue:
+            # A catalogue of one's own (a large one, say) in place of the shipped one; opened
+            # once for writing, so that its tables of our own are made before the measurements.
+            shutil.copyfile(self.args.catalogue, run.database())
+            run.player = run.start_player()
+            run.wait_caption(acceptance.READY, 600)
+            run.quit_with_exit_command()
         # Measured without the log.
         os.remove(os.path.join(os.path.dirname(run.program), "master.config"))
         self.mpris = None
@@ -533,6 +542,9 @@ def main():
     parser.add_argument("--only", default="startup,memory,audio")
     parser.add_argument("--out", default=os.path.join("build", "bench-system"))
     parser.add_argument("--keep", action="store_true")
+    parser.add_argument("--catalogue", help="a catalogue file used in place of the shipped one "
+                        "(for example one of bench/make_large_catalogue.py's stations; with "
+                        "--only startup, as it has not the loopback station)")
     args = parser.parse_args()
     args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
                      if args.display == "auto" else [args.display])
