@@ -2,7 +2,9 @@
 // it (reading the values, filling the lists, the first paint) and each kind of click in its
 // lists (a value, a value in a second list, back to "(All)", typing in a filter box), each up to
 // the repainted window. Prints the medians; the RESULT line compares the slowest of them with the
-// 100 ms a listener should wait at most. Usage: browse_stations [QuorvanelRadio.xml]
+// 100 ms a listener should wait at most (200 ms for a catalogue of 100,000 stations or more,
+// printed as browse_stations_<thousands>k). Usage: browse_stations [STATIONS.xml [KEPT.sqlite]]
+// (the kept catalogue is imported only once).
 
 #include "benchCatalogue.h"
 #include "clsOptions.h"
@@ -80,10 +82,13 @@ int main(int argc, char** argv) {
         if (xml.isEmpty())
             return 2;
         QTemporaryDir dir;
-        const QString dbFile = dir.filePath(QStringLiteral("QuorvanelRadio.sqlite"));
-        ImportStationList(xml, dbFile);
+        const QString dbFile =
+            BenchCatalogue(xml, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), dir.path());
         TRadioDB rdb;
         rdb.DBOpen(dbFile, true);
+        const int stations = rdb.Reader().Counts().Stations();
+        const bool large = stations >= 100000;
+        const double budget = large ? 2 * BudgetMs : BudgetMs;
 
         using F = TBrowseFacet;
         const auto row = [](TBrowseStationsForm& w, F facet, int r) {
@@ -145,8 +150,10 @@ int main(int argc, char** argv) {
             std::printf("%-22s %8.3f ms  (cpu %8.3f ms)\n", clicks[c].Name, m, Median(cpus[c]));
         }
         std::printf("(the largest genre lists %d stations)\n", largest);
-        std::printf("RESULT name=browse_stations ours=%.3f reference=%.3f unit=ms ratio=%.2f\n",
-                    slowest, BudgetMs, slowest / BudgetMs);
+        const QString name = large ? QStringLiteral("browse_stations_%1k").arg(stations / 1000)
+                                   : QStringLiteral("browse_stations");
+        std::printf("RESULT name=%s ours=%.3f reference=%.3f unit=ms ratio=%.2f\n",
+                    qPrintable(name), slowest, budget, slowest / budget);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "browse_stations: %s\n", e.what());

@@ -2,7 +2,11 @@
 // list laid out, ready to paint, against the catalogue's finder alone on the same query, on a
 // catalogue filled from the shipped station list; the paint that follows is timed on its own. Also
 // types a word into the window in instant mode and reports how many searches the burst of keys cost
-// and the longest time the window was busy. Usage: search_window [QuorvanelRadio.xml]
+// and the longest time the window was busy; times each key of "radio" typed one by one (instant
+// search from the first letter) up to its rows painted, against 100 ms; and, in a fresh process,
+// the memory of the window listing the stations found for "radio".
+// Usage: search_window [STATIONS.xml [KEPT.sqlite]] (the kept catalogue is imported only once;
+// bench/make_large_catalogue.py writes a list of 300,000 stations).
 
 #include "benchCatalogue.h"
 #include "clsOptions.h"
@@ -13,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -144,6 +149,48 @@ void TypeBurst(TRadioSearchForm& window, const QString& text, int& searches, dou
     searches = window.SearchCount() - before;
 }
 
+// Types `word` into the search box one key at a time, each after the window has settled, in
+// instant mode from the first letter; for each key the time from the key to its rows painted.
+void TypeKeys(TRadioSearchForm& window, const QString& word, std::vector<double>* wall,
+              std::vector<double>* cpu) {
+    QLineEdit* box = window.SearchBox();
+    window.SetPattern(QString());
+    window.SearchList().ClearView();
+    TStationListView* tree = window.SearchList().Tree();
+    for (int i = 0; i < word.size(); ++i) {
+        Settle();
+        const int before = window.SearchCount();
+        QElapsedTimer timer;
+        const double started = ThreadCpuMs();
+        timer.start();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(word[i]));
+        QCoreApplication::sendEvent(box, &press);
+        while (window.SearchCount() == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        tree->viewport()->repaint();
+        wall[i].push_back(Ms(timer));
+        cpu[i].push_back(ThreadCpuMs() - started);
+    }
+}
+
+// The memory of a fresh process showing the window with the rows found for "radio".
+int MeasureMemory(const QString& dbFile) {
+    const double before = ResidentMB();
+    TRadioDB rdb;
+    rdb.DBOpen(dbFile, true);
+    RadioOptions().Search()->SetWaitForEnter(true);
+    TRadioSearchForm window(nullptr, &rdb.Reader());
+    window.ShowSearchWindow();
+    window.SetPattern(QStringLiteral("radio"));
+    window.RunSearch();
+    window.SearchList().Tree()->viewport()->repaint();
+    Settle();
+    std::printf("memory:   the window listing %d rows: %.1f MB resident (%.1f MB before the "
+                "catalogue was opened, peak %.1f MB)\n",
+                window.SearchList().ItemCount(), ResidentMB(), before, PeakResidentMB());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -151,12 +198,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     try {
+        if (argc == 3 && qstrcmp(argv[1], "--memory") == 0)
+            return MeasureMemory(QString::fromLocal8Bit(argv[2]));
         const QString xml = ShippedStationList(argc, argv, "search_window");
         if (xml.isEmpty())
             return 2;
         QTemporaryDir dir;
-        const QString dbFile = dir.filePath(QStringLiteral("QuorvanelRadio.sqlite"));
-        ImportStationList(xml, dbFile);
+        const QString dbFile =
+            BenchCatalogue(xml, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), dir.path());
 
         TRadioDB rdb;
         rdb.DBOpen(dbFile, true);
@@ -193,8 +242,40 @@ int main(int argc, char** argv) {
                     "%.3f ms (the finder alone: %.3f ms)\n",
                     searches, longest, broad.Finder);
 
+        // Each key of a word typed one by one, searching from the first letter.
+        RadioOptions().Search()->SetMinCharsForInstantSearch(1);
+        const QString word = QStringLiteral("radio");
+        std::vector<double> keyWall[5], keyCpu[5];
+        TypeKeys(window, word, keyWall, keyCpu); // warm-up
+        for (auto& v : keyWall)
+            v.clear();
+        for (auto& v : keyCpu)
+            v.clear();
+        for (int i = 0; i < Runs; ++i)
+            TypeKeys(window, word, keyWall, keyCpu);
+        double slowest = 0;
+        for (int i = 0; i < word.size(); ++i) {
+            window.SetPattern(word.left(i + 1));
+            window.RunSearch();
+            std::printf("keystroke %-6s rows=%-7d %8.3f ms  (cpu %8.3f ms)\n",
+                        qPrintable(word.left(i + 1)), window.SearchList().ItemCount(),
+                        Median(keyWall[i]), Median(keyCpu[i]));
+            slowest = std::max(slowest, Median(keyWall[i]));
+        }
+
+        QProcess memory;
+        memory.setProcessChannelMode(QProcess::ForwardedChannels);
+        memory.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), dbFile});
+        memory.waitForFinished(-1);
+
         std::printf("RESULT name=search_window ours=%.3f reference=%.3f unit=ms ratio=%.2f\n",
                     broad.Window, broad.Finder, broad.Window / broad.Finder);
+        const int stations = rdb.Reader().Counts().Stations();
+        const QString name = stations >= 100000
+                                 ? QStringLiteral("search_window_%1k").arg(stations / 1000)
+                                 : QStringLiteral("search_window_keystroke");
+        std::printf("RESULT name=%s ours=%.3f reference=100 unit=ms ratio=%.2f\n", qPrintable(name),
+                    slowest, slowest / 100.0);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "search_window: %s\n", e.what());

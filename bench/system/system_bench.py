@@ -20,11 +20,13 @@ Each prints its figures (medians) and a RESULT line. Needs `scripts/setup bench`
 usage: system_bench.py --program build/src/app/quorvanel-radio --tone build/testdata/tone.mp3
                        [--rounds 5] [--play-seconds 30]
                        [--only startup,memory,cpu,equalizer,audio,switch,https]
+                       [--catalogue FILE]
 ("memory" and "cpu" come from the same plays: either runs them.)
 """
 
 import argparse
 import os
+import shutil
 import re
 import signal
 import subprocess
@@ -208,6 +210,13 @@ class Bench:
         run.install_program()
         self.stream = run.icecast.url("/alpha.mp3")
         play_once_then_quiet(run)
+        if self.args.catalogue:
+            # A catalogue of one's own (a large one, say) in place of the shipped one; opened
+            # once for writing, so that its tables of our own are made before the measurements.
+            shutil.copyfile(self.args.catalogue, run.database())
+            run.player = run.start_player()
+            run.wait_caption(acceptance.READY, 600)
+            run.quit_with_exit_command()
         self.mpris = None
         self.listener = SinkListener(world)
         only = set(self.args.only.split(","))
@@ -533,6 +542,9 @@ def main():
     parser.add_argument("--only", default="startup,memory,audio")
     parser.add_argument("--out", default=os.path.join("build", "bench-system"))
     parser.add_argument("--keep", action="store_true")
+    parser.add_argument("--catalogue", help="a catalogue file used in place of the shipped one "
+                        "(for example one of bench/make_large_catalogue.py's stations; with "
+                        "--only startup, as it has not the loopback station)")
     args = parser.parse_args()
     if "https" in args.only.split(","):
         in_private_mounts(sys.argv)  # to trust the TLS front's authority for this run only

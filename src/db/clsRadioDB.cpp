@@ -1,5 +1,8 @@
 #include "clsRadioDB.h"
 
+#include "clsBrowseFacetTable.h"
+#include "clsSearchTextIndex.h"
+
 #include "gfLogEx.h"
 
 #include <algorithm>
@@ -73,6 +76,8 @@ void TRadioDBWriter::Vacuum() {
 // ---------------------------------------------------------------------------------------------
 // TRadioDB
 
+TRadioDB::TRadioDB() = default;
+
 TRadioDB::~TRadioDB() {
     try {
         DBClose();
@@ -96,6 +101,8 @@ void TRadioDB::DBOpen(const QString& databaseFilename, bool openAsReadOnly) {
     std::unique_ptr<TSQLiteDatabase> db;
     std::unique_ptr<TRadioDBReader> reader;
     std::unique_ptr<TRadioDBWriter> writer;
+    std::unique_ptr<TSearchTextIndex> textIndex;
+    std::unique_ptr<TBrowseFacetTable> facetTable;
     TVersion version;
     try {
         db = std::make_unique<TSQLiteDatabase>(databaseFilename,
@@ -115,7 +122,14 @@ void TRadioDB::DBOpen(const QString& databaseFilename, bool openAsReadOnly) {
         Log(QStringLiteral("DB SQLite version: %1").arg(TSQLiteDatabase::LibVersion()), lvDebug);
         // Reading the header also proves that the file is a catalogue that can be read.
         version = reader->Header().DBVersion();
+        // Made (or brought up to date) once the file has proved to be a catalogue.
+        textIndex = std::make_unique<TSearchTextIndex>(db.get(), !openAsReadOnly);
+        textIndex->Sync();
+        facetTable = std::make_unique<TBrowseFacetTable>(db.get(), !openAsReadOnly);
+        facetTable->Sync();
     } catch (const Exception& e) {
+        facetTable.reset();
+        textIndex.reset();
         writer.reset();
         reader.reset();
         db.reset();
@@ -126,6 +140,16 @@ void TRadioDB::DBOpen(const QString& databaseFilename, bool openAsReadOnly) {
     FDB = std::move(db);
     FReader = std::move(reader);
     FWriter = std::move(writer);
+    FTextIndex = std::move(textIndex);
+    FFacetTable = std::move(facetTable);
+    FReader->Finder().SetTextIndex(FTextIndex.get());
+    if (!openAsReadOnly) {
+        // The tables of our own take in the writes of every transaction before it commits.
+        FDB->SetBeforeCommitHook([this] {
+            FTextIndex->Sync();
+            FFacetTable->Sync();
+        });
+    }
     FDBIsReadOnly = openAsReadOnly;
     FVersion = version;
     if (OnDatabaseOpen)
@@ -137,8 +161,11 @@ void TRadioDB::DBClose() {
         return;
     std::unique_ptr<TSQLiteDatabase> db = std::move(FDB);
     Log(QStringLiteral("Closing database"), lvDebug);
+    db->SetBeforeCommitHook(nullptr);
     FWriter.reset();
     FReader.reset();
+    FTextIndex.reset();
+    FFacetTable.reset();
     db->Close();
     db.reset();
     FDBIsReadOnly = false;

@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+class TBrowseFacetTable;
+class TSearchTextIndex;
+
 // All queries of one opening. Readers created on demand (AttachReader) share the connection.
 class TRadioDBReader : public TBaseDBReader {
 public:
@@ -87,7 +90,7 @@ using TDatabaseCloseEvent = std::function<void(TRadioDB* sender)>;
 
 class TRadioDB {
 public:
-    TRadioDB() = default;
+    TRadioDB();
     ~TRadioDB();
     TRadioDB(const TRadioDB&) = delete;
     TRadioDB& operator=(const TRadioDB&) = delete;
@@ -111,6 +114,8 @@ public:
     // Raise ERadioDBError when closed (and, for the writer, when read-only).
     TRadioDBReader& Reader() const;
     TRadioDBWriter& Writer() const;
+    // The search text table of the open catalogue, or nullptr when closed.
+    TSearchTextIndex* TextIndex() const { return FTextIndex.get(); }
     // The open connection, or nullptr.
     TSQLiteDatabase* Connection() const { return FDB.get(); }
 
@@ -126,6 +131,8 @@ private:
     std::unique_ptr<TSQLiteDatabase> FDB;
     std::unique_ptr<TRadioDBReader> FReader;
     std::unique_ptr<TRadioDBWriter> FWriter;
+    std::unique_ptr<TSearchTextIndex> FTextIndex;
+    std::unique_ptr<TBrowseFacetTable> FFacetTable;
     bool FDBIsReadOnly = false;
     TVersion FVersion;
 };

@@ -1,5 +1,7 @@
 #include "clsRadioDBBrowsing.h"
 
+#include "clsBrowseFacetTable.h"
+
 #include "clsStation.h"
 #include "clsUIDList.h"
 
@@ -79,7 +81,8 @@ void TRadioDBDistinctReader::Fill(TSQLiteStatement* statement, QStringList& list
 // TRadioDBFacetReader
 
 TRadioDBFacetReader::TRadioDBFacetReader(TSQLiteDatabase* db)
-    : TBaseDBReader(db, "TRadioDBFacetReader") {
+    : TBaseDBReader(db, "TRadioDBFacetReader"),
+      FTable(std::make_unique<TBrowseFacetTable>(db, false)) {
     // Read in the table's order and sorted here: ordering by name in the query walks the name
     // index and looks up every row, several times slower on a large catalogue.
     FStmtRows = PrepareStatement(
@@ -154,11 +157,16 @@ const TBrowseIndex& TRadioDBFacetReader::Index() {
 
 TBrowseFacetCounts TRadioDBFacetReader::Values(TBrowseFacet facet, const TBrowseFilter& filter,
                                                TBrowseOrder order) {
+    if (FTable->Current())
+        return FTable->Values(facet, filter, order);
     return Index().Values(facet, filter, order);
 }
 
 void TRadioDBFacetReader::Stations(const TBrowseFilter& filter, TUIDList& list) {
-    Index().Stations(filter, list);
+    if (FTable->Current())
+        FTable->Stations(filter, list);
+    else
+        Index().Stations(filter, list);
 }
 
 void TRadioDBFacetReader::StationList(const TBrowseFilter& filter, TStationDBReader& stations,

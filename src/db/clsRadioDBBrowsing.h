@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class TBrowseFacetTable;
+
 class TRadioDBCountsReader : public TBaseDBReader {
 public:
     explicit TRadioDBCountsReader(TSQLiteDatabase* db);
@@ -75,8 +77,10 @@ private:
 
 // Browsing the visible stations by their single genres, countries and languages: each facet's
 // values with station counts, narrowed by the values chosen in the other facets, and the
-// stations that carry every chosen value. The values are read into memory the first time they
-// are asked for and again after Reload (when the catalogue changed). Attached on demand.
+// stations that carry every chosen value. Answered from the catalogue's browsing tables
+// (TBrowseFacetTable) where they are up to date; otherwise the values are read into memory the
+// first time they are asked for and again after Reload (when the catalogue changed). Attached
+// on demand.
 class TRadioDBFacetReader : public TBaseDBReader {
 public:
     explicit TRadioDBFacetReader(TSQLiteDatabase* db);
@@ -99,6 +103,7 @@ public:
 private:
     const TBrowseIndex& Index();
 
+    std::unique_ptr<TBrowseFacetTable> FTable;
     TSQLiteStatement* FStmtRows;
     TSQLiteStatement* FStmtMainRows;
     std::unique_ptr<TBrowseIndex> FIndex;

@@ -2,6 +2,7 @@
 
 #include "MessageWindow.h"
 #include "clsOptions.h"
+#include "clsSearchTextIndex.h"
 #include "gfLogEx.h"
 
 #include <memory>
@@ -102,20 +103,31 @@ void TSearchDBReader::StationUIDFromSourceLocation(const QString& location, Card
 
 namespace {
 
-const char* const FinderColumns =
-    "SELECT [suid], [name], [url], [tagline], [genre], [region], [country], [language], "
-    "[network], [city], [area] FROM [stations]  INNER JOIN [cache] USING ( [suid] )  WHERE ";
+const char* const FinderFields =
+    "[name], [url], [tagline], [genre], [region], [country], [language], [network], [city], "
+    "[area]";
+const char* const FinderJoin = " FROM [stations]  INNER JOIN [cache] USING ( [suid] )  WHERE ";
+const char* const SimpleCondition = "( [cachedata] LIKE ? ESCAPE '\\' )  AND ( [status] = 0 );";
+
+QString FinderSelect(bool fields) {
+    return QLatin1String("SELECT [suid]") +
+           (fields ? QLatin1String(", ") + QLatin1String(FinderFields) : QString()) +
+           QLatin1String(FinderJoin);
+}
 
 } // namespace
 
 TFinderDBReader::TFinderDBReader(TSQLiteDatabase* readSQLiteDB)
     : TBaseDBReader(readSQLiteDB, "TFinderDBReader") {
-    FStmtFinderSimpleFmt = PrepareStatement(
-        QLatin1String(FinderColumns) +
-        QLatin1String("( [cachedata] LIKE ? ESCAPE '\\' )  AND ( [status] = 0 );"));
+    FStmtFinderSimpleFmt = PrepareStatement(FinderSelect(true) + QLatin1String(SimpleCondition));
+    FStmtFinderSimpleUIDs = PrepareStatement(FinderSelect(false) + QLatin1String(SimpleCondition));
+    FStmtFoundStation =
+        PrepareStatement(QLatin1String("SELECT [suid], ") + QLatin1String(FinderFields) +
+                         QLatin1String(" FROM [stations] WHERE [suid] = ?;"));
 }
 
-void TFinderDBReader::FindStation(TSearchMode mode, const QString& pattern) {
+template <typename Search>
+void TFinderDBReader::Run(Search&& search) {
     if (FOnBeforeSearch)
         FOnBeforeSearch(this);
     const std::uint32_t started = GetTickCount();
@@ -126,16 +138,47 @@ void TFinderDBReader::FindStation(TSearchMode mode, const QString& pattern) {
             FOnAfterSearch(this);
     };
     try {
-        CheckNoNul(pattern, "TFinderDBReader.FindStation");
-        if (mode == smAdvanced)
-            AdvancedSearch(pattern);
-        else
-            BasicSearch(pattern);
+        search();
     } catch (...) {
         finish();
         throw;
     }
     finish();
+}
+
+void TFinderDBReader::FindStation(TSearchMode mode, const QString& pattern) {
+    Run([&] {
+        CheckNoNul(pattern, "TFinderDBReader.FindStation");
+        if (mode == smAdvanced)
+            AdvancedSearch(pattern, nullptr);
+        else
+            BasicSearch(pattern);
+    });
+}
+
+void TFinderDBReader::FindStationUIDs(TSearchMode mode, const QString& pattern,
+                                      std::vector<Cardinal>& uids) {
+    Run([&] {
+        CheckNoNul(pattern, "TFinderDBReader.FindStationUIDs");
+        if (mode == smAdvanced) {
+            AdvancedSearch(pattern, &uids);
+            return;
+        }
+        if (FTextIndex && TSearchTextIndex::Answers(pattern) && FTextIndex->Find(pattern, uids))
+            return;
+        FStmtFinderSimpleUIDs->BindText(1, LikePatternFromSearchText(pattern, true));
+        ForEachRow(FStmtFinderSimpleUIDs,
+                   [&uids](TSQLiteStatement* row) { uids.push_back(row->ColumnCardinal(0)); });
+    });
+}
+
+bool TFinderDBReader::ReadFoundStation(Cardinal uid, TStation& station) {
+    FStmtFoundStation->BindCardinal(1, uid);
+    TStatementResetter resetter(FStmtFoundStation);
+    if (!FStmtFoundStation->Step())
+        return false;
+    ReadFields(FStmtFoundStation, station);
+    return true;
 }
 
 void TFinderDBReader::BasicSearch(const QString& pattern) {
@@ -150,16 +193,18 @@ QString TFinderDBReader::AdvancedSearchSql(const TExprParser& parser) {
     QString where = parser.SqlWhereClause();
     if (!where.isEmpty() && parser.ParenthesesBalanced())
         where = QLatin1String("( ") + where + QLatin1String(" )");
-    return QLatin1String(FinderColumns) + where + QLatin1String("  AND ( [status] = 0 );");
+    return FinderSelect(true) + where + QLatin1String("  AND ( [status] = 0 );");
 }
 
-void TFinderDBReader::AdvancedSearch(const QString& pattern) {
+void TFinderDBReader::AdvancedSearch(const QString& pattern, std::vector<Cardinal>* uids) {
     FParser.SetDefaultOperator(RadioOptions().Search()->DefaultOperator());
     FParser.SetExpression(pattern);
     const QString sql = AdvancedSearchSql(FParser);
     LogFmt(QStringLiteral("expression: %s"), {FParser.FormalExpression()}, lvNotice);
     LogFmt(QStringLiteral("sql: %s"), {sql}, lvNotice);
-    const std::unique_ptr<TSQLiteStatement> statement = PrepareAdHoc(sql);
+    // The UIDs alone come from the same join and condition, so the engine walks the same way.
+    const std::unique_ptr<TSQLiteStatement> statement =
+        PrepareAdHoc(uids ? FinderSelect(false) + sql.mid(FinderSelect(true).size()) : sql);
     int parameter = 0;
     for (const auto& token : FParser.Tokens()) {
         if (token->Kind() != tkText)
@@ -168,23 +213,31 @@ void TFinderDBReader::AdvancedSearch(const QString& pattern) {
         statement->BindText(++parameter, LikePatternFromSearchText(
                                              term.Value(), FAutoWildcards || !term.HasQualifier()));
     }
-    ReadResults(statement.get());
+    if (uids)
+        ForEachRow(statement.get(),
+                   [uids](TSQLiteStatement* row) { uids->push_back(row->ColumnCardinal(0)); });
+    else
+        ReadResults(statement.get());
+}
+
+void TFinderDBReader::ReadFields(TSQLiteStatement* row, TStation& station) {
+    station.SetUID(row->ColumnCardinal(0));
+    station.SetName(row->ColumnText(1));
+    station.SetWebsite(row->ColumnText(2));
+    station.SetTagline(row->ColumnText(3));
+    station.SetGenre(row->ColumnText(4));
+    station.SetRegion(row->ColumnText(5));
+    station.SetCountry(row->ColumnText(6));
+    station.SetLanguage(row->ColumnText(7));
+    station.SetNetwork(row->ColumnText(8));
+    station.SetCity(row->ColumnText(9));
+    station.SetArea(row->ColumnText(10));
 }
 
 void TFinderDBReader::ReadResults(TSQLiteStatement* statement) {
     TStation station(0);
     ForEachRow(statement, [&](TSQLiteStatement* row) {
-        station.SetUID(row->ColumnCardinal(0));
-        station.SetName(row->ColumnText(1));
-        station.SetWebsite(row->ColumnText(2));
-        station.SetTagline(row->ColumnText(3));
-        station.SetGenre(row->ColumnText(4));
-        station.SetRegion(row->ColumnText(5));
-        station.SetCountry(row->ColumnText(6));
-        station.SetLanguage(row->ColumnText(7));
-        station.SetNetwork(row->ColumnText(8));
-        station.SetCity(row->ColumnText(9));
-        station.SetArea(row->ColumnText(10));
+        ReadFields(row, station);
         if (FOnRecordFound)
             FOnRecordFound(this, station);
     });

@@ -10,6 +10,9 @@
 #include "clsUIDList.h"
 
 #include <functional>
+#include <vector>
+
+class TSearchTextIndex;
 
 // The LIKE pattern (escape character backslash) of a text typed by the user: "%", "_" and "\"
 // match themselves, "*" stands for any run of characters and "?" for any one character. With
@@ -63,17 +66,34 @@ public:
     // every search, also one that raised; the error then propagates.
     void FindStation(TSearchMode mode, const QString& pattern);
 
+    // The UIDs of the stations FindStation would report, in the same order, with the same
+    // events and log lines, without reading the stations' fields: a plain basic search is
+    // answered by the search text table when there is one. On an error the UIDs found before it
+    // stay in `uids` and the error propagates.
+    void FindStationUIDs(TSearchMode mode, const QString& pattern, std::vector<Cardinal>& uids);
+    // Reads the fields FindStation reports of one station into `station` (its UID set);
+    // false when the station is gone.
+    bool ReadFoundStation(Cardinal uid, TStation& station);
+    // The search text table of the connection (not owned); nullptr: search the catalogue.
+    void SetTextIndex(TSearchTextIndex* index) { FTextIndex = index; }
+
     // The parser of the advanced search; its DefaultOperator is set from the options per search.
     const TExprParser& Parser() const { return FParser; }
     // The statement of an advanced search for the parser's expression.
     static QString AdvancedSearchSql(const TExprParser& parser);
 
 private:
+    template <typename Search>
+    void Run(Search&& search);
     void BasicSearch(const QString& pattern);
-    void AdvancedSearch(const QString& pattern);
+    void AdvancedSearch(const QString& pattern, std::vector<Cardinal>* uids);
     void ReadResults(TSQLiteStatement* statement);
+    static void ReadFields(TSQLiteStatement* row, TStation& station);
 
     TSQLiteStatement* FStmtFinderSimpleFmt;
+    TSQLiteStatement* FStmtFinderSimpleUIDs;
+    TSQLiteStatement* FStmtFoundStation;
+    TSearchTextIndex* FTextIndex = nullptr;
     TExprParser FParser;
     bool FAutoWildcards = false;
     TFindRecordEvent FOnRecordFound;

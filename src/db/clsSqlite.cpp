@@ -136,6 +136,8 @@ void TSQLiteDatabase::Commit() {
         --FTransactionLevel;
         return;
     }
+    if (FBeforeCommit)
+        FBeforeCommit();
     try {
         ExecSQL(QStringLiteral("COMMIT TRANSACTION;"));
     } catch (...) {
@@ -159,6 +161,10 @@ void TSQLiteDatabase::Rollback() {
     // After some errors (disk full, I/O error) the engine has already rolled back.
     if (FHandle && !sqlite3_get_autocommit(FHandle))
         ExecSQL(QStringLiteral("ROLLBACK TRANSACTION;"));
+}
+
+bool TSQLiteDatabase::IsReadOnly() const {
+    return sqlite3_db_readonly(CheckedHandle(), "main") != 0;
 }
 
 QString TSQLiteDatabase::LibVersion() {
@@ -235,6 +241,11 @@ void TSQLiteStatement::BindText(int index, const QString& value) {
 
 void TSQLiteStatement::BindNull(int index) {
     CheckBind(sqlite3_bind_null(CheckedStmt(), index));
+}
+
+void TSQLiteStatement::BindBlob(int index, const QByteArray& value) {
+    CheckBind(sqlite3_bind_blob(CheckedStmt(), index, value.constData(), int(value.size()),
+                                SQLITE_TRANSIENT));
 }
 
 bool TSQLiteStatement::Step() {

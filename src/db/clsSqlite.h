@@ -5,6 +5,7 @@
 
 #include "glbDecl.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -51,6 +52,8 @@ public:
     // be used; an open transaction is discarded. Closing twice does nothing.
     void Close();
     bool IsOpen() const { return FHandle != nullptr; }
+    // Whether the engine refuses to write to the file (opened read-only, or write-protected).
+    bool IsReadOnly() const;
     const QString& Filename() const { return FFilename; }
     // The engine's handle, for what the binding does not cover (tracing in tests, for example).
     sqlite3* Handle() const { return FHandle; }
@@ -67,6 +70,10 @@ public:
     void Commit();
     void Rollback();
     int TransactionLevel() const { return FTransactionLevel; }
+    // Runs inside the outermost transaction just before it commits, so that what it writes is
+    // committed with the rest; an error from it fails the commit (the transaction stays open for
+    // the caller's rollback).
+    void SetBeforeCommitHook(std::function<void()> hook) { FBeforeCommit = std::move(hook); }
 
     // Called before each wait of the busy rule with the number of the failed attempt (1..7).
     using TBusyRetryHook = std::function<void(int attempt)>;
@@ -86,6 +93,7 @@ private:
     int FTransactionLevel = 0;
     std::vector<TSQLiteStatement*> FStatements;
     TBusyRetryHook FBusyRetryHook;
+    std::function<void()> FBeforeCommit;
 };
 
 // A prepared statement. Parameters are 1-based; columns are 0-based.
@@ -103,6 +111,8 @@ public:
     // An empty string binds an empty text, never NULL.
     void BindText(int index, const QString& value);
     void BindNull(int index);
+    // Bytes, copied by the engine.
+    void BindBlob(int index, const QByteArray& value);
     int ParameterCount() const;
 
     // Steps once: true when a row is available, false when the statement is done. An engine

@@ -1,5 +1,7 @@
 #include "DbTestSupport.h"
 
+#include <cstring>
+
 #include "clsDatabaseGenerator.h"
 
 #include <QFile>
@@ -33,9 +35,16 @@ Integer ScalarInt(TSQLiteDatabase* db, const QString& sql) {
 TStatementTrace::TStatementTrace(TSQLiteDatabase* db) : FDB(db) {
     sqlite3_trace_v2(
         db->Handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* ctx, void* p, void*) -> int {
-            static_cast<QStringList*>(ctx)->append(
-                QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p))));
+        [](unsigned, void* ctx, void* p, void* x) -> int {
+            // Left out: the triggers' runs ("-- TRIGGER ...") and the bookkeeping of the tables
+            // of our own that follow the catalogue's writes (search text, browsing facets).
+            if (x && std::strncmp(static_cast<const char*>(x), "--", 2) == 0)
+                return 0;
+            const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+            if (sql.contains(QLatin1String("[qr_searchtext")) ||
+                sql.contains(QLatin1String("[qr_facet")))
+                return 0;
+            static_cast<QStringList*>(ctx)->append(sql);
             return 0;
         },
         &FStatements);

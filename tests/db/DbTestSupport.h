@@ -30,7 +30,8 @@ std::unique_ptr<TStation> MakeStation(Cardinal uid, const QString& name,
 QString Scalar(TSQLiteDatabase* db, const QString& sql);
 Integer ScalarInt(TSQLiteDatabase* db, const QString& sql);
 
-// Records every statement the connection runs.
+// Records every statement the connection runs, but for the bookkeeping of the tables of our own
+// that follow the catalogue (their triggers and their upkeep before a commit).
 class TStatementTrace {
 public:
     explicit TStatementTrace(TSQLiteDatabase* db);

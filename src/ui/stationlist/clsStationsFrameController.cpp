@@ -72,18 +72,40 @@ void TStationsFrameController::BeginList() {
     ClearView();
 }
 
+void TStationsFrameController::FieldTexts(const TStation& station,
+                                          std::array<QString, StationColumnCount>& texts) {
+    FAdapter.SetStation(&station);
+    for (int column = 0; column < StationColumnCount; ++column)
+        texts[size_t(column)] = FAdapter.FieldAsText(StationColumnField(column));
+    FAdapter.SetStation(nullptr);
+}
+
 void TStationsFrameController::AddStation(const TStation& station) {
     if (!FTree)
         return;
-    FAdapter.SetStation(&station);
     std::array<QString, StationColumnCount> texts;
     std::array<const QString*, StationColumnCount> refs;
-    for (int column = 0; column < StationColumnCount; ++column) {
-        texts[size_t(column)] = FAdapter.FieldAsText(StationColumnField(column));
+    FieldTexts(station, texts);
+    for (int column = 0; column < StationColumnCount; ++column)
         refs[size_t(column)] = &texts[size_t(column)];
-    }
-    FAdapter.SetStation(nullptr);
     FTree->StationModel()->Append(station.UID(), refs);
+}
+
+void TStationsFrameController::DisplayUIDs(std::vector<Cardinal> uids, TStationReader reader) {
+    if (!FTree)
+        return;
+    BeginUpdate();
+    FTree->StationModel()->SetLazyRows(
+        std::move(uids), [this, reader = std::move(reader)](
+                             Cardinal uid, std::array<QString, StationColumnCount>& texts) {
+            TStation station(uid);
+            if (!reader || !reader(uid, station))
+                return false;
+            FieldTexts(station, texts);
+            return true;
+        });
+    EndUpdate();
+    SelectFirstItem();
 }
 
 void TStationsFrameController::EndList() {

@@ -8,6 +8,7 @@
 #include "clsStationFieldAdapter.h"
 #include "frameStations.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     // read and stays the caller's.
     void AddStation(const TStation& station);
     void EndList();
+    // Reads a listed station's fields into `station` (its UID set); false when it is gone.
+    using TStationReader = std::function<bool(Cardinal uid, TStation& station)>;
+    // Lists the stations of `uids` in that order, reading a row's fields through `reader` only
+    // when the row is first shown, then SelectFirstItem. `reader` must stay usable while the
+    // rows are listed.
+    void DisplayUIDs(std::vector<Cardinal> uids, TStationReader reader);
     // Selects and focuses the first row, if there is one.
     void SelectFirstItem();
 
@@ -47,6 +54,7 @@ protected:
 private:
     void BeginUpdate();
     void EndUpdate();
+    void FieldTexts(const TStation& station, std::array<QString, StationColumnCount>& texts);
 
     TStationsFrame* FFrame = nullptr;
     TStationListView* FTree = nullptr;

@@ -5,6 +5,7 @@
 #include "clsStation.h"
 #include "clsUIDList.h"
 #include "dmMaster.h"
+#include "gfLogEx.h"
 #include "uiWindowSize.h"
 
 #include <QCloseEvent>
@@ -264,12 +265,22 @@ void TBrowseStationsForm::FillStations() {
         btPlay->setEnabled(false);
         return;
     }
-    std::vector<std::unique_ptr<TStation>> stations;
-    FFacets->StationList(FFilter, FReader->Stations(), stations);
-    FStations->DisplayStations(stations);
-    lbStatus->setText(stations.size() == 1 ? tr("1 station")
-                                           : tr("%n stations", nullptr, int(stations.size())));
-    btPlay->setEnabled(!stations.empty());
+    // The list holds the UIDs and reads a row's fields when it is first shown.
+    TUIDList found;
+    FFacets->Stations(FFilter, found);
+    std::vector<Cardinal> uids(found.begin(), found.end());
+    const std::size_t count = uids.size();
+    FStations->DisplayUIDs(std::move(uids), [this](Cardinal, TStation& station) {
+        // Asked while painting: a row that cannot be read shows empty.
+        try {
+            return FReader->Stations().StationMain(station);
+        } catch (const std::exception& e) {
+            LogException(e);
+            return false;
+        }
+    });
+    lbStatus->setText(count == 1 ? tr("1 station") : tr("%n stations", nullptr, int(count)));
+    btPlay->setEnabled(count > 0);
 }
 
 void TBrowseStationsForm::FacetClicked(TBrowseFacet facet) {

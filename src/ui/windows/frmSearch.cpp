@@ -461,21 +461,28 @@ void TRadioSearchForm::RunSearch() {
             if (!FDBReader)
                 throw Exception(QStringLiteral("TRadioSearchForm.RunSearch: No catalogue is open"));
             TFinderDBReader& finder = FDBReader->Finder();
-            finder.SetOnBeforeSearch([&list](const void*) { list.BeginList(); });
-            finder.SetOnAfterSearch([&list](const void*) { list.EndList(); });
-            finder.SetOnRecordFound(
-                [&list](const void*, const TStation& station) { list.AddStation(station); });
             finder.SetAutoWildcards(OptAutoWildcards());
-            // The finder outlives this window: it must not keep handlers into it.
-            struct TDetach {
-                TFinderDBReader& Finder;
-                ~TDetach() {
-                    Finder.SetOnBeforeSearch(nullptr);
-                    Finder.SetOnAfterSearch(nullptr);
-                    Finder.SetOnRecordFound(nullptr);
-                }
-            } detach{finder};
-            finder.FindStation(OptSearchMode(), text);
+            // The list holds the UIDs found and reads a row's fields when it is first shown.
+            std::vector<Cardinal> uids;
+            const auto show = [this, &list, &uids] {
+                list.DisplayUIDs(std::move(uids), [this](Cardinal uid, TStation& station) {
+                    // Asked while painting: a row that cannot be read shows empty.
+                    try {
+                        return FDBReader && FDBReader->Finder().ReadFoundStation(uid, station);
+                    } catch (const std::exception& e) {
+                        LogException(e);
+                        return false;
+                    }
+                });
+            };
+            try {
+                finder.FindStationUIDs(OptSearchMode(), text, uids);
+            } catch (...) {
+                // What was found before the error stays listed.
+                show();
+                throw;
+            }
+            show();
         } catch (const std::exception& e) {
             ShowSearchMessage(true, ExceptionMessage(e));
             LogException(e);

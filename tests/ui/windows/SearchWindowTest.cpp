@@ -336,11 +336,16 @@ TEST_F(SearchWindowTest, AnErrorAfterSomeRowsKeepsAndCountsThem) {
     for (Cardinal uid = 100; uid < 400; ++uid)
         more.push_back({uid, "Jazz Extra", "Jazz", "Norway", "Oslo"});
     Store(more);
+    // A first search takes the new stations into the search text table; the steps counted
+    // next are those of the finder alone (the list reads its rows' fields afterwards).
+    Type(QStringLiteral("jazz"));
+    Enter();
     sqlite3* handle = rdb.Connection()->Handle();
     Interrupter counter;
     sqlite3_progress_handler(handle, 1, &Interrupter::Handler, &counter);
-    Type(QStringLiteral("jazz"));
-    Enter();
+    std::vector<Cardinal> found;
+    rdb.Reader().Finder().FindStationUIDs(smBasic, QStringLiteral("jazz"), found);
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
     const int all = Rows();
     ASSERT_EQ(all, 303);
     Interrupter interrupter;
