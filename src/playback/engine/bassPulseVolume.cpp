@@ -1,5 +1,7 @@
 #include "bassPulseVolume.h"
 
+#include "clsFileVersionInfo.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <atomic>
@@ -119,7 +121,7 @@ std::unique_ptr<TPulseVolume> TPulseVolume::Connect(int timeoutMs) {
     if (!impl->Loop)
         return nullptr;
     pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Quorvanel Radio");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, ProductTitle);
     impl->Context =
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(impl->Loop), nullptr, props);
     pa_proplist_free(props);
