@@ -3,7 +3,6 @@
 
 #include "clsConfig.h"
 #include "clsDesktopIntegration.h"
-#include "clsSongsHeard.h"
 #include "frmRadioMain.h"
 #include "frmRadioMainServices.h"
 #include "glbLaunchArguments.h"
@@ -77,15 +76,8 @@ int main(int argc, char* argv[]) {
                              &TRadioMainForm::BringToFront);
             QObject::connect(form.get(), &TRadioMainForm::Closed, &app, &QCoreApplication::quit);
             form->show();
-            TSongLiking liking;
-            if (TSongsHeard* songs = form->SongsHeard()) {
-                liking.Available = [songs] { return songs->CanLike(); };
-                liking.Like = [songs](Cardinal uid, const QString& station, const QString& title) {
-                    songs->LikeTitle(uid, station, title);
-                };
-            }
-            const auto desktop = InstallDesktopIntegration(form->Front(), *form, instance,
-                                                           locations, std::move(liking));
+            const auto desktop =
+                InstallDesktopIntegration(form->Front(), *form, instance, locations);
             result = TRadioApplication::exec();
         }
     }

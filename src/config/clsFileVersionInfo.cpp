@@ -55,7 +55,7 @@ QString TFileVersionInfo::GetCustomKeyValue(const QString& key) const {
     if (!FAvailable)
         return QStringLiteral("Value Not Available");
     if (key == QLatin1String("ProductName") || key == QLatin1String("FileDescription"))
-        return QStringLiteral("Quorvanel Radio");
+        return QString::fromUtf8(ProductTitle);
     if (key == QLatin1String("CompanyName"))
         return QStringLiteral("Quorvanel");
     if (key == QLatin1String("FileVersion") || key == QLatin1String("ProductVersion"))

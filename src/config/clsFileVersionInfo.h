@@ -9,6 +9,10 @@
 
 #include <optional>
 
+// The program's name as users see it: its windows, the tray, the sound server, the desktop's
+// services and the folder of its recordings.
+inline constexpr char ProductTitle[] = "Quorvanel Radio";
+
 class TFileVersionInfo {
 public:
     // An empty path means the running program.

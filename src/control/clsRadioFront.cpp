@@ -271,6 +271,15 @@ void TRadioFront::PostShowAbout() {
     PostSimpleMessage(imShowAbout);
 }
 
+bool TRadioFront::CanLikeSongs() const {
+    return FSongLiking.Available && FSongLiking.Like && FSongLiking.Available();
+}
+
+void TRadioFront::LikeSong(Cardinal stationUID, const QString& stationName, const QString& title) {
+    if (CanLikeSongs())
+        FSongLiking.Like(stationUID, stationName, title);
+}
+
 void TRadioFront::PostStationMessage(TInternalMessage code, const TStation& station) {
     auto snapshot = HistorySnapshot(station);
     PostOwned(Handle(), WM_RADIO_INTERNAL, code, snapshot);

@@ -15,6 +15,7 @@
 #include <QFlags>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class TRadioDB;
@@ -115,6 +116,21 @@ public:
     // Asks for the About box, after the caller returned.
     void PostShowAbout();
 
+    // ---- Liking songs ----
+    // How a song a station showed is liked (a notification's "Like This Song"): the songs heard
+    // offer it while they exist; an empty offer withdraws it.
+    struct TSongLiking {
+        // Songs can be kept now.
+        std::function<bool()> Available;
+        std::function<void(Cardinal stationUID, const QString& stationName, const QString& title)>
+            Like;
+    };
+    void OfferSongLiking(TSongLiking liking) { FSongLiking = std::move(liking); }
+    // A song can be liked now.
+    bool CanLikeSongs() const;
+    // Likes a title the station showed, when songs can be liked.
+    void LikeSong(Cardinal stationUID, const QString& stationName, const QString& title);
+
 Q_SIGNALS:
     // The player's state changed; the back/forward list has already taken a station that began
     // to play.
@@ -164,4 +180,5 @@ private:
     std::unique_ptr<TSessionHistory> FSessionHistory;
     Cardinal FSessionNumber = 0;
     bool FVolumeAvailable = false;
+    TSongLiking FSongLiking;
 };

@@ -214,26 +214,22 @@ void TDesktopIntegration::StreamTitleArrived(const QString& title) {
     const TStation& station = *playing;
     const QString key = station.UID() != 0 ? QStringLiteral("uid:%1").arg(station.UID())
                                            : QStringLiteral("name:") + station.Name();
-    FNotifier->Show(key, station.Name(), title, FArtFile,
-                    FLiking.Available && FLiking.Like && FLiking.Available());
+    FNotifier->Show(key, station.Name(), title, FArtFile, FFront.CanLikeSongs());
 }
 
 void TDesktopIntegration::LikeRequested(const QString& stationKey, const QString& stationName,
                                         const QString& title) {
-    if (!FLiking.Like)
-        return;
     const Cardinal uid =
         stationKey.startsWith(QLatin1String("uid:")) ? stationKey.mid(4).toUInt() : 0;
-    GuardedCall([&] { FLiking.Like(uid, stationName, title); });
+    GuardedCall([&] { FFront.LikeSong(uid, stationName, title); });
 }
 
 // ---- Program entry -------------------------------------------------------------------------
 
 std::unique_ptr<TDesktopIntegration>
 InstallDesktopIntegration(TRadioFront& front, TMainWindowPort& window, TSingleInstance& instance,
-                          const QStringList& startupLocations, TSongLiking liking) {
+                          const QStringList& startupLocations) {
     auto integration = std::make_unique<TDesktopIntegration>(front, window, RadioConfig());
-    integration->SetSongLiking(std::move(liking));
     if (!startupLocations.isEmpty()) {
         TDesktopIntegration* target = integration.get();
         // once the window is up, after a last station the start-up may have begun

@@ -32,14 +32,6 @@ class TSleepWatcher;
 class TSystemReachability;
 class TTitleNotifier;
 
-// Liking the song a title notification shows (the songs heard); without it the notification
-// offers no "Like This Song".
-struct TSongLiking {
-    // Songs can be kept now.
-    std::function<bool()> Available;
-    std::function<void(Cardinal stationUID, const QString& stationName, const QString& title)> Like;
-};
-
 class TDesktopIntegration : public QObject {
     Q_OBJECT
 public:
@@ -53,8 +45,6 @@ public:
     bool OpenLocations(const QStringList& locations);
     // "open" requests of later starts play here, those held by `instance` first.
     void Listen(TSingleInstance& instance);
-    // The notifications offer "Like This Song" through `liking`.
-    void SetSongLiking(TSongLiking liking) { FLiking = std::move(liking); }
 
     TMprisService& Mpris() const { return *FMpris; }
     TAlarmService& Alarm() const { return *FAlarm; }
@@ -93,7 +83,6 @@ private:
     QAction* FTimeLeft = nullptr;
     std::unique_ptr<TAlarmService> FAlarm;
     std::unique_ptr<TEqualizerService> FEqualizer;
-    TSongLiking FLiking;
     std::unique_ptr<TSystemReachability> FReachability;
     std::unique_ptr<TSleepWatcher> FSleepWatcher;
     QString FArtFolder;
@@ -103,6 +92,7 @@ private:
 
 // The program entry's one call: the integration for the started window, listening to later
 // starts, and what the command line asked to play.
-std::unique_ptr<TDesktopIntegration>
-InstallDesktopIntegration(TRadioFront& front, TMainWindowPort& window, TSingleInstance& instance,
-                          const QStringList& startupLocations, TSongLiking liking = {});
+std::unique_ptr<TDesktopIntegration> InstallDesktopIntegration(TRadioFront& front,
+                                                               TMainWindowPort& window,
+                                                               TSingleInstance& instance,
+                                                               const QStringList& startupLocations);

@@ -4,6 +4,7 @@
 #include "clsRadioPlayer.h"
 #include "clsStation.h"
 #include "gfLogEx.h"
+#include "uiAppTitle.h"
 #include "uiApplication.h"
 
 #include <QDBusMessage>
@@ -39,7 +40,7 @@ void TSleepWatcher::TakeDelayLock() {
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(Login1, Login1Path, Login1Manager,
                                                        QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep") << QStringLiteral("Quorvanel Radio")
+    call << QStringLiteral("sleep") << AppTitle()
          << QStringLiteral("Stopping the stream and closing the recording")
          << QStringLiteral("delay");
     auto* watcher = new QDBusPendingCallWatcher(FBus.asyncCall(call), this);

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(RadioFrontTest, StationsThatCannotPlayAreExplainedAndLeaveThePlayerAlone) {
-    Store(*dbtest::MakeStation(7, QStringLiteral("Silent")));
+    Store(*testsupport::MakeStation({7, QStringLiteral("Silent")}));
     int loading = 0;
     QObject::connect(Front.get(), &TRadioFront::StationLoading, [&] { ++loading; });
     const struct {
@@ -58,8 +58,8 @@ TEST_F(RadioFrontTest, StationsThatCannotPlayAreExplainedAndLeaveThePlayerAlone)
 }
 
 TEST_F(RadioFrontTest, FavouriteMarkIsStoredShownAtOnceAndMenusFollowLater) {
-    Store(
-        *dbtest::MakeStation(3, QStringLiteral("Three"), {QStringLiteral("http://127.0.0.1:1/")}));
+    Store(*testsupport::MakeStation(
+        {3, QStringLiteral("Three"), {QStringLiteral("http://127.0.0.1:1/")}}));
     std::unique_ptr<TStation> station;
     ASSERT_TRUE(Front->LoadStation(3, station));
     QList<bool> shown;

@@ -31,8 +31,8 @@ protected:
         Cardinal uid = 0;
         for (const auto& r : rows) {
             ++uid;
-            auto s = MakeStation(uid, QString::fromLatin1(r.name),
-                                 {QStringLiteral("http://b/%1").arg(uid)}, uid);
+            auto s = MakeStation(
+                {uid, QString::fromLatin1(r.name), {QStringLiteral("http://b/%1").arg(uid)}, uid});
             s->SetGenre(QString::fromLatin1(r.genre));
             s->SetRegion(QString::fromLatin1(r.region));
             s->SetCountry(QString::fromLatin1(r.country));
@@ -141,8 +141,8 @@ protected:
         Cardinal uid = 0;
         for (const auto& r : rows) {
             ++uid;
-            auto s = MakeStation(uid, QString::fromLatin1(r.name),
-                                 {QStringLiteral("http://f/%1").arg(uid)}, uid);
+            auto s = MakeStation(
+                {uid, QString::fromLatin1(r.name), {QStringLiteral("http://f/%1").arg(uid)}, uid});
             s->SetGenre(QString::fromUtf8(r.genre));
             s->SetCountry(QString::fromUtf8(r.country));
             s->SetLanguage(QString::fromUtf8(r.language));
@@ -244,7 +244,7 @@ TEST_F(FacetTest, StationListTheSameOneByOneAndInOnePass) {
 TEST_F(FacetTest, ReloadReadsTheChangedCatalogue) {
     EXPECT_EQ(Facet(TBrowseFacet::bfCountry, Filter("jazz", nullptr, nullptr)),
               QStringLiteral("2 | Norway:1 Sweden:1"));
-    auto s = MakeStation(9, QStringLiteral("India"), {QStringLiteral("http://f/9")}, 9);
+    auto s = MakeStation({9, QStringLiteral("India"), {QStringLiteral("http://f/9")}, 9});
     s->SetGenre(QStringLiteral("Smooth jazz, JAZZ"));
     s->SetCountry(QStringLiteral("Italy"));
     Store(*s);

@@ -420,7 +420,7 @@ TEST_F(CatalogueRecoveryTest, DamageIsToldFromOtherErrors) {
         EXPECT_TRUE(TCatalogueRecovery::IsDamageOf(e, catalogue));
     }
     const QString healthy = dir.File(QStringLiteral("healthy.sqlite"));
-    dbtest::GenerateCatalogue(healthy);
+    testsupport::GenerateCatalogue(healthy);
     EXPECT_FALSE(TCatalogueRecovery::IsDamageOf(ERadioDBError(QStringLiteral("x")), healthy));
     EXPECT_FALSE(TCatalogueRecovery::IsDamageOf(std::runtime_error("x"), catalogue));
 }

@@ -9,20 +9,6 @@
 
 namespace dbtest {
 
-void GenerateCatalogue(const QString& filename) {
-    TDatabaseGenerator(filename).CreateNewDatabase(false);
-}
-
-std::unique_ptr<TStation> MakeStation(Cardinal uid, const QString& name,
-                                      const QStringList& locations, Cardinal firstSourceUID) {
-    auto station = std::make_unique<TStation>(uid);
-    station->SetName(name);
-    Cardinal srcuid = firstSourceUID;
-    for (const QString& location : locations)
-        station->Sources().DirectAdd(srcuid ? srcuid++ : 0, location, 128, 0);
-    return station;
-}
-
 QString Scalar(TSQLiteDatabase* db, const QString& sql) {
     auto s = db->Prepare(sql, false);
     return s->Step() ? s->ColumnText(0) : QString();
@@ -62,23 +48,17 @@ void CatalogueTest::SetUp() {
 }
 
 void CatalogueTest::Store(const TStation& station) {
-    TRadioDBWriter& writer = rdb.Writer();
-    auto* w = writer.AttachWriter<TDistribRadioDBStationWriter>();
-    try {
-        w->StationComplete(station);
-    } catch (...) {
-        writer.DetachWriter(w);
-        throw;
-    }
-    writer.DetachWriter(w);
+    testsupport::StoreStation(rdb, station);
 }
 
 void CatalogueTest::StoreNumbered(int count) {
-    rdb.StartTransaction();
+    std::vector<testsupport::TStationRow> rows;
     for (int i = 1; i <= count; ++i)
-        Store(*MakeStation(Cardinal(i), QStringLiteral("Station %1").arg(i),
-                           {QStringLiteral("http://h/%1").arg(i)}, Cardinal(i)));
-    rdb.Commit();
+        rows.push_back({Cardinal(i),
+                        QStringLiteral("Station %1").arg(i),
+                        {QStringLiteral("http://h/%1").arg(i)},
+                        Cardinal(i)});
+    testsupport::StoreStations(rdb, rows);
 }
 
 } // namespace dbtest

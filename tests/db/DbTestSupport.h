@@ -1,7 +1,9 @@
 #pragma once
 // Catalogue fixtures: a freshly generated catalogue file in a temporary folder, opened through
-// the facade, with helpers to add stations and look at rows directly.
+// the facade (stations are stored with the shared catalogue builder), and helpers to look at rows
+// directly.
 
+#include "CatalogueBuilder.h"
 #include "FileUtil.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
@@ -15,16 +17,10 @@
 
 namespace dbtest {
 
+using testsupport::GenerateCatalogue;
+using testsupport::MakeStation;
 using testsupport::ReadAll;
 using testsupport::WriteAll;
-
-// Generates an empty catalogue at `filename`.
-void GenerateCatalogue(const QString& filename);
-
-// A station with a name and the given source addresses (UIDs as given).
-std::unique_ptr<TStation> MakeStation(Cardinal uid, const QString& name,
-                                      const QStringList& locations = {},
-                                      Cardinal firstSourceUID = 0);
 
 // Runs `sql` and returns the first column of its first row as text ("" without a row).
 QString Scalar(TSQLiteDatabase* db, const QString& sql);

@@ -37,17 +37,17 @@ class DirectoryCatalogueTest : public CatalogueTest {
 protected:
     void SetUp() override {
         CatalogueTest::SetUp();
-        Store(*MakeStation(1, "Built In", {"http://a.example.org/1"}, 1));
-        Store(*MakeStation(2, "By Resolved", {"http://b.example.org/resolved"}, 2));
-        auto added = MakeStation(3, "Mine", {"http://c.example.org/3"}, 3);
+        Store(*MakeStation({1, "Built In", {"http://a.example.org/1"}, 1}));
+        Store(*MakeStation({2, "By Resolved", {"http://b.example.org/resolved"}, 2}));
+        auto added = MakeStation({3, "Mine", {"http://c.example.org/3"}, 3});
         added->SetUserMode(umAdded);
         Store(*added);
-        auto edited = MakeStation(4, "My Edit", {"http://d.example.org/4"}, 4);
+        auto edited = MakeStation({4, "My Edit", {"http://d.example.org/4"}, 4});
         edited->SetUserMode(umEdited);
         edited->UserInfo().SetIsFavorite(true);
         edited->UserInfo().SetRating(5);
         Store(*edited);
-        auto favorite = MakeStation(5, "Favourite", {"http://e.example.org/5"}, 5);
+        auto favorite = MakeStation({5, "Favourite", {"http://e.example.org/5"}, 5});
         favorite->UserInfo().SetIsFavorite(true);
         favorite->UserInfo().SetRating(4);
         favorite->History().SetPlayCount(7);

@@ -15,7 +15,7 @@ class PlaylistExchangeTest : public CatalogueTest {
 protected:
     void Favorite(Cardinal uid, const QString& name, const QStringList& locations,
                   Cardinal firstSource) {
-        auto station = MakeStation(uid, name, locations, firstSource);
+        auto station = MakeStation({uid, name, locations, firstSource});
         station->UserInfo().SetIsFavorite(true);
         Store(*station);
     }
@@ -41,7 +41,8 @@ TEST_F(PlaylistExchangeTest, RoundTripGivesTheSameFileInEveryFormat) {
     Favorite(1, QStringLiteral("Jazz, Blues & <Soul> \"FM\""),
              {QStringLiteral("http://h/jazz"), QStringLiteral("https://h/jazz-hq")}, 10);
     Favorite(2, QStringLiteral("Ünïcödé Radio"), {QStringLiteral("https://h/u?a=1&b=2")}, 20);
-    Store(*MakeStation(3, QStringLiteral("Not a favourite"), {QStringLiteral("http://h/no")}, 30));
+    Store(
+        *MakeStation({3, QStringLiteral("Not a favourite"), {QStringLiteral("http://h/no")}, 30}));
 
     for (const char* ext : {"m3u", "pls", "xspf"}) {
         for (bool allSources : {false, true}) {
@@ -71,10 +72,11 @@ TEST_F(PlaylistExchangeTest, RoundTripGivesTheSameFileInEveryFormat) {
 }
 
 TEST_F(PlaylistExchangeTest, BestSourceIsTheMostReliableOne) {
-    auto station = MakeStation(1, QStringLiteral("Reliable"),
-                               {QStringLiteral("http://h/errors"), QStringLiteral("http://h/64k"),
-                                QStringLiteral("http://h/128k")},
-                               10);
+    auto station = MakeStation({1,
+                                QStringLiteral("Reliable"),
+                                {QStringLiteral("http://h/errors"), QStringLiteral("http://h/64k"),
+                                 QStringLiteral("http://h/128k")},
+                                10});
     station->Sources()[0].SetBitrate(320);
     station->Sources()[1].SetBitrate(64);
     station->Sources()[2].SetBitrate(128);
@@ -94,7 +96,7 @@ TEST_F(PlaylistExchangeTest, BestSourceIsTheMostReliableOne) {
 }
 
 TEST_F(PlaylistExchangeTest, KnownAddressesReuseTheirStationAndOtherSchemesAreSkipped) {
-    Store(*MakeStation(7, QStringLiteral("Known"), {QStringLiteral("http://h/known")}, 70));
+    Store(*MakeStation({7, QStringLiteral("Known"), {QStringLiteral("http://h/known")}, 70}));
     const QString m3u = File("mixed.m3u");
     WriteAll(m3u, QByteArray("#EXTM3U\n"
                              "#EXTINF:-1,Known under another name\nhttp://h/known\n"
@@ -157,7 +159,7 @@ TEST_F(PlaylistExchangeTest, ReadsEveryPlaylistFormat) {
 }
 
 TEST_F(PlaylistExchangeTest, HostileFilesAreRefusedWithTheCatalogueUnchanged) {
-    Store(*MakeStation(1, QStringLiteral("Existing"), {QStringLiteral("http://h/existing")}, 10));
+    Store(*MakeStation({1, QStringLiteral("Existing"), {QStringLiteral("http://h/existing")}, 10}));
     const QString before = Snapshot(rdb);
 
     QByteArray many = "#EXTM3U\n";
@@ -188,7 +190,8 @@ TEST_F(PlaylistExchangeTest, HostileFilesAreRefusedWithTheCatalogueUnchanged) {
             ImportStations(rdb, file, true);
             ADD_FAILURE() << c.Name << " was imported";
         } catch (const EPlaylistExchangeError& e) {
-            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Message))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Message)))
+                << e.Message().toStdString();
         }
         EXPECT_EQ(Snapshot(rdb), before) << c.Name;
     }

@@ -48,9 +48,10 @@ protected:
 };
 
 TEST_F(ReaderTest, StationCompleteReadsEveryTable) {
-    auto station =
-        MakeStation(7, QStringLiteral("Radio Seven"),
-                    {QStringLiteral("http://a/1"), QStringLiteral("http://a/2.pls")}, 40);
+    auto station = MakeStation({7,
+                                QStringLiteral("Radio Seven"),
+                                {QStringLiteral("http://a/1"), QStringLiteral("http://a/2.pls")},
+                                40});
     station->SetWebsite(QStringLiteral("http://seven.example"));
     station->SetTagline(QStringLiteral("all day"));
     station->SetGenre(QStringLiteral("Jazz"));
@@ -104,7 +105,7 @@ TEST_F(ReaderTest, StationCompleteReadsEveryTable) {
 }
 
 TEST_F(ReaderTest, StationWithoutUserOrHistoryRowsHasDefaults) {
-    StoreMainOnly(*MakeStation(3, QStringLiteral("Bare")));
+    StoreMainOnly(*MakeStation({3, QStringLiteral("Bare")}));
     std::unique_ptr<TStation> read;
     ASSERT_TRUE(Stations().StationComplete(3, false, read));
     EXPECT_EQ(read->Name(), QStringLiteral("Bare"));
@@ -137,8 +138,8 @@ TEST_F(ReaderTest, MissingStationsLeaveNoObject) {
 }
 
 TEST_F(ReaderTest, SourcesForReplacesTheList) {
-    Store(*MakeStation(1, QStringLiteral("One"), {QStringLiteral("http://a/1")}, 1));
-    StoreMainOnly(*MakeStation(2, QStringLiteral("No sources")));
+    Store(*MakeStation({1, QStringLiteral("One"), {QStringLiteral("http://a/1")}, 1}));
+    StoreMainOnly(*MakeStation({2, QStringLiteral("No sources")}));
     TStation one(1);
     one.Sources().DirectAdd(500, QStringLiteral("http://old/1"), 0, 0);
     one.Sources().DirectAdd(501, QStringLiteral("http://old/2"), 0, 0);
@@ -158,7 +159,7 @@ TEST_F(ReaderTest, SourcesForReplacesTheList) {
 }
 
 TEST_F(ReaderTest, LastVolumeHalvesAreClampedOnReading) {
-    StoreMainOnly(*MakeStation(1, QStringLiteral("One")));
+    StoreMainOnly(*MakeStation({1, QStringLiteral("One")}));
     const struct {
         qint64 packed;
         Integer global;
@@ -221,8 +222,10 @@ TEST_F(ReaderTest, QueryStoppedByAnErrorLeavesNoStatementRunning) {
 TEST_F(ReaderTest, FavoritesMenuFillsUpToTheLimit) {
     rdb.StartTransaction();
     for (Cardinal uid = 1; uid <= 23; ++uid) {
-        Store(*MakeStation(uid, QStringLiteral("Fav %1").arg(uid, 2, 10, QLatin1Char('0')),
-                           {QStringLiteral("http://f/%1").arg(uid)}, uid));
+        Store(*MakeStation({uid,
+                            QStringLiteral("Fav %1").arg(uid, 2, 10, QLatin1Char('0')),
+                            {QStringLiteral("http://f/%1").arg(uid)},
+                            uid}));
         SetFavorite(uid);
     }
     // Stored history rows have zero values; only 1..3 count as played.
@@ -230,8 +233,8 @@ TEST_F(ReaderTest, FavoritesMenuFillsUpToTheLimit) {
     SetHistory(1, 46000.0, 5, 10, 0);
     SetHistory(2, 46002.0, 1, 30, 0);
     SetHistory(3, 46001.0, 9, 20, 0);
-    Store(*MakeStation(30, QStringLiteral("Aaa not a favourite"), {QStringLiteral("http://n/1")},
-                       100));
+    Store(*MakeStation(
+        {30, QStringLiteral("Aaa not a favourite"), {QStringLiteral("http://n/1")}, 100}));
     SetFavorite(30, false);
     rdb.Commit();
 
@@ -268,7 +271,7 @@ TEST_F(ReaderTest, FavoritesMenuFillsUpToTheLimit) {
 TEST_F(ReaderTest, HistoryMenuOrdersPlayedStations) {
     rdb.StartTransaction();
     for (Cardinal uid = 1; uid <= 5; ++uid)
-        StoreMainOnly(*MakeStation(uid, QStringLiteral("S%1").arg(uid % 5)));
+        StoreMainOnly(*MakeStation({uid, QStringLiteral("S%1").arg(uid % 5)}));
     rdb.Commit();
     SetHistory(1, 46000.0, 2, 100, 0);
     SetHistory(2, 46003.0, 2, 50, 0);
@@ -296,7 +299,7 @@ TEST_F(ReaderTest, HistoryMenuOrdersPlayedStations) {
 TEST_F(ReaderTest, PlayedStationsLeaveOutUnplayedHistoryRows) {
     rdb.StartTransaction();
     for (Cardinal uid = 1; uid <= 4; ++uid)
-        StoreMainOnly(*MakeStation(uid, QStringLiteral("S%1").arg(uid)));
+        StoreMainOnly(*MakeStation({uid, QStringLiteral("S%1").arg(uid)}));
     rdb.Commit();
     SetHistory(1, 46000.0, 2, 100, 0);
     SetHistory(2, 0.0, 0, 0, 0);     // never played
@@ -341,7 +344,7 @@ TEST_F(ReaderTest, RandomStationIsAnExistingOne) {
 
     rdb.StartTransaction();
     for (Cardinal uid : {5u, 9u, 12u})
-        StoreMainOnly(*MakeStation(uid, QStringLiteral("S%1").arg(uid)));
+        StoreMainOnly(*MakeStation({uid, QStringLiteral("S%1").arg(uid)}));
     rdb.Commit();
     for (int i = 0; i < 50; ++i) {
         const Cardinal uid = random->RandomStationUID();

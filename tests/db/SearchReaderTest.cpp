@@ -73,8 +73,10 @@ protected:
         rdb.StartTransaction();
         for (const TStationRow& row : Stations) {
             auto station =
-                dbtest::MakeStation(row.UID, QString::fromUtf8(row.Name),
-                                    {QStringLiteral("http://host/%1").arg(row.UID)}, row.UID);
+                testsupport::MakeStation({row.UID,
+                                          QString::fromUtf8(row.Name),
+                                          {QStringLiteral("http://host/%1").arg(row.UID)},
+                                          row.UID});
             station->SetGenre(QString::fromUtf8(row.Genre));
             station->SetCountry(QString::fromUtf8(row.Country));
             station->SetStatus(row.Hidden ? ssHidden : ssNormal);
@@ -125,7 +127,7 @@ TEST_F(FinderTest, BasicSearchMatchesThePatternAsOnePieceOfVisibleStations) {
 }
 
 TEST_F(FinderTest, ReportsTheListedColumnsInOneReusedStation) {
-    auto station = dbtest::MakeStation(20, QStringLiteral("Full Station"));
+    auto station = testsupport::MakeStation({20, QStringLiteral("Full Station")});
     station->SetWebsite(QStringLiteral("http://full.example"));
     station->SetTagline(QStringLiteral("the tagline"));
     station->SetGenre(QStringLiteral("the genre"));
@@ -287,7 +289,7 @@ TEST_F(FinderTest, HostileTextOnlySearchesAndLeavesTheCatalogueAlone) {
         return rows;
     };
     // A station whose name looks like SQL: typed SQL is searched for as text.
-    Store(*dbtest::MakeStation(30, QStringLiteral("It's x' OR '1'='1")));
+    Store(*testsupport::MakeStation({30, QStringLiteral("It's x' OR '1'='1")}));
     const QStringList before = snapshot();
 
     const QString nested = QString(10000, QLatin1Char('(')) + QStringLiteral("rock") +
@@ -401,9 +403,11 @@ TEST_F(SearchReaderTest, CacheSearchesLetTypedWildcardsThroughAndSeeHiddenStatio
 
 TEST_F(SearchReaderTest, SourceLocationMatchesExactlyWithLetterCase) {
     TSearchDBReader& search = rdb.Reader().Search();
-    Store(*dbtest::MakeStation(40, QStringLiteral("Two Sources"),
-                               {QStringLiteral("http://two/a"), QStringLiteral("http://two/B")},
-                               40));
+    Store(
+        *testsupport::MakeStation({40,
+                                   QStringLiteral("Two Sources"),
+                                   {QStringLiteral("http://two/a"), QStringLiteral("http://two/B")},
+                                   40}));
     const struct {
         const char* Location;
         Cardinal Suid;

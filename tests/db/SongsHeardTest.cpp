@@ -141,7 +141,7 @@ TEST_F(SongsHeardTest, LikeDeleteAndClear) {
 }
 
 TEST_F(SongsHeardTest, CatalogueWithTheTableOpensAsBefore) {
-    Store(*MakeStation(1, QStringLiteral("Jazz FM"), {QStringLiteral("http://h/jazz")}, 1));
+    Store(*MakeStation({1, QStringLiteral("Jazz FM"), {QStringLiteral("http://h/jazz")}, 1}));
     store->Record(1, QStringLiteral("Jazz FM"), QStringLiteral("A - B"), T0);
     store.reset();
     rdb.DBClose();

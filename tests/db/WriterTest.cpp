@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(WriterTest, FavouriteToggleWritesTheWholeUserRow) {
-    auto station = MakeStation(1, QStringLiteral("One"), {QStringLiteral("http://a/1")}, 1);
+    auto station = MakeStation({1, QStringLiteral("One"), {QStringLiteral("http://a/1")}, 1});
     auto* w = rdb.Writer().AttachWriter<TDistribRadioDBStationWriter>();
     w->StationMain(*station);
     rdb.Writer().DetachWriter(w);
@@ -41,8 +41,8 @@ TEST_F(WriterTest, FavouriteToggleWritesTheWholeUserRow) {
 }
 
 TEST_F(WriterTest, StationChangesWritesTheGroupsOfTheChangedFields) {
-    Store(*MakeStation(1, QStringLiteral("One")));
-    auto station = MakeStation(1, QStringLiteral("Renamed"));
+    Store(*MakeStation({1, QStringLiteral("One")}));
+    auto station = MakeStation({1, QStringLiteral("Renamed")});
     station->UserInfo().SetRating(5);
     station->History().SetPlayCount(8);
     station->History().SetLastVolume(TCompoundVolume(30, 80));
@@ -96,7 +96,7 @@ TEST_F(WriterTest, PermanentSourceErrorsAreDropped) {
     QStringList locations;
     for (int i = 0; i <= 8; ++i)
         locations << QStringLiteral("http://s/%1").arg(i);
-    auto station = MakeStation(1, QStringLiteral("One"), locations, 1);
+    auto station = MakeStation({1, QStringLiteral("One"), locations, 1});
     Store(*station);
     rdb.Commit();
     // Source UID i + 1 gets task result i.
@@ -187,9 +187,9 @@ TEST_F(WriterTest, HeaderRowsAreReplacedNotDuplicated) {
 }
 
 TEST_F(WriterTest, InsertingRejectsDuplicatesAndRollsTheStationBack) {
-    Store(*MakeStation(1, QStringLiteral("One"), {QStringLiteral("http://same")}, 1));
+    Store(*MakeStation({1, QStringLiteral("One"), {QStringLiteral("http://same")}, 1}));
     // Same address: the UNIQUE constraint of sources.location.
-    auto second = MakeStation(2, QStringLiteral("Two"), {QStringLiteral("http://same")}, 2);
+    auto second = MakeStation({2, QStringLiteral("Two"), {QStringLiteral("http://same")}, 2});
     try {
         Store(*second);
         FAIL() << "a second station with the same address must fail";
@@ -199,14 +199,14 @@ TEST_F(WriterTest, InsertingRejectsDuplicatesAndRollsTheStationBack) {
     EXPECT_FALSE(rdb.Reader().Stations().Exists(2));
     EXPECT_EQ(Conn()->TransactionLevel(), 0);
     // Same station UID.
-    EXPECT_THROW(Store(*MakeStation(1, QStringLiteral("Again"), {QStringLiteral("http://x")}, 9)),
+    EXPECT_THROW(Store(*MakeStation({1, QStringLiteral("Again"), {QStringLiteral("http://x")}, 9})),
                  ESQLiteError);
     EXPECT_EQ(rdb.Reader().Counts().Sources(), 1);
 }
 
 TEST_F(WriterTest, SearchTextJoinsTheFilledFields) {
-    auto nameOnly = MakeStation(1, QStringLiteral("Only a name"));
-    auto more = MakeStation(2, QStringLiteral("Name"));
+    auto nameOnly = MakeStation({1, QStringLiteral("Only a name")});
+    auto more = MakeStation({2, QStringLiteral("Name")});
     more->SetGenre(QStringLiteral("Rock"));
     more->SetCity(QStringLiteral("Oslo"));
     more->UserInfo().SetMemo(QStringLiteral("memo"));
@@ -228,7 +228,7 @@ TEST_F(WriterTest, NestedCallerTransactionIsJoined) {
     rdb.StartTransaction();
     rdb.StartTransaction();
     rdb.Writer().Drop().StationComplete(1);
-    auto station = MakeStation(2, QStringLiteral("x"));
+    auto station = MakeStation({2, QStringLiteral("x")});
     rdb.Writer().Station().StationChanges(*station, {sfRating, sfPlayTime});
     rdb.Commit();
     rdb.Commit();

@@ -1,7 +1,6 @@
 #include "DesktopFixture.h"
 
 #include "EventLoop.h"
-#include "clsSongsHeard.h"
 
 namespace desktoptest {
 
@@ -20,16 +19,8 @@ void DesktopTest::TearDown() {
 }
 
 TDesktopIntegration& DesktopTest::Desktop() {
-    if (!FDesktop) {
+    if (!FDesktop)
         FDesktop = std::make_unique<TDesktopIntegration>(Form().Front(), Form(), Config(), FClock);
-        // as the program wires it: the notifications like songs through the songs heard
-        if (TSongsHeard* songs = Form().SongsHeard())
-            FDesktop->SetSongLiking(
-                {[songs] { return songs->CanLike(); },
-                 [songs](Cardinal uid, const QString& station, const QString& title) {
-                     songs->LikeTitle(uid, station, title);
-                 }});
-    }
     return *FDesktop;
 }
 

@@ -92,7 +92,7 @@ TEST_F(DesktopTest, LikeThisSongFromTheBubble) {
     // the first bubble likes what it showed, not what plays now
     service.Invoke(likedBubble, QStringLiteral("like"));
 
-    TSongsHeardStore& store = *Form().SongsHeard()->Store();
+    TSongsHeardStore& store = *Form().Widgets().SongsHeard->Store();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !store.Entries(0, true).empty(); }));
     const std::vector<TSongHeard> liked = store.Entries(0, true);
     ASSERT_EQ(liked.size(), 1u);

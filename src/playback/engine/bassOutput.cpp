@@ -3,6 +3,7 @@
 #include "bassApi.h"
 #include "bassGst.h"
 #include "bassPulseVolume.h"
+#include "clsFileVersionInfo.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,9 +101,8 @@ GstElement* CreateOutputSink(TOutputKind kind, int bufferMs, int periodMs) {
         if (sink) {
             GstStructure* props =
                 gst_structure_new("props", "media.role", G_TYPE_STRING, "music", "application.name",
-                                  G_TYPE_STRING, "Quorvanel Radio", nullptr);
-            g_object_set(sink, "client-name", "Quorvanel Radio", "stream-properties", props,
-                         nullptr);
+                                  G_TYPE_STRING, ProductTitle, nullptr);
+            g_object_set(sink, "client-name", ProductTitle, "stream-properties", props, nullptr);
             gst_structure_free(props);
         }
         return WithBuffer(sink, bufferMs, periodMs);

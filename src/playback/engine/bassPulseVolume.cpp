@@ -1,5 +1,7 @@
 #include "bassPulseVolume.h"
 
+#include "clsFileVersionInfo.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <atomic>
@@ -20,7 +22,7 @@ std::atomic<int> gWaitsRunOut{0};
 // connecting (main loop's lock held, or the loop not running).
 pa_context* NewContext(pa_threaded_mainloop* loop) {
     pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Quorvanel Radio");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, ProductTitle);
     pa_context* context =
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), nullptr, props);
     pa_proplist_free(props);

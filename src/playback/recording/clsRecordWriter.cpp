@@ -1,5 +1,6 @@
 #include "clsRecordWriter.h"
 
+#include "clsFileVersionInfo.h"
 #include "clsPlaylistDownloadThread.h" // MakeSafeFileName
 
 #include <QDir>
@@ -26,7 +27,7 @@ QString DefaultRecordingFolder() {
     QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     if (music.isEmpty())
         music = QDir::homePath();
-    return QDir(music).filePath(QStringLiteral("Quorvanel Radio"));
+    return QDir(music).filePath(QString::fromUtf8(ProductTitle));
 }
 
 QString StreamTitleFromMeta(const std::string& text) {

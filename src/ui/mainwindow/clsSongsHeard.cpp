@@ -68,9 +68,15 @@ TSongsHeard::TSongsHeard(TRadioFront& front, TMainWindowPort& window,
     connect(&front, &TRadioFront::StateChanged, this, [this] { PlayerChanged(); });
     GuardedCall([this] { Prune(); });
     UpdateActions();
+    // the desktop's title notifications like songs through the front
+    front.OfferSongLiking({[this] { return CanLike(); },
+                           [this](Cardinal uid, const QString& station, const QString& title) {
+                               LikeTitle(uid, station, title);
+                           }});
 }
 
 TSongsHeard::~TSongsHeard() {
+    FFront.OfferSongLiking({});
     delete FWindow.data();
 }
 

@@ -4,7 +4,7 @@
 // settings, and adds through the main window's port the commands "Songs Heard..." (History menu,
 // tray menu), "Like This Song" (Controls menu, tray menu), "Copy Title" and the songs of the
 // playing station (the readout's pop-up menu), "Export Favorites..." (Favorites menu) and
-// "Import Stations..." (Radio menu).
+// "Import Stations..." (Radio menu). While it exists it offers the front the liking of songs.
 // Threading: main thread only.
 
 #include "glbDecl.h"

@@ -125,6 +125,8 @@ struct TMainFormWidgets {
     TReadoutController* Readout = nullptr;
     TRecordController* Recording = nullptr;
     TVUMeterLink* VUMeterLink = nullptr;
+    // Songs heard, liked songs, favourites as playlists; none after a cancelled first run.
+    TSongsHeard* SongsHeard = nullptr;
     QWidget* LogWindow = nullptr;
     QWidget* SearchWindow = nullptr;
     QWidget* BrowseWindow = nullptr;
@@ -167,14 +169,10 @@ public:
                         TMenuGroup group = TMenuGroup::Own) override;
     void AddStatusPane(QWidget* pane) override;
     using TMainWindowPort::AddMenuEntry;
-    // Songs heard, liked songs, favourites as playlists (clsSongsHeard); none after a cancelled
-    // first run.
-    TSongsHeard* SongsHeard() const { return FSongsHeard.get(); }
 
     // --- Commands (those of the action list; public for the tray and tests) ---
     void OpenUrl();
     void ToggleFavorite();
-    void PlayStationFromAuxMenu(QAction* item);
     // Enabling and binding of the play commands for a player state: Space and the play button
     // go to Play or Stop.
     void UpdatePlaybackActions(TRadioPlayerState state);
@@ -193,15 +191,11 @@ public:
     bool InitializationCompleted() const { return FInitializationCompleted; }
     TTimerFuncs TimerFuncs() const { return FTimerFuncs; }
     void SetTimerFuncs(TTimerFuncs value);
-    TRadioPlayerState LastPlayerState() const { return FLastPlayerState; }
     bool FavoritePaneShowsFavorite() const { return FFavoriteImageIndex == 1; }
     const TMainActions& Actions() const { return FActions; }
     // The player's front: every way to play, the player, the catalogue, the player's signals.
     TRadioFront& Front() const { return *FFront; }
     TMainFormWidgets Widgets() const;
-
-    // The application-wide exception handler (installed by the constructor).
-    void HandleException(const std::exception& e);
 
 Q_SIGNALS:
     // The window was closed (the program ends).
@@ -230,6 +224,8 @@ private:
     void Shutdown();
     void CloseCatalogueWindows();
     void SetStatus(const QString& label, const QString& text);
+    // The application-wide exception handler (installed by the constructor).
+    void HandleException(const std::exception& e);
 
     // Actions, menus, tray (frmRadioMainActions.cpp)
     void CreateActions();
@@ -239,6 +235,8 @@ private:
     void UpdateHistoryActions();
     void StationFieldsChanged(const TStation& station);
     void ToggleMute();
+    // Plays the station whose UID is the tag of a Favorites or History item.
+    void PlayStationFromAuxMenu(QAction* item);
     void Play();
     void Stop();
     void LogWindowDestroyed();

@@ -269,6 +269,7 @@ TMainFormWidgets TRadioMainForm::Widgets() const {
     w.Readout = FReadout.get();
     w.Recording = FRecord.get();
     w.VUMeterLink = FVUMeterLink.get();
+    w.SongsHeard = FSongsHeard.get();
     w.LogWindow = FDebugLogWindow.data();
     w.SearchWindow = FSearchWindow.data();
     w.BrowseWindow = FBrowseWindow.data();

@@ -1,8 +1,10 @@
 #pragma once
 // The program's name as its windows, the tray and the desktop show it.
 
+#include "clsFileVersionInfo.h"
+
 #include <QString>
 
 inline QString AppTitle() {
-    return QStringLiteral("Quorvanel Radio");
+    return QString::fromUtf8(ProductTitle);
 }

@@ -148,7 +148,8 @@ TEST_F(HlsTest, LiveStreamPlaysFromItsAddressOrFromAPlaylist) {
         Events.clear();
         Results.clear();
         hls.Start();
-        Player->NewRadioSession(MakeStation(c.Name, {{1, address}}), true);
+        Player->NewRadioSession(
+            MakeStation({.UID = 100, .Name = c.Name, .Sources = {{1, address}}}), true);
         ASSERT_TRUE(testsupport::WaitUntil([&] { return Player->State() == rpsPlaying; }, 15000))
             << Results.join(QLatin1String(" | ")).toStdString();
         TRadioSession* session = Player->CurrentSession();

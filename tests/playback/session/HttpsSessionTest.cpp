@@ -83,10 +83,12 @@ TEST_F(HttpsSessionTest, RefusedCertificatesLeadToTheNextAddress) {
         {Q(unknown.Url("/list.pls")), "unable to get local issuer"},
     };
     // Tried in order of bit rate: the refused ones first.
-    Player->NewRadioSession(MakeStation("Secure", {{1, refused[0].Address, 0, 320},
-                                                   {2, refused[1].Address, 0, 256},
-                                                   {3, refused[2].Address, 0, 192},
-                                                   {4, Q(trusted.Url("/list.pls")), 0, 128}}),
+    Player->NewRadioSession(MakeStation({.UID = 100,
+                                         .Name = "Secure",
+                                         .Sources = {{1, refused[0].Address, 0, 320},
+                                                     {2, refused[1].Address, 0, 256},
+                                                     {3, refused[2].Address, 0, 192},
+                                                     {4, Q(trusted.Url("/list.pls")), 0, 128}}}),
                             true);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Player->State() == rpsPlaying; }, 20000))
         << Results.join(QLatin1String(" | ")).toStdString();
@@ -109,7 +111,8 @@ TEST_F(HttpsSessionTest, IcyStreamPlaysWithItsTitles) {
     ASSERT_TRUE(front.Start(Server.Port(), Certificates.Loopback));
     Server.SetIcyTitle("/live", "Secure Artist - First");
     const QString address = Q(front.Url("/live"));
-    Player->NewRadioSession(MakeStation("Secure", {{1, address, 0, 128}}), true);
+    Player->NewRadioSession(
+        MakeStation({.UID = 100, .Name = "Secure", .Sources = {{1, address, 0, 128}}}), true);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return Player->State() == rpsPlaying; }, 15000))
         << Results.join(QLatin1String(" | ")).toStdString();
     EXPECT_EQ(Player->CurrentSession()->CurrentSource()->Location(), address);

@@ -21,7 +21,9 @@ public:
     // Plays the station and waits until the player waits for the network.
     bool PlayUntilWaiting() {
         Player.NewRadioSession(
-            MakeStation("Far Away", {{1, QStringLiteral("http://127.0.0.1:%1/live").arg(FPort)}}),
+            MakeStation({.UID = 100,
+                         .Name = "Far Away",
+                         .Sources = {{1, QStringLiteral("http://127.0.0.1:%1/live").arg(FPort)}}}),
             true);
         return testsupport::WaitUntil([&] { return Player.WaitingForNetwork(); }, 30000);
     }

@@ -103,8 +103,9 @@ protected:
     QString Address(const char* path = "/live") const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(Port).arg(QLatin1String(path));
     }
-    void Play(std::initializer_list<SourceSpec> sources) {
-        Player->NewRadioSession(MakeStation("Far Away", sources), true);
+    void Play(std::initializer_list<TSourceRow> sources) {
+        Player->NewRadioSession(MakeStation({.UID = 100, .Name = "Far Away", .Sources = sources}),
+                                true);
     }
     bool WaitForTheWait() {
         return WaitUntil([&] { return Player->WaitingForNetwork(); }, 30000);
@@ -176,7 +177,7 @@ TEST_F(NetworkWaitPlayerTest, AServersOwnFailureEndsThePlayAsBefore) {
     ASSERT_TRUE(Server.Start(Port));
     struct Case {
         const char* Name;
-        std::initializer_list<SourceSpec> Sources;
+        std::initializer_list<TSourceRow> Sources;
     };
     const QString refused =
         QStringLiteral("http://127.0.0.1:%1/x").arg(testsupport::UnusedLoopbackPort());
@@ -205,7 +206,9 @@ TEST_F(NetworkWaitPlayerTest, StopOrAnotherStationEndsTheWait) {
             Player->Stop();
             EXPECT_EQ(Player->State(), rpsStopped);
         } else {
-            Player->NewRadioSession(MakeStation("Other", {{9, Address("/missing")}}), false);
+            Player->NewRadioSession(
+                MakeStation({.UID = 100, .Name = "Other", .Sources = {{9, Address("/missing")}}}),
+                false);
             EXPECT_EQ(Player->State(), rpsReady);
         }
         EXPECT_FALSE(Player->WaitingForNetwork()) << stop;

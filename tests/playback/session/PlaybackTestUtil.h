@@ -1,13 +1,13 @@
 #pragma once
-// Helpers of the playback tests: stations built from a table, the audio library started on the
+// Helpers of the playback tests: the shared station maker, the audio library started on the
 // no-sound output, loopback radio streams, and options put back after each test.
 
 #include "AudioFixtures.h"
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
+#include "StationMaker.h"
 #include "bassApi.h"
 #include "clsOptions.h"
-#include "clsStation.h"
 #include "clsVolumeLink.h"
 #include "gfLogEx.h"
 #include "glbBassUtil.h"
@@ -20,21 +20,8 @@
 
 namespace playbacktest {
 
-struct SourceSpec {
-    Cardinal UID;
-    QString Location;
-    Integer ErrorCount = 0;
-    Integer Bitrate = 128;
-};
-
-inline std::unique_ptr<TStation>
-MakeStation(const QString& name, std::initializer_list<SourceSpec> sources, Cardinal uid = 100) {
-    auto station = std::make_unique<TStation>(uid);
-    station->SetName(name);
-    for (const SourceSpec& s : sources)
-        station->Sources().DirectAdd(s.UID, s.Location, s.Bitrate, s.ErrorCount);
-    return station;
-}
+using testsupport::MakeStation;
+using testsupport::TSourceRow;
 
 inline QString Q(const std::string& text) {
     return QString::fromStdString(text);

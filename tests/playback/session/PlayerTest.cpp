@@ -117,7 +117,7 @@ protected:
         EXPECT_TRUE(down.Start());
         down.RouteIcy("/live", ToneStream());
         const QString address = Q(down.Url("/live"));
-        auto station = MakeStation(name, {{1, address, 0, 128}});
+        auto station = MakeStation({.UID = 100, .Name = name, .Sources = {{1, address, 0, 128}}});
         if (!fallback.isEmpty())
             station->Sources().DirectAdd(2, fallback, 64, 0);
         Player->NewRadioSession(std::move(station), true);
@@ -143,7 +143,7 @@ protected:
 } // namespace
 
 TEST_F(PlayerTest, StationWithoutSourcesFails) {
-    Player->NewRadioSession(MakeStation("Nothing", {}), true);
+    Player->NewRadioSession(MakeStation({.UID = 100, .Name = "Nothing"}), true);
     EXPECT_EQ(States, (std::vector<TRadioPlayerState>{rpsReady, rpsStopped, rpsReady}));
     EXPECT_EQ(Events, QStringList{"failure Nothing: All sources for this station have failed"});
 
@@ -167,10 +167,12 @@ TEST_F(PlayerTest, PlaysTheFirstAddressThatOpens) {
     const QString refused = Refused();
     LogCapture log;
     // Tried in order of bit rate: refused, 404 playlist, good playlist, direct stream.
-    Player->NewRadioSession(MakeStation("Four", {{1, refused, 0, 320},
-                                                 {2, Q(Server.Url("/missing.pls")), 0, 256},
-                                                 {3, Q(Server.Url("/good.pls")), 0, 192},
-                                                 {4, Q(Server.Url("/direct")), 0, 128}}),
+    Player->NewRadioSession(MakeStation({.UID = 100,
+                                         .Name = "Four",
+                                         .Sources = {{1, refused, 0, 320},
+                                                     {2, Q(Server.Url("/missing.pls")), 0, 256},
+                                                     {3, Q(Server.Url("/good.pls")), 0, 192},
+                                                     {4, Q(Server.Url("/direct")), 0, 128}}}),
                             true);
     ASSERT_TRUE(WaitForState(rpsPlaying)) << Results.join(", ").toStdString();
     TRadioSession* session = Player->CurrentSession();
@@ -231,13 +233,15 @@ TEST_F(PlayerTest, PlaysTheFirstAddressThatOpens) {
 }
 
 TEST_F(PlayerTest, NewStationWhilePlaying) {
-    Player->NewRadioSession(MakeStation("First", {{1, Live()}}), true);
+    Player->NewRadioSession(MakeStation({.UID = 100, .Name = "First", .Sources = {{1, Live()}}}),
+                            true);
     ASSERT_TRUE(WaitForState(rpsPlaying));
     TRadioSession* first = Player->CurrentSession();
     States.clear();
     Events.clear();
 
-    Player->NewRadioSession(MakeStation("Second", {{1, Live()}}), false);
+    Player->NewRadioSession(MakeStation({.UID = 100, .Name = "Second", .Sources = {{1, Live()}}}),
+                            false);
     EXPECT_EQ(Events, QStringList{"stopped First"});
     EXPECT_EQ(States, (std::vector<TRadioPlayerState>{rpsStopped, rpsNotReady, rpsReady}));
     EXPECT_TRUE(first->Abandoned());
@@ -247,7 +251,8 @@ TEST_F(PlayerTest, NewStationWhilePlaying) {
     EXPECT_GT(first->Station().History().LastVolume().Packed(), 0u);
 
     States.clear();
-    Player->NewRadioSession(MakeStation("Third", {{1, Live()}}), true);
+    Player->NewRadioSession(MakeStation({.UID = 100, .Name = "Third", .Sources = {{1, Live()}}}),
+                            true);
     EXPECT_EQ(States, (std::vector<TRadioPlayerState>{rpsStopped, rpsNotReady, rpsReady, rpsStopped,
                                                       rpsConnecting}));
     ASSERT_TRUE(WaitForState(rpsPlaying));
@@ -259,7 +264,8 @@ TEST_F(PlayerTest, NewStationWhilePlaying) {
 }
 
 TEST_F(PlayerTest, LatePacketsAreFreedWithTheirStreams) {
-    Player->NewRadioSession(MakeStation("Current", {{1, Refused()}}), false);
+    Player->NewRadioSession(
+        MakeStation({.UID = 100, .Name = "Current", .Sources = {{1, Refused()}}}), false);
     TRadioSession* session = Player->CurrentSession();
     const Cardinal sessionID = session->SessionID();
 
@@ -282,7 +288,7 @@ TEST_F(PlayerTest, LatePacketsAreFreedWithTheirStreams) {
 TEST_F(PlayerTest, FaviconPacketsOfTheCurrentSession) {
     std::vector<QByteArray> icons;
     Player->OnFavicon = [&](TRadioPlayer&, const QByteArray& data) { icons.push_back(data); };
-    Player->NewRadioSession(MakeStation("Icon", {}), false);
+    Player->NewRadioSession(MakeStation({.UID = 100, .Name = "Icon"}), false);
     const Cardinal id = Player->CurrentSession()->SessionID();
     for (Cardinal session : {id, id + 1}) {
         auto packet = std::make_unique<TFaviconMsgPacket>(session);
@@ -304,7 +310,8 @@ TEST_F(PlayerTest, FaviconPacketsOfTheCurrentSession) {
 TEST_F(PlayerTest, ProgressAndStatusReachTheOwner) {
     std::vector<Cardinal> progress;
     Player->OnConnectProgress = [&](TRadioPlayer&, Cardinal p) { progress.push_back(p); };
-    Player->NewRadioSession(MakeStation("Live", {{1, Live()}}), true);
+    Player->NewRadioSession(MakeStation({.UID = 100, .Name = "Live", .Sources = {{1, Live()}}}),
+                            true);
     ASSERT_TRUE(WaitForState(rpsPlaying));
     EXPECT_TRUE(Statuses.contains(QStringLiteral("ICY 200 OK")))
         << Statuses.join("|").toStdString();
@@ -318,7 +325,9 @@ TEST_F(PlayerTest, TitlesAndStatusTextsInAnyEncoding) {
     testsupport::IcyStream stream = ToneStream();
     stream.StatusLine = "HTTP/1.0 200 Tr\xE8s bien";
     Server.RouteIcy("/encoded", stream);
-    Player->NewRadioSession(MakeStation("Encoded", {{1, Q(Server.Url("/encoded"))}}), true);
+    Player->NewRadioSession(
+        MakeStation({.UID = 100, .Name = "Encoded", .Sources = {{1, Q(Server.Url("/encoded"))}}}),
+        true);
     ASSERT_TRUE(WaitForState(rpsPlaying));
     EXPECT_TRUE(Statuses.contains(QStringLiteral(u"HTTP/1.0 200 Très bien")))
         << Statuses.join("|").toStdString();
@@ -359,7 +368,9 @@ TEST_F(PlayerTest, BufferingWaitEndsOnceTheBufferIsFilled) {
         Server.RouteIcy("/paced", stream);
         std::vector<Cardinal> progress;
         Player->OnConnectProgress = [&](TRadioPlayer&, Cardinal p) { progress.push_back(p); };
-        Player->NewRadioSession(MakeStation(c.Name, {{1, Q(Server.Url("/paced"))}}), true);
+        Player->NewRadioSession(
+            MakeStation({.UID = 100, .Name = c.Name, .Sources = {{1, Q(Server.Url("/paced"))}}}),
+            true);
         ASSERT_TRUE(WaitForState(rpsPlaying));
         ASSERT_FALSE(progress.empty());
         EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
@@ -388,7 +399,9 @@ TEST_F(PlayerTest, DroppedConnectionResumesOnTheSameAddress) {
     dropping.DropAfterMs = 2000;
     Server.RouteIcy("/dropping", dropping);
     const QString address = Q(Server.Url("/dropping"));
-    Player->NewRadioSession(MakeStation("Flaky", {{1, address}, {2, Live(), 0, 64}}), true);
+    Player->NewRadioSession(
+        MakeStation({.UID = 100, .Name = "Flaky", .Sources = {{1, address}, {2, Live(), 0, 64}}}),
+        true);
     ASSERT_TRUE(WaitForState(rpsPlaying));
     TRadioSession* session = Player->CurrentSession();
     States.clear();
@@ -414,7 +427,8 @@ TEST_F(PlayerTest, ServerThatStallsTooLongIsReconnected) {
     stalling.PauseForMs = 30000;
     Server.RouteIcy("/stalling", stalling);
     const QString address = Q(Server.Url("/stalling"));
-    Player->NewRadioSession(MakeStation("Stalling", {{1, address}}), true);
+    Player->NewRadioSession(
+        MakeStation({.UID = 100, .Name = "Stalling", .Sources = {{1, address}}}), true);
     ASSERT_TRUE(WaitForState(rpsPlaying));
     Events.clear();
     ASSERT_TRUE(WaitUntil([&] { return Events.contains("stopped Stalling"); }, 20000));
@@ -454,7 +468,8 @@ TEST_F(PlayerTest, NoSourceLeftAfterTheConnectionIsLost) {
     ASSERT_TRUE(down.Start());
     down.RouteIcy("/live", ToneStream());
     const std::uint16_t port = down.Port();
-    Player->NewRadioSession(MakeStation("Gone", {{1, Q(down.Url("/live"))}}), true);
+    Player->NewRadioSession(
+        MakeStation({.UID = 100, .Name = "Gone", .Sources = {{1, Q(down.Url("/live"))}}}), true);
     ASSERT_TRUE(WaitForState(rpsPlaying));
     down.Stop();
     testsupport::LoopbackHttpServer failing;
@@ -489,9 +504,10 @@ TEST_F(PlayerTest, RapidSwitchingLeavesOnlyTheCurrentStream) {
                  testsupport::HttpResponse::Ok("[playlist]\nFile1=" + Server.Url("/live") + "\n",
                                                "audio/x-scpls"));
     // Warm up: one station played and stopped, so that lazily started library threads exist.
-    Player->NewRadioSession(MakeStation("Warm-up", {{1, Live()}}), true);
+    Player->NewRadioSession(MakeStation({.UID = 100, .Name = "Warm-up", .Sources = {{1, Live()}}}),
+                            true);
     ASSERT_TRUE(WaitForState(rpsPlaying));
-    Player->NewRadioSession(MakeStation("Idle", {}), false);
+    Player->NewRadioSession(MakeStation({.UID = 100, .Name = "Idle"}), false);
     PumpEvents(500);
     const int threadsBefore = CountEntries("/proc/self/task");
     const int filesBefore = CountEntries("/proc/self/fd");
@@ -500,7 +516,9 @@ TEST_F(PlayerTest, RapidSwitchingLeavesOnlyTheCurrentStream) {
                                  Q(Server.Url("/live.pls"))};
     for (int i = 0; i < 300; ++i) {
         const QString& address = addresses[i % 4];
-        Player->NewRadioSession(MakeStation(QStringLiteral("Station %1").arg(i), {{1, address}}),
+        Player->NewRadioSession(MakeStation({.UID = 100,
+                                             .Name = QStringLiteral("Station %1").arg(i),
+                                             .Sources = {{1, address}}}),
                                 true);
         PumpEvents(1); // packets of earlier sessions arrive while the requests go on
     }
@@ -573,7 +591,7 @@ TEST_F(PlayerTest, VolumePollShowsTheGlobalVolumeWhenTheUserIsIdle) {
 TEST_F(PlayerTest, RememberedVolumeIsRestored) {
     FixedVolumeOps ops;
     MakePlayer(&ops);
-    auto station = MakeStation("Loud", {});
+    auto station = MakeStation({.UID = 100, .Name = "Loud"});
     station->History().SetLastVolume(TCompoundVolume(80, 30));
     Player->NewRadioSession(std::move(station), false);
     EXPECT_FLOAT_EQ(ops.Global, 0.8f);
@@ -581,7 +599,7 @@ TEST_F(PlayerTest, RememberedVolumeIsRestored) {
 
     // Without a bar the volume cannot be restored: no current session, and the error goes on.
     Player->VolumeControl().SetUILink(nullptr);
-    auto other = MakeStation("Other", {});
+    auto other = MakeStation({.UID = 100, .Name = "Other"});
     other->History().SetLastVolume(TCompoundVolume(20, 20));
     EXPECT_THROW(Player->NewRadioSession(std::move(other), false), EVolumeError);
     EXPECT_FALSE(Player->HaveCurrentSession());

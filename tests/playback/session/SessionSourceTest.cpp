@@ -1,5 +1,5 @@
+#include "StationMaker.h"
 #include "clsSessionSource.h"
-#include "clsStation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,25 +9,8 @@
 
 namespace {
 
-struct SourceSpec {
-    Cardinal UID;
-    const char* Location;
-    Integer ErrorCount;
-    Integer Bitrate;
-    bool ReportedFailing = false;
-};
-
-std::unique_ptr<TStation> MakeStation(std::initializer_list<SourceSpec> sources,
-                                      Cardinal preferred = 0) {
-    auto station = std::make_unique<TStation>(7);
-    for (const SourceSpec& s : sources)
-        station->Sources().DirectAdd(s.UID, QString::fromLatin1(s.Location), s.Bitrate,
-                                     s.ErrorCount);
-    for (Integer i = 0; i < station->Sources().Count(); ++i)
-        station->Sources()[i].SetReportedFailing(std::data(sources)[i].ReportedFailing);
-    station->SetPreferredSource(preferred);
-    return station;
-}
+using testsupport::MakeStation;
+using testsupport::TSourceRow;
 
 QStringList TopLevel(const TSessionSourceList& list) {
     QStringList names;
@@ -52,7 +35,7 @@ std::unique_ptr<TSessionSource> Generated(const char* location) {
 TEST(SessionSourceList, OrderOfTrial) {
     struct Case {
         const char* Name;
-        std::initializer_list<SourceSpec> Sources;
+        std::vector<TSourceRow> Sources;
         Cardinal Preferred;
         QStringList Expected;
     };
@@ -103,7 +86,8 @@ TEST(SessionSourceList, OrderOfTrial) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        auto station = MakeStation(c.Sources, c.Preferred);
+        auto station =
+            MakeStation({.UID = 7, .Sources = c.Sources, .PreferredSource = c.Preferred});
         TSessionSourceList list(*station);
         EXPECT_EQ(TopLevel(list), c.Expected);
         EXPECT_EQ(list.TopLevelCount(), c.Expected.size());
@@ -113,7 +97,7 @@ TEST(SessionSourceList, OrderOfTrial) {
 }
 
 TEST(SessionSourceList, NodesAreCopiesOfTheSources) {
-    auto station = MakeStation({{11, "  http://a/x.pls ", 3, 96}});
+    auto station = MakeStation({.UID = 7, .Sources = {{11, "  http://a/x.pls ", 3, 96}}});
     TSessionSourceList list(*station);
     ASSERT_TRUE(list.MoveToNext());
     TSessionSource& node = *list.CurrentSource();
@@ -133,7 +117,7 @@ TEST(SessionSourceList, NodesAreCopiesOfTheSources) {
 }
 
 TEST(SessionSourceList, EmptyStation) {
-    auto station = MakeStation({});
+    auto station = MakeStation({.UID = 7});
     TSessionSourceList list(*station);
     EXPECT_EQ(list.TopLevelCount(), 0);
     EXPECT_EQ(list.First(), nullptr);
@@ -146,7 +130,7 @@ TEST(SessionSourceList, EmptyStation) {
 }
 
 TEST(SessionSourceList, PreOrderWalkAndReset) {
-    auto station = MakeStation({{1, "A", 0, 128}, {2, "B", 0, 64}});
+    auto station = MakeStation({.UID = 7, .Sources = {{1, "A", 0, 128}, {2, "B", 0, 64}}});
     TSessionSourceList list(*station);
 
     // Grow A(A1, A2(A2a)) while walking, as a session does.
@@ -185,7 +169,7 @@ TEST(SessionSourceList, PreOrderWalkAndReset) {
 }
 
 TEST(SessionSourceList, FindDatabaseSourceNeedsAStoredTopLevelNode) {
-    auto station = MakeStation({{0, "unsaved", 0, 0}});
+    auto station = MakeStation({.UID = 7, .Sources = {{0, "unsaved", 0, 0}}});
     TSessionSourceList list(*station);
     ASSERT_TRUE(list.MoveToNext());
     list.AddChildSource(Generated("child"));
@@ -264,7 +248,7 @@ TEST(LinkItem, SiblingsChildrenAndExtract) {
 }
 
 TEST(LinkItem, LongChainsAreDestroyedWithoutDeepRecursion) {
-    auto station = MakeStation({{1, "A", 0, 0}});
+    auto station = MakeStation({.UID = 7, .Sources = {{1, "A", 0, 0}}});
     TSessionSourceList list(*station);
     ASSERT_TRUE(list.MoveToNext());
     list.AddChildSource(Generated("entry"));

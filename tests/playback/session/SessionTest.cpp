@@ -94,8 +94,10 @@ class SessionTest : public OptionsTest {};
 } // namespace
 
 TEST_F(SessionTest, PlaylistEntriesAreTriedBeforeTheNextCatalogueSource) {
-    SessionHarness h(
-        MakeStation("Station", {{1, "http://h/list.pls", 0, 128}, {2, "http://h/direct", 0, 64}}));
+    SessionHarness h(MakeStation(
+        {.UID = 100,
+         .Name = "Station",
+         .Sources = {{1, "http://h/list.pls", 0, 128}, {2, "http://h/direct", 0, 64}}}));
     EXPECT_EQ(h.Session->MainSourceCount(), 2);
     h.Session->Play();
     ASSERT_EQ(h.Requests.size(), 1u);
@@ -221,7 +223,9 @@ TEST_F(SessionTest, PlaylistOutcomes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         SessionHarness h(
-            MakeStation("Station", {{1, c.Location, 0, 128}, {2, "http://h/next", 0, 64}}));
+            MakeStation({.UID = 100,
+                         .Name = "Station",
+                         .Sources = {{1, c.Location, 0, 128}, {2, "http://h/next", 0, 64}}}));
         h.Session->Play();
         ASSERT_TRUE(h.Last().Playlist);
         TSessionSource* node = h.Session->CurrentSource();
@@ -237,7 +241,8 @@ TEST_F(SessionTest, PlaylistOutcomes) {
 }
 
 TEST_F(SessionTest, EmptyPlaylistMessage) {
-    SessionHarness h(MakeStation("Station", {{1, "http://h/a.m3u"}}));
+    SessionHarness h(
+        MakeStation({.UID = 100, .Name = "Station", .Sources = {{1, "http://h/a.m3u"}}}));
     h.Session->Play();
     TSessionSource* node = h.Session->CurrentSource();
     h.PlaylistAnswer(trOK, 0, "#EXTM3U\n");
@@ -248,14 +253,18 @@ TEST_F(SessionTest, EmptyPlaylistMessage) {
 
 TEST_F(SessionTest, PlaylistAddressGoesToTheStreamWorkerWhenNotSelfHandled) {
     RadioOptions().Network()->SetSelfHandlePlaylists(false);
-    SessionHarness h(MakeStation("Station", {{1, "http://h/a.pls"}}));
+    SessionHarness h(
+        MakeStation({.UID = 100, .Name = "Station", .Sources = {{1, "http://h/a.pls"}}}));
     h.Session->Play();
     ASSERT_EQ(h.Requests.size(), 1u);
     EXPECT_FALSE(h.Last().Playlist);
 }
 
 TEST_F(SessionTest, PacketsOfOtherAttemptsChangeNothing) {
-    SessionHarness h(MakeStation("Station", {{1, "http://h/a", 0, 128}, {2, "http://h/b", 0, 64}}));
+    SessionHarness h(
+        MakeStation({.UID = 100,
+                     .Name = "Station",
+                     .Sources = {{1, "http://h/a", 0, 128}, {2, "http://h/b", 0, 64}}}));
     h.Session->Play();
     const Cardinal attempt = h.Last().AttemptID;
     TSessionSource* node = h.Session->CurrentSource();
@@ -306,7 +315,9 @@ TEST_F(SessionTest, PacketsOfOtherAttemptsChangeNothing) {
 
 TEST_F(SessionTest, AfterAllFailedPlayStartsOver) {
     SessionHarness h(
-        MakeStation("Station", {{1, "http://h/a.pls", 0, 128}, {2, "http://h/b", 0, 64}}));
+        MakeStation({.UID = 100,
+                     .Name = "Station",
+                     .Sources = {{1, "http://h/a.pls", 0, 128}, {2, "http://h/b", 0, 64}}}));
     h.Session->Play();
     h.PlaylistAnswer(trOK, 0, Pls({"http://e/1"}));
     h.ConnectFailure(); // the entry
@@ -326,7 +337,7 @@ TEST_F(SessionTest, AfterAllFailedPlayStartsOver) {
 }
 
 TEST_F(SessionTest, StationWithoutSources) {
-    SessionHarness h(MakeStation("Empty", {}));
+    SessionHarness h(MakeStation({.UID = 100, .Name = "Empty"}));
     h.Session->Play();
     EXPECT_TRUE(h.Requests.empty());
     EXPECT_EQ(h.Events, (QStringList{"stop", "exhausted"}));
@@ -343,7 +354,8 @@ TEST_F(SessionTest, WorkerEventsAreRequired) {
         {"http://h/a", "Cannot create BASS thread: FOnPlaylistThreadInit event not assigned"},
     };
     for (const Case& c : cases) {
-        TRadioSession session(0, MakeStation("S", {{1, c.Location}}));
+        TRadioSession session(0,
+                              MakeStation({.UID = 100, .Name = "S", .Sources = {{1, c.Location}}}));
         try {
             session.Play();
             ADD_FAILURE() << "no error for " << c.Location;
@@ -354,8 +366,8 @@ TEST_F(SessionTest, WorkerEventsAreRequired) {
 }
 
 TEST_F(SessionTest, IdentifiersAreProcessWide) {
-    TRadioSession a(0, MakeStation("A", {}));
-    TRadioSession b(0, MakeStation("B", {}));
+    TRadioSession a(0, MakeStation({.UID = 100, .Name = "A"}));
+    TRadioSession b(0, MakeStation({.UID = 100, .Name = "B"}));
     EXPECT_EQ(b.SessionID(), a.SessionID() + 1);
     EXPECT_GT(a.RequestTime(), 0.0);
 }
@@ -393,7 +405,8 @@ protected:
 } // namespace
 
 TEST_F(SessionStreamTest, PlayStopResumeAndHistory) {
-    SessionHarness h(MakeStation("Live", {{1, Q(Server.Url("/live"))}}));
+    SessionHarness h(
+        MakeStation({.UID = 100, .Name = "Live", .Sources = {{1, Q(Server.Url("/live"))}}}));
     TStation& station = h.Session->Station();
     h.Session->Play();
     const Cardinal stream = OpenLive();
@@ -426,7 +439,8 @@ TEST_F(SessionStreamTest, PlayStopResumeAndHistory) {
 }
 
 TEST_F(SessionStreamTest, IgnoredConnectPacketFreesItsStream) {
-    SessionHarness h(MakeStation("Live", {{1, Q(Server.Url("/live"))}}));
+    SessionHarness h(
+        MakeStation({.UID = 100, .Name = "Live", .Sources = {{1, Q(Server.Url("/live"))}}}));
     h.Session->Play();
     const Cardinal stream = OpenLive();
     {
@@ -439,7 +453,10 @@ TEST_F(SessionStreamTest, IgnoredConnectPacketFreesItsStream) {
 }
 
 TEST_F(SessionStreamTest, LostStreamIsReconnectedThenTheWalkGoesOn) {
-    SessionHarness h(MakeStation("Live", {{1, Q(Server.Url("/live"))}, {2, "http://h/b", 0, 64}}));
+    SessionHarness h(
+        MakeStation({.UID = 100,
+                     .Name = "Live",
+                     .Sources = {{1, Q(Server.Url("/live"))}, {2, "http://h/b", 0, 64}}}));
     TStation& station = h.Session->Station();
     h.Session->Play();
     const Cardinal stream = OpenLive();
@@ -485,7 +502,8 @@ TEST_F(SessionStreamTest, LostStreamIsReconnectedThenTheWalkGoesOn) {
 }
 
 TEST_F(SessionStreamTest, ReconnectKeepsThePlayCountAndStopCancelsIt) {
-    SessionHarness h(MakeStation("Live", {{1, Q(Server.Url("/live"))}}));
+    SessionHarness h(
+        MakeStation({.UID = 100, .Name = "Live", .Sources = {{1, Q(Server.Url("/live"))}}}));
     TStation& station = h.Session->Station();
     h.Session->Play();
     h.ConnectSuccess(OpenLive());
@@ -540,7 +558,9 @@ TEST_F(SessionTest, LogsTheWalk) {
     LogCapture log;
     {
         SessionHarness h(
-            MakeStation("Logged", {{1, "http://h/a.pls", 0, 128}, {2, "http://h/b", 0, 64}}));
+            MakeStation({.UID = 100,
+                         .Name = "Logged",
+                         .Sources = {{1, "http://h/a.pls", 0, 128}, {2, "http://h/b", 0, 64}}}));
         const int id = int(h.Session->SessionID());
         h.Session->Play();
         h.PlaylistAnswer(trOK, 0, Pls({"http://e/1"}));
@@ -574,7 +594,8 @@ TEST_F(SessionTest, PlaylistAndRedirectionLoopsEndInsteadOfGoingDeeperForever) {
     } loops[] = {{"a playlist that lists itself", false}, {"a redirection to itself", true}};
     for (const auto& loop : loops) {
         SCOPED_TRACE(loop.Name);
-        SessionHarness h(MakeStation("Loop", {{1, "http://h/self.pls", 0, 128}}));
+        SessionHarness h(MakeStation(
+            {.UID = 100, .Name = "Loop", .Sources = {{1, "http://h/self.pls", 0, 128}}}));
         h.Session->Play();
         int answers = 0;
         while (!h.Events.contains(QStringLiteral("exhausted")) && answers < 100) {

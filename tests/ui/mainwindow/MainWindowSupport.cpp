@@ -1,9 +1,7 @@
 #include "MainWindowSupport.h"
 
 #include "EventLoop.h"
-#include "clsDatabaseGenerator.h"
 #include "clsOptions.h"
-#include "clsRadioDBWriter.h"
 #include "clsRadioSession.h"
 
 #include <QApplication>
@@ -44,21 +42,11 @@ void MainWindowTest::WriteMasterConfig(const QByteArray& text) {
 }
 
 void MainWindowTest::MakeCatalogue(const std::vector<StationRow>& stations) {
-    const QString filename = Config().DatabaseFilename();
-    TDatabaseGenerator(filename).CreateNewDatabase(false);
-    TRadioDB db;
-    db.DBOpen(filename, false);
-    auto* writer = db.Writer().AttachWriter<TDistribRadioDBStationWriter>();
-    for (const StationRow& sample : stations) {
-        TStation station(sample.UID);
-        station.SetName(sample.Name);
-        Cardinal srcuid = sample.UID * 10;
-        for (const QString& location : sample.Locations)
-            station.Sources().DirectAdd(++srcuid, location, 128, 0);
-        writer->StationComplete(station);
-    }
-    db.Writer().DetachWriter(writer);
-    db.DBClose();
+    std::vector<StationRow> rows = stations;
+    for (StationRow& row : rows)
+        if (row.FirstSourceUID == 0)
+            row.FirstSourceUID = row.UID * 10 + 1;
+    testsupport::BuildCatalogue(Config().DatabaseFilename(), rows);
 }
 
 TMainFormDialogs MainWindowTest::Dialogs() {
@@ -67,7 +55,7 @@ TMainFormDialogs MainWindowTest::Dialogs() {
     dialogs.FirstRunChoice = [script](QWidget*) { return script->FirstRun; };
     dialogs.CreateDatabase = [script](QWidget*, const QString&, const QString& db, bool) {
         script->CreateDatabaseCalled = true;
-        TDatabaseGenerator(db).CreateNewDatabase(false);
+        testsupport::GenerateCatalogue(db);
     };
     dialogs.PromptStreamUrl = [script](QWidget*, const QString& proposal, QString& answer) {
         script->PromptProposals << proposal;

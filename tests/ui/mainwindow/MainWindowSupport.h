@@ -3,6 +3,7 @@
 // with a switch file), a generated catalogue with stations, dialogs answered by the test, the
 // no-sound output, and the log lines of the run.
 
+#include "CatalogueBuilder.h"
 #include "EnvironmentScope.h"
 #include "FileUtil.h"
 #include "LogCapture.h"
@@ -10,7 +11,6 @@
 #include "TempDir.h"
 #include "clsConfig.h"
 #include "clsRadioDB.h"
-#include "clsStation.h"
 #include "frmRadioMain.h"
 #include "gfLogEx.h"
 
@@ -36,11 +36,9 @@ struct DialogScript {
     QStringList ErrorBoxes; // "title|text"
 };
 
-struct StationRow {
-    Cardinal UID;
-    QString Name;
-    QStringList Locations; // source UIDs 10 * UID + 1, + 2, ...
-};
+// A station of the catalogue; its sources are numbered 10 * UID + 1, + 2, ... unless the row
+// numbers them.
+using StationRow = testsupport::TStationRow;
 
 class MainWindowTest : public ::testing::Test {
 protected:

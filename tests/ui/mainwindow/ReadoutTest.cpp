@@ -3,8 +3,8 @@
 
 #include "EventLoop.h"
 #include "QStringPrinter.h"
+#include "StationMaker.h"
 #include "clsReadoutControllerLabels.h"
-#include "clsStation.h"
 #include "frameReadoutControllerLabels.h"
 #include "uiElidedLabel.h"
 
@@ -39,13 +39,6 @@ protected:
 
     TFrameReadoutLabels& Frame() const { return *readout->Frame(); }
     QString Notification() const { return Frame().lbNotify->text(); }
-
-    std::unique_ptr<TStation> MakeStation(const QString& name, const QString& website = {}) {
-        auto station = std::make_unique<TStation>(42);
-        station->SetName(name);
-        station->SetWebsite(website);
-        return station;
-    }
 
     void Click(QWidget* w) {
         const QPointF at(w->width() / 2.0, w->height() / 2.0);
@@ -96,8 +89,9 @@ TEST_F(ReadoutTest, ScreenReadersHearTheShownTexts) {
     EXPECT_EQ(station.Name, QStringLiteral("(no station)"));
     EXPECT_EQ(station.Description, QStringLiteral("Station"));
 
-    auto playing =
-        MakeStation(QStringLiteral("Rock & Pop <b>FM</b>"), QStringLiteral("www.rock.example"));
+    auto playing = testsupport::MakeStation({.UID = 42,
+                                             .Name = QStringLiteral("Rock & Pop <b>FM</b>"),
+                                             .Website = QStringLiteral("www.rock.example")});
     playing->SetGenre(QStringLiteral("Rock"));
     playing->SetCountry(QStringLiteral("Norway"));
     readout->ShowStation(playing.get());
@@ -143,7 +137,8 @@ TEST_F(ReadoutTest, StationFieldsAndClearing) {
         {"", "", "", ""},
     };
     for (const Case& c : cases) {
-        auto station = MakeStation(QStringLiteral("Radio <b>&One</b>"));
+        auto station =
+            testsupport::MakeStation({.UID = 42, .Name = QStringLiteral("Radio <b>&One</b>")});
         station->SetGenre(QString::fromUtf8(c.genre));
         station->SetNetwork(QString::fromUtf8(c.network));
         station->SetCountry(QString::fromUtf8(c.country));
@@ -183,7 +178,7 @@ TEST_F(ReadoutTest, NotificationLineKinds) {
 
     // Showing a station drops the track data and the message.
     readout->SetTrackInfo(QStringLiteral("Old title"));
-    auto station = MakeStation(QStringLiteral("Next"));
+    auto station = testsupport::MakeStation({.UID = 42, .Name = QStringLiteral("Next")});
     readout->ShowStation(station.get());
     EXPECT_TRUE(Notification().isEmpty());
     EXPECT_TRUE(readout->TrackInfo().isEmpty());
@@ -208,7 +203,9 @@ TEST_F(ReadoutTest, WebsiteLinkOpensOnlyWebAddresses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.website);
         opened.clear();
-        auto station = MakeStation(QStringLiteral("Station"), QString::fromUtf8(c.website));
+        auto station = testsupport::MakeStation({.UID = 42,
+                                                 .Name = QStringLiteral("Station"),
+                                                 .Website = QString::fromUtf8(c.website)});
         readout->ShowStation(station.get());
         TLinkLabel* link = Frame().lbWebsite;
         const QString expected = QString::fromUtf8(c.address);
@@ -226,8 +223,10 @@ TEST_F(ReadoutTest, WebsiteLinkOpensOnlyWebAddresses) {
 
 TEST_F(ReadoutTest, LongTextsAreShortenedNotClipped) {
     const QString longName = QStringLiteral("Very long station name ").repeated(20);
-    auto station = MakeStation(longName, QStringLiteral("www.radio.example/") +
-                                             QStringLiteral("x").repeated(300));
+    auto station = testsupport::MakeStation(
+        {.UID = 42,
+         .Name = longName,
+         .Website = QStringLiteral("www.radio.example/") + QStringLiteral("x").repeated(300)});
     readout->ShowStation(station.get());
     readout->Notify(nsError, QStringLiteral("word ").repeated(400));
     testsupport::PumpEvents(20);

@@ -43,7 +43,7 @@ protected:
                          const QString& second = QStringLiteral("Loopback B")) {
         MakeCatalogue({{1, first, {Url("/a")}}, {2, second, {Url("/b")}}});
     }
-    TSongsHeard& Songs() { return *Form().SongsHeard(); }
+    TSongsHeard& Songs() { return *Form().Widgets().SongsHeard; }
     TSongsHeardStore& Store() { return *Songs().Store(); }
     QStringList Titles(bool likedOnly = false) {
         QStringList out;

@@ -19,7 +19,7 @@ std::vector<std::unique_ptr<TStation>> Stations(int count) {
     for (int i = 0; i < count; ++i) {
         TStationSample sample = samples[size_t(i) % samples.size()];
         sample.UID = Cardinal(i + 1);
-        list.push_back(MakeStation(sample));
+        list.push_back(testsupport::MakeStation(SampleRow(sample)));
     }
     return list;
 }
@@ -195,10 +195,11 @@ TEST_F(StationListTest, LongListsArriveInBatchesAndOnlyShownRowsAreMeasured) {
 }
 
 TEST_F(StationListTest, RowsGrowToThreeLinesOfTextAndNoFurther) {
-    auto shortStation = MakeStation({1, "Short", "Jazz", "France", "Paris"});
-    auto longStation = MakeStation({2, "A", "Jazz", "France", "Paris"});
+    auto shortStation =
+        testsupport::MakeStation(SampleRow({1, "Short", "Jazz", "France", "Paris"}));
+    auto longStation = testsupport::MakeStation(SampleRow({2, "A", "Jazz", "France", "Paris"}));
     longStation->SetName(QString(QStringLiteral("Very long station name ")).repeated(20));
-    auto longerStation = MakeStation({3, "A", "Jazz", "France", "Paris"});
+    auto longerStation = testsupport::MakeStation(SampleRow({3, "A", "Jazz", "France", "Paris"}));
     longerStation->SetName(QString(QStringLiteral("Very long station name ")).repeated(60));
     std::vector<std::unique_ptr<TStation>> list;
     list.push_back(std::move(shortStation));

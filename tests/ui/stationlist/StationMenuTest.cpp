@@ -1,12 +1,10 @@
 // The Favorites and History station lists, built from a small catalogue into a QMenu.
 
+#include "CatalogueBuilder.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
-#include "clsDatabaseGenerator.h"
 #include "clsMenuBuilderVCL.h"
 #include "clsRadioDB.h"
-#include "clsRadioDBWriter.h"
-#include "clsStation.h"
 #include "clsStationMenuLoader.h"
 
 #include <QAction>
@@ -20,7 +18,7 @@ class StationMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         filename = dir.File(QStringLiteral("QuorvanelRadio.sqlite"));
-        TDatabaseGenerator(filename).CreateNewDatabase(false);
+        testsupport::GenerateCatalogue(filename);
         rdb.DBOpen(filename, false);
         // The menu's fixed entries come first.
         menu.addAction(QStringLiteral("Favorites..."));
@@ -28,17 +26,15 @@ protected:
         menu.addSeparator();
     }
 
-    // A station with the given name; `lastPlayed` 0 means never played.
+    // A station with the given name and one source; `lastPlayed` 0 means never played.
     void Store(Cardinal uid, const QString& name, bool favorite, TDateTime lastPlayed = 0) {
-        TStation station(uid);
-        station.SetName(name);
-        station.Sources().DirectAdd(uid, QStringLiteral("http://h.example/%1").arg(uid), 128, 0);
-        station.UserInfo().SetIsFavorite(favorite);
-        station.History().SetLastPlayed(lastPlayed);
-        station.History().SetPlayCount(lastPlayed > 0 ? 1 : 0);
-        auto* writer = rdb.Writer().AttachWriter<TDistribRadioDBStationWriter>();
-        writer->StationComplete(station);
-        rdb.Writer().DetachWriter(writer);
+        testsupport::StoreStations(rdb,
+                                   {{.UID = uid,
+                                     .Name = name,
+                                     .Locations = {QStringLiteral("http://h.example/%1").arg(uid)},
+                                     .FirstSourceUID = uid,
+                                     .Favorite = favorite,
+                                     .LastPlayed = lastPlayed}});
     }
 
     template <typename Loader>
@@ -101,7 +97,7 @@ TEST_F(StationMenuTest, FavoritesNumberingLimitAndEmptyNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rdb.DBClose();
-        TDatabaseGenerator(filename).CreateNewDatabase(false);
+        testsupport::GenerateCatalogue(filename);
         rdb.DBOpen(filename, false);
         Store(100, QStringLiteral("Not a favourite"), false);
         for (qsizetype i = 0; i < c.favourites.size(); ++i)

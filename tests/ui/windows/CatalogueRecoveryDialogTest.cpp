@@ -3,7 +3,6 @@
 
 #include "MainWindowSupport.h"
 
-#include "clsDatabaseGenerator.h"
 #include "clsSqlite.h"
 #include "clsXMLExchange.h"
 #include "frmCatalogueRecovery.h"
@@ -88,7 +87,7 @@ protected:
         dialogs.CreateDatabase = [this](QWidget*, const QString& xml, const QString& db,
                                         bool importBuiltIn) {
             FScript.CreateDatabaseCalled = true;
-            TDatabaseGenerator(db).CreateNewDatabase(false);
+            testsupport::GenerateCatalogue(db);
             if (!importBuiltIn)
                 return;
             TXmlDistributionDBImport import;

@@ -1,9 +1,9 @@
 // Pictures of the search window and the star rating control for looking at by eye, written by
 // scripts/screenshots-search. Skipped unless QUORVANEL_SCREENSHOT_DIR names the folder for them.
 
+#include "CatalogueBuilder.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
-#include "clsDatabaseGenerator.h"
 #include "clsOptions.h"
 #include "clsRadioDB.h"
 #include "clsStarRatingControl.h"
@@ -40,7 +40,7 @@ TEST(SearchScreenshots, SearchWindowAndStarRating) {
 
     testsupport::TempDir dir;
     const QString dbFile = dir.File(QStringLiteral("QuorvanelRadio.sqlite"));
-    TDatabaseGenerator(dbFile).CreateNewDatabase(false);
+    testsupport::GenerateCatalogue(dbFile);
     TXmlDistributionDBImport importer;
     importer.XMLFilename = QStringLiteral(QUORVANEL_SOURCE_DIR "/distrib/QuorvanelRadio.xml");
     importer.SqliteFilename = dbFile;

@@ -1,24 +1,23 @@
 #include "SearchTestSupport.h"
 
-#include "clsDatabaseGenerator.h"
 #include "clsOptions.h"
 
 namespace searchtest {
 
-std::unique_ptr<TStation> MakeStation(const TStationSample& sample) {
-    auto station = std::make_unique<TStation>(sample.UID);
-    station->SetName(QString::fromUtf8(sample.Name));
-    station->SetGenre(QString::fromUtf8(sample.Genre));
-    station->SetCountry(QString::fromUtf8(sample.Country));
-    station->SetCity(QString::fromUtf8(sample.City));
-    station->SetNetwork(QStringLiteral("Net %1").arg(sample.UID));
-    station->SetRegion(QStringLiteral("Region %1").arg(sample.UID));
-    station->SetArea(QStringLiteral("Area %1").arg(sample.UID));
-    station->SetLanguage(QStringLiteral("Language %1").arg(sample.UID));
-    station->SetTagline(QStringLiteral("Tagline %1").arg(sample.UID));
-    station->Sources().DirectAdd(sample.UID,
-                                 QStringLiteral("http://stream.test/%1").arg(sample.UID), 128, 0);
-    return station;
+testsupport::TStationRow SampleRow(const TStationSample& sample) {
+    const Cardinal uid = sample.UID;
+    return {.UID = uid,
+            .Name = QString::fromUtf8(sample.Name),
+            .Locations = {QStringLiteral("http://stream.test/%1").arg(uid)},
+            .FirstSourceUID = uid,
+            .Genre = QString::fromUtf8(sample.Genre),
+            .Country = QString::fromUtf8(sample.Country),
+            .City = QString::fromUtf8(sample.City),
+            .Network = QStringLiteral("Net %1").arg(uid),
+            .Region = QStringLiteral("Region %1").arg(uid),
+            .Area = QStringLiteral("Area %1").arg(uid),
+            .Language = QStringLiteral("Language %1").arg(uid),
+            .Tagline = QStringLiteral("Tagline %1").arg(uid)};
 }
 
 const std::vector<TStationSample>& SampleStations() {
@@ -37,7 +36,7 @@ const std::vector<TStationSample>& SampleStations() {
 void CatalogueFixture::SetUp() {
     RadioOptions().ResetAll();
     const QString file = dir.File(QStringLiteral("QuorvanelRadio.sqlite"));
-    TDatabaseGenerator(file).CreateNewDatabase(false);
+    testsupport::GenerateCatalogue(file);
     rdb.DBOpen(file, false);
     Store(SampleStations());
     owner = std::make_unique<QWidget>();
@@ -49,13 +48,10 @@ void CatalogueFixture::TearDown() {
 }
 
 void CatalogueFixture::Store(const std::vector<TStationSample>& samples) {
-    TRadioDBWriter& writer = rdb.Writer();
-    auto* stationWriter = writer.AttachWriter<TDistribRadioDBStationWriter>();
-    rdb.StartTransaction();
+    std::vector<testsupport::TStationRow> rows;
     for (const TStationSample& sample : samples)
-        stationWriter->StationComplete(*MakeStation(sample));
-    rdb.Commit();
-    writer.DetachWriter(stationWriter);
+        rows.push_back(SampleRow(sample));
+    testsupport::StoreStations(rdb, rows);
 }
 
 } // namespace searchtest

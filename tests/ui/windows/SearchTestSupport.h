@@ -2,10 +2,10 @@
 // Fixtures of the search window's tests: a small catalogue in a temporary folder, the program's
 // options back at their defaults, and a stand-in for the main window that owns the windows.
 
+#include "CatalogueBuilder.h"
 #include "QStringPrinter.h"
 #include "TempDir.h"
 #include "clsRadioDB.h"
-#include "clsStation.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ struct TStationSample {
     const char* City;
 };
 
-// A station with the given texts (and a few derived ones) and one source.
-std::unique_ptr<TStation> MakeStation(const TStationSample& sample);
+// The row of a station with the given texts, a few derived from its UID and one source.
+testsupport::TStationRow SampleRow(const TStationSample& sample);
 
 // The stations of the test catalogue.
 const std::vector<TStationSample>& SampleStations();
@@ -32,7 +32,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Stores stations with the import's writer.
+    // Stores the stations of the samples.
     void Store(const std::vector<TStationSample>& samples);
 
     testsupport::TempDir dir;
