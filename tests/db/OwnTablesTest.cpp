@@ -4,6 +4,7 @@
 // on old, newer and read-only catalogues.
 
 #include "DbTestSupport.h"
+#include "StationMaker.h"
 #include "clsBrowseIndex.h"
 #include "clsDirectoryCatalogue.h"
 #include "clsOptions.h"
@@ -63,8 +64,10 @@ protected:
         for (unsigned n = 1 + random() % 3; n > 0; --n)
             name << pick(Words);
         auto station =
-            dbtest::MakeStation(uid, name.join(QLatin1Char(' ')),
-                                {QStringLiteral("http://h%1.example/live").arg(uid)}, uid);
+            testsupport::MakeStation({uid,
+                                      name.join(QLatin1Char(' ')),
+                                      {QStringLiteral("http://h%1.example/live").arg(uid)},
+                                      uid});
         station->SetGenre(pick(Genres));
         station->SetCountry(pick(Countries));
         station->SetLanguage(pick(Languages));

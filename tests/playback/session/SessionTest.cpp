@@ -527,7 +527,8 @@ TEST_F(SessionStreamTest, StreamLostAfterPlayingAWhileIsFollowedForAsLongAsItPla
     // A server that drops its listeners now and then, more often than the reconnects allowed:
     // each loss after a while of play is a new one, so the station goes on playing.
     const QString live = Q(Server.Url("/live"));
-    SessionHarness h(MakeStation("Dropping", {{1, live}, {2, "http://h/b", 0, 64}}));
+    SessionHarness h(MakeStation(
+        {.UID = 100, .Name = "Dropping", .Sources = {{1, live}, {2, "http://h/b", 0, 64}}}));
     constexpr Cardinal playedEnough = 300;
     h.Session->SetReconnectResetPlayMs(playedEnough);
     h.Session->Play();

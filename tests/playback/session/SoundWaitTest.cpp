@@ -230,7 +230,10 @@ protected:
 TEST_P(SoundOutageTest, PlaysAgainWithVolumeAndMuteOnceTheServerIsBack) {
     const TOutage outage = GetParam();
     Player->NewRadioSession(
-        MakeStation("Loopback", {{1, Address("/live")}, {2, Address("/other")}}), true);
+        MakeStation({.UID = 100,
+                     .Name = "Loopback",
+                     .Sources = {{1, Address("/live")}, {2, Address("/other")}}}),
+        true);
     ASSERT_TRUE(WaitUntil([&] { return Player->State() == rpsPlaying; }, 30000)) << Log();
     SetVolume(90);
     ASSERT_TRUE(WaitUntil([&] { return LeftRmsAtSink(*Server) > kHeardRms; }, 20000));
