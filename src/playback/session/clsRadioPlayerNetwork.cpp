@@ -31,8 +31,7 @@ void TRadioPlayer::WaitForNetwork(TRadioSession& session) {
     session.SetCountUnreachableFailures(false); // the first failure counted, the retries do not
     SetState(rpsConnecting);                    // still trying; Stop ends the wait
     if (OnConnectStatus)
-        OnConnectStatus(*this,
-                        QCoreApplication::translate("TRadioPlayer", "Waiting for the network"));
+        OnConnectStatus(*this, TLocalText("TRadioPlayer", "Waiting for the network"));
 }
 
 void TRadioPlayer::RetryAfterNetworkWait() {
