@@ -140,14 +140,6 @@
         <translation>Wecker %1</translation>
     </message>
     <message>
-        <source>Alarm: set for %1</source>
-        <translation>Wecker: gestellt auf %1</translation>
-    </message>
-    <message>
-        <source>Alarm: off</source>
-        <translation>Wecker: aus</translation>
-    </message>
-    <message>
         <source>Next alarm: %1</source>
         <translation>Nächster Weckruf: %1</translation>
     </message>
@@ -282,11 +274,102 @@
         <translation>1 Sender</translation>
     </message>
     <message numerus="yes">
-        <source>%n stations</source>
+        <source>%Ln stations</source>
         <translation>
-            <numerusform>%n Sender</numerusform>
-            <numerusform>%n Sender</numerusform>
+            <numerusform>%Ln Sender</numerusform>
+            <numerusform>%Ln Sender</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCatalogue</name>
+    <message>
+        <source>Error %1. Could not rename %2 to %3: %4</source>
+        <translation>Fehler %1. %2 konnte nicht in %3 umbenannt werden: %4</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>Datenbankdatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Backup directory %1 does not exist and could not be created</source>
+        <translation>Der Sicherungsordner %1 existiert nicht und konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Error %1 while creating backup of database %2 to %3. %4</source>
+        <translation>Fehler %1 beim Sichern der Datenbank %2 nach %3. %4</translation>
+    </message>
+    <message>
+        <source>Error %1. Could not rename temporary file to final database filename: %2</source>
+        <translation>Fehler %1. Die temporäre Datei konnte nicht in den endgültigen Datenbanknamen umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Qualifier [%1] does not refer to a searchable column</source>
+        <translation>Der Bezeichner [%1] verweist auf keine durchsuchbare Spalte</translation>
+    </message>
+    <message>
+        <source>Cannot open database %1, because another database is already open (%2)</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden, weil bereits eine andere Datenbank geöffnet ist (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open database %1: %2</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBReader: Database is not open</source>
+        <translation>TRadioDB.GetDBReader: Die Datenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBWriter: Database is not open</source>
+        <translation>TRadioDB.GetDBWriter: Die Datenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBWriter: Cannot write to the database, because it was opened in read-only mode.</source>
+        <translation>TRadioDB.GetDBWriter: In die Datenbank kann nicht geschrieben werden, weil sie schreibgeschützt geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>LikePatternFromSearchText: Search text contains a NUL character, which cannot be searched</source>
+        <translation>LikePatternFromSearchText: Der Suchtext enthält ein NUL-Zeichen, nach dem nicht gesucht werden kann</translation>
+    </message>
+    <message>
+        <source>%1: Search text contains a NUL character, which cannot be searched</source>
+        <translation>%1: Der Suchtext enthält ein NUL-Zeichen, nach dem nicht gesucht werden kann</translation>
+    </message>
+    <message>
+        <source>the file is write-protected</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the database connection is closed</source>
+        <translation>die Verbindung zur Datenbank ist geschlossen</translation>
+    </message>
+    <message>
+        <source>the statement text is empty</source>
+        <translation>der Anweisungstext ist leer</translation>
+    </message>
+    <message>
+        <source>the statement&apos;s database connection is closed</source>
+        <translation>die Datenbankverbindung der Anweisung ist geschlossen</translation>
+    </message>
+    <message>
+        <source>(%1) Error while loading XML document %2 :: Code: %3  Line: %4  LinePos: %5 :: Reason: %6</source>
+        <translation>(%1) Fehler beim Laden des XML-Dokuments %2 :: Code: %3  Zeile: %4  Spalte: %5 :: Grund: %6</translation>
+    </message>
+    <message>
+        <source>(%1) Unassigned root element in file %2. The XML document is empty.</source>
+        <translation>(%1) Kein Wurzelelement in der Datei %2. Das XML-Dokument ist leer.</translation>
+    </message>
+    <message>
+        <source>(%1) Invalid root element &quot;%2&quot; in file %3. Expected: %4</source>
+        <translation>(%1) Ungültiges Wurzelelement „%2“ in der Datei %3. Erwartet: %4</translation>
+    </message>
+    <message>
+        <source>(%1) Could not find required element &quot;%2&quot;. The file appears to be empty or is damaged.</source>
+        <translation>(%1) Das erforderliche Element „%2“ wurde nicht gefunden. Die Datei scheint leer oder beschädigt zu sein.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +757,41 @@
     </message>
 </context>
 <context>
+    <name>TNetwork</name>
+    <message>
+        <source>The station directory did not count the click</source>
+        <translation>Das Senderverzeichnis hat den Aufruf nicht gezählt</translation>
+    </message>
+    <message>
+        <source>No server of the station directory could be found (is the computer connected to the internet?)</source>
+        <translation>Es wurde kein Server des Senderverzeichnisses gefunden (ist der Computer mit dem Internet verbunden?)</translation>
+    </message>
+    <message>
+        <source>Not a JSON document: %1 at byte %2</source>
+        <translation>Kein JSON-Dokument: %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>The answer is not a list of stations</source>
+        <translation>Die Antwort ist keine Senderliste</translation>
+    </message>
+    <message>
+        <source>No host name in the address</source>
+        <translation>Die Adresse enthält keinen Hostnamen</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source> (more than %1 KiB)</source>
+        <translation> (mehr als %1 KiB)</translation>
+    </message>
+    <message>
+        <source>TPlaylistReader.LoadFromFile: Cannot open %1: %2</source>
+        <translation>TPlaylistReader.LoadFromFile: %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TNewDatabaseForm</name>
     <message>
         <source>Create a new Quorvanel Radio database</source>
@@ -717,6 +835,44 @@
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>TPlatform</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Format &apos;%1&apos; invalid or incompatible with argument</source>
+        <translation>Format „%1“ ungültig oder mit dem Argument unvereinbar</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>Ein %1 kann keinem %2 zugewiesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayback</name>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded. Please reinstall the application.</source>
+        <translation>Es wurde eine falsche Version von BASS.DLL geladen. Bitte installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Error %1 initializing BASS library: %2.</source>
+        <translation>Fehler %1 beim Initialisieren der BASS-Bibliothek: %2.</translation>
+    </message>
+    <message>
+        <source>Error %1 releasing BASS library: %2.</source>
+        <translation>Fehler %1 beim Freigeben der BASS-Bibliothek: %2.</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1953,18 @@
         <source>H&amp;elp</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source> (Fatal error at initialization stage: %s)</source>
+        <translation> (Schwerer Fehler in der Startphase: %s)</translation>
+    </message>
+    <message>
+        <source>Error [%s]: %s</source>
+        <translation>Fehler [%s]: %s</translation>
+    </message>
+    <message>
+        <source>%s error</source>
+        <translation>%s – Fehler</translation>
+    </message>
 </context>
 <context>
     <name>TRadioPlayer</name>
@@ -1827,6 +1995,14 @@
     <message>
         <source>Waiting for the network</source>
         <translation>Warten auf das Netzwerk</translation>
+    </message>
+    <message>
+        <source>All sources for this station have failed</source>
+        <translation>Alle Quellen dieses Senders sind fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Connection lost, reconnecting in %1 s (%2 of %3)</source>
+        <translation>Verbindung verloren, neuer Versuch in %1 s (%2 von %3)</translation>
     </message>
     <message>
         <source>Waiting for the sound output</source>
@@ -2012,6 +2188,41 @@
     <message>
         <source>Recording %1, %2</source>
         <translation>Aufnahme %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TRecording</name>
+    <message>
+        <source>This stream&apos;s format cannot be recorded without re-encoding</source>
+        <translation>Das Format dieses Streams kann nicht ohne Neukodierung aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>This %1 stream&apos;s headers were not received; it cannot be recorded</source>
+        <translation>Die Kopfdaten dieses %1-Streams kamen nicht an; er kann nicht aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>Cannot record: the folder &quot;%1&quot; cannot be written</source>
+        <translation>Aufnahme nicht möglich: In den Ordner „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Recording stopped: less than %1 MB left on the disk</source>
+        <translation>Aufnahme beendet: weniger als %1 MB frei auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Recording stopped: no free file name for &quot;%1&quot;</source>
+        <translation>Aufnahme beendet: kein freier Dateiname für „%1“</translation>
+    </message>
+    <message>
+        <source>Recording stopped: cannot write &quot;%1&quot;: %2</source>
+        <translation>Aufnahme beendet: „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Recording stopped: cannot rename &quot;%1&quot;</source>
+        <translation>Aufnahme beendet: „%1“ kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>The stream broke off; recording goes on when it reconnects</source>
+        <translation>Der Stream ist abgebrochen; die Aufnahme geht weiter, sobald er wieder verbunden ist</translation>
     </message>
 </context>
 <context>
@@ -2690,10 +2901,10 @@
         <translation>Den Wiedergabeverlauf aller Sender leeren?</translation>
     </message>
     <message numerus="yes">
-        <source>%n stations</source>
+        <source>%Ln stations</source>
         <translation>
-            <numerusform>%n Sender</numerusform>
-            <numerusform>%n Sender</numerusform>
+            <numerusform>%Ln Sender</numerusform>
+            <numerusform>%Ln Sender</numerusform>
         </translation>
     </message>
 </context>
@@ -2709,6 +2920,789 @@
     <message>
         <source>Player status</source>
         <translation>Player-Status</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusTexts</name>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Switching Protocols</source>
+        <translation>Protokollwechsel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Angenommen</translation>
+    </message>
+    <message>
+        <source>Non-Authoritative Information</source>
+        <translation>Nicht maßgebliche Information</translation>
+    </message>
+    <message>
+        <source>No Content</source>
+        <translation>Kein Inhalt</translation>
+    </message>
+    <message>
+        <source>Reset Content</source>
+        <translation>Inhalt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Partial Content</source>
+        <translation>Teilinhalt</translation>
+    </message>
+    <message>
+        <source>Multiple Choices</source>
+        <translation>Mehrere Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>Moved Permanently</source>
+        <translation>Dauerhaft verschoben</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>See Other</source>
+        <translation>Siehe andere Adresse</translation>
+    </message>
+    <message>
+        <source>Not Modified</source>
+        <translation>Nicht geändert</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>Proxy verwenden</translation>
+    </message>
+    <message>
+        <source>Temporary Redirect</source>
+        <translation>Vorübergehend umgeleitet</translation>
+    </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Ungültige Anfrage</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Nicht autorisiert</translation>
+    </message>
+    <message>
+        <source>Payment Required</source>
+        <translation>Zahlung erforderlich</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Verboten</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Methode nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Not Acceptable</source>
+        <translation>Nicht annehmbar</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Proxy-Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Zeitüberschreitung der Anfrage</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>Length Required</source>
+        <translation>Länge erforderlich</translation>
+    </message>
+    <message>
+        <source>Precondition Failed</source>
+        <translation>Vorbedingung nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>Request Entity Too Large</source>
+        <translation>Anfrage zu groß</translation>
+    </message>
+    <message>
+        <source>Request-URI Too Long</source>
+        <translation>Anfrage-URI zu lang</translation>
+    </message>
+    <message>
+        <source>Unsupported Media Type</source>
+        <translation>Nicht unterstützter Medientyp</translation>
+    </message>
+    <message>
+        <source>Requested Range Not Satisfiable</source>
+        <translation>Angeforderter Bereich nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Expectation Failed</source>
+        <translation>Erwartung nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>Not Implemented</source>
+        <translation>Nicht implementiert</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Fehlerhaftes Gateway</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Dienst nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Zeitüberschreitung am Gateway</translation>
+    </message>
+    <message>
+        <source>HTTP Version Not Supported</source>
+        <translation>HTTP-Version nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Specified event object handle is invalid. (WSA_INVALID_HANDLE)</source>
+        <translation>Das angegebene Ereignisobjekt-Handle ist ungültig. (WSA_INVALID_HANDLE)</translation>
+    </message>
+    <message>
+        <source>Insufficient memory available. (WSA_NOT_ENOUGH_MEMORY)</source>
+        <translation>Nicht genügend Speicher verfügbar. (WSA_NOT_ENOUGH_MEMORY)</translation>
+    </message>
+    <message>
+        <source>One or more parameters are invalid. (WSA_INVALID_PARAMETER)</source>
+        <translation>Ein oder mehrere Parameter sind ungültig. (WSA_INVALID_PARAMETER)</translation>
+    </message>
+    <message>
+        <source>Overlapped operation aborted. (WSA_OPERATION_ABORTED)</source>
+        <translation>Überlappender Vorgang abgebrochen. (WSA_OPERATION_ABORTED)</translation>
+    </message>
+    <message>
+        <source>Overlapped I/O event object not in signaled state. (WSA_IO_INCOMPLETE)</source>
+        <translation>Ereignisobjekt der überlappenden E/A nicht signalisiert. (WSA_IO_INCOMPLETE)</translation>
+    </message>
+    <message>
+        <source>Overlapped operations will complete later. (WSA_IO_PENDING)</source>
+        <translation>Überlappende Vorgänge werden später abgeschlossen. (WSA_IO_PENDING)</translation>
+    </message>
+    <message>
+        <source>Interrupted function call. (WSAEINTR)</source>
+        <translation>Funktionsaufruf unterbrochen. (WSAEINTR)</translation>
+    </message>
+    <message>
+        <source>File handle is not valid. (WSAEBADF)</source>
+        <translation>Datei-Handle ist ungültig. (WSAEBADF)</translation>
+    </message>
+    <message>
+        <source>Permission denied. (WSAEACCES)</source>
+        <translation>Zugriff verweigert. (WSAEACCES)</translation>
+    </message>
+    <message>
+        <source>Bad address. (WSAEFAULT)</source>
+        <translation>Ungültige Adresse. (WSAEFAULT)</translation>
+    </message>
+    <message>
+        <source>Invalid argument. (WSAEINVAL)</source>
+        <translation>Ungültiges Argument. (WSAEINVAL)</translation>
+    </message>
+    <message>
+        <source>Too many open files. (WSAEMFILE)</source>
+        <translation>Zu viele geöffnete Dateien. (WSAEMFILE)</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable. (WSAEWOULDBLOCK)</source>
+        <translation>Ressource vorübergehend nicht verfügbar. (WSAEWOULDBLOCK)</translation>
+    </message>
+    <message>
+        <source>Operation now in progress. (WSAEINPROGRESS)</source>
+        <translation>Vorgang wird ausgeführt. (WSAEINPROGRESS)</translation>
+    </message>
+    <message>
+        <source>Operation already in progress. (WSAEALREADY)</source>
+        <translation>Vorgang wird bereits ausgeführt. (WSAEALREADY)</translation>
+    </message>
+    <message>
+        <source>Socket operation on nonsocket. (WSAENOTSOCK)</source>
+        <translation>Socket-Vorgang auf einem Nicht-Socket. (WSAENOTSOCK)</translation>
+    </message>
+    <message>
+        <source>Destination address required. (WSAEDESTADDRREQ)</source>
+        <translation>Zieladresse erforderlich. (WSAEDESTADDRREQ)</translation>
+    </message>
+    <message>
+        <source>Message too long. (WSAEMSGSIZE)</source>
+        <translation>Nachricht zu lang. (WSAEMSGSIZE)</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket. (WSAEPROTOTYPE)</source>
+        <translation>Falscher Protokolltyp für den Socket. (WSAEPROTOTYPE)</translation>
+    </message>
+    <message>
+        <source>Bad protocol option. (WSAENOPROTOOPT)</source>
+        <translation>Ungültige Protokolloption. (WSAENOPROTOOPT)</translation>
+    </message>
+    <message>
+        <source>Protocol not supported. (WSAEPROTONOSUPPORT)</source>
+        <translation>Protokoll nicht unterstützt. (WSAEPROTONOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Socket type not supported. (WSAESOCKTNOSUPPORT)</source>
+        <translation>Socket-Typ nicht unterstützt. (WSAESOCKTNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Operation not supported. (WSAEOPNOTSUPP)</source>
+        <translation>Vorgang nicht unterstützt. (WSAEOPNOTSUPP)</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported. (WSAEPFNOSUPPORT)</source>
+        <translation>Protokollfamilie nicht unterstützt. (WSAEPFNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family. (WSAEAFNOSUPPORT)</source>
+        <translation>Adressfamilie von der Protokollfamilie nicht unterstützt. (WSAEAFNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Address already in use. (WSAEADDRINUSE)</source>
+        <translation>Adresse wird bereits verwendet. (WSAEADDRINUSE)</translation>
+    </message>
+    <message>
+        <source>Cannot assign requested address. (WSAEADDRNOTAVAIL)</source>
+        <translation>Angeforderte Adresse kann nicht zugewiesen werden. (WSAEADDRNOTAVAIL)</translation>
+    </message>
+    <message>
+        <source>Network is down. (WSAENETDOWN)</source>
+        <translation>Netzwerk ist ausgefallen. (WSAENETDOWN)</translation>
+    </message>
+    <message>
+        <source>Network is unreachable. (WSAENETUNREACH)</source>
+        <translation>Netzwerk ist nicht erreichbar. (WSAENETUNREACH)</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset. (WSAENETRESET)</source>
+        <translation>Netzwerk hat die Verbindung beim Zurücksetzen getrennt. (WSAENETRESET)</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort. (WSAECONNABORTED)</source>
+        <translation>Verbindung durch Software abgebrochen. (WSAECONNABORTED)</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer. (WSAECONNRESET)</source>
+        <translation>Verbindung von der Gegenstelle zurückgesetzt. (WSAECONNRESET)</translation>
+    </message>
+    <message>
+        <source>No buffer space available. (WSAENOBUFS)</source>
+        <translation>Kein Pufferspeicher verfügbar. (WSAENOBUFS)</translation>
+    </message>
+    <message>
+        <source>Socket is already connected. (WSAEISCONN)</source>
+        <translation>Socket ist bereits verbunden. (WSAEISCONN)</translation>
+    </message>
+    <message>
+        <source>Socket is not connected. (WSAENOTCONN)</source>
+        <translation>Socket ist nicht verbunden. (WSAENOTCONN)</translation>
+    </message>
+    <message>
+        <source>Cannot send after socket shutdown. (WSAESHUTDOWN)</source>
+        <translation>Senden nach dem Schließen des Sockets nicht möglich. (WSAESHUTDOWN)</translation>
+    </message>
+    <message>
+        <source>Too many references. (WSAETOOMANYREFS)</source>
+        <translation>Zu viele Verweise. (WSAETOOMANYREFS)</translation>
+    </message>
+    <message>
+        <source>Connection timed out. (WSAETIMEDOUT)</source>
+        <translation>Zeitüberschreitung der Verbindung. (WSAETIMEDOUT)</translation>
+    </message>
+    <message>
+        <source>Connection refused. (WSAECONNREFUSED)</source>
+        <translation>Verbindung abgelehnt. (WSAECONNREFUSED)</translation>
+    </message>
+    <message>
+        <source>Cannot translate name. (WSAELOOP)</source>
+        <translation>Name kann nicht aufgelöst werden. (WSAELOOP)</translation>
+    </message>
+    <message>
+        <source>Name too long. (WSAENAMETOOLONG)</source>
+        <translation>Name zu lang. (WSAENAMETOOLONG)</translation>
+    </message>
+    <message>
+        <source>Host is down. (WSAEHOSTDOWN)</source>
+        <translation>Host ist ausgefallen. (WSAEHOSTDOWN)</translation>
+    </message>
+    <message>
+        <source>No route to host. (WSAEHOSTUNREACH)</source>
+        <translation>Keine Route zum Host. (WSAEHOSTUNREACH)</translation>
+    </message>
+    <message>
+        <source>Directory not empty. (WSAENOTEMPTY)</source>
+        <translation>Verzeichnis nicht leer. (WSAENOTEMPTY)</translation>
+    </message>
+    <message>
+        <source>Too many processes. (WSAEPROCLIM)</source>
+        <translation>Zu viele Prozesse. (WSAEPROCLIM)</translation>
+    </message>
+    <message>
+        <source>User quota exceeded. (WSAEUSERS)</source>
+        <translation>Benutzerkontingent überschritten. (WSAEUSERS)</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded. (WSAEDQUOT)</source>
+        <translation>Speicherplatzkontingent überschritten. (WSAEDQUOT)</translation>
+    </message>
+    <message>
+        <source>Stale file handle reference. (WSAESTALE)</source>
+        <translation>Veralteter Datei-Handle-Verweis. (WSAESTALE)</translation>
+    </message>
+    <message>
+        <source>Item is remote. (WSAEREMOTE)</source>
+        <translation>Element ist entfernt. (WSAEREMOTE)</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable. (WSASYSNOTREADY)</source>
+        <translation>Netzwerk-Subsystem nicht verfügbar. (WSASYSNOTREADY)</translation>
+    </message>
+    <message>
+        <source>Winsock.dll version out of range. (WSAVERNOTSUPPORTED)</source>
+        <translation>Winsock.dll-Version außerhalb des gültigen Bereichs. (WSAVERNOTSUPPORTED)</translation>
+    </message>
+    <message>
+        <source>Successful WSAStartup not yet performed. (WSANOTINITIALISED)</source>
+        <translation>WSAStartup wurde noch nicht erfolgreich ausgeführt. (WSANOTINITIALISED)</translation>
+    </message>
+    <message>
+        <source>Graceful shutdown in progress. (WSAEDISCON)</source>
+        <translation>Ordnungsgemäßes Herunterfahren läuft. (WSAEDISCON)</translation>
+    </message>
+    <message>
+        <source>No more results. (WSAENOMORE)</source>
+        <translation>Keine weiteren Ergebnisse. (WSAENOMORE)</translation>
+    </message>
+    <message>
+        <source>Call has been canceled. (WSAECANCELLED)</source>
+        <translation>Aufruf wurde abgebrochen. (WSAECANCELLED)</translation>
+    </message>
+    <message>
+        <source>Procedure call table is invalid. (WSAEINVALIDPROCTABLE)</source>
+        <translation>Prozeduraufruftabelle ist ungültig. (WSAEINVALIDPROCTABLE)</translation>
+    </message>
+    <message>
+        <source>Service provider is invalid. (WSAEINVALIDPROVIDER)</source>
+        <translation>Dienstanbieter ist ungültig. (WSAEINVALIDPROVIDER)</translation>
+    </message>
+    <message>
+        <source>Service provider failed to initialize. (WSAEPROVIDERFAILEDINIT)</source>
+        <translation>Dienstanbieter konnte nicht initialisiert werden. (WSAEPROVIDERFAILEDINIT)</translation>
+    </message>
+    <message>
+        <source>System call failure. (WSASYSCALLFAILURE)</source>
+        <translation>Systemaufruf fehlgeschlagen. (WSASYSCALLFAILURE)</translation>
+    </message>
+    <message>
+        <source>Service not found. (WSASERVICE_NOT_FOUND)</source>
+        <translation>Dienst nicht gefunden. (WSASERVICE_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>Class type not found. (WSATYPE_NOT_FOUND)</source>
+        <translation>Klassentyp nicht gefunden. (WSATYPE_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>No more results. (WSA_E_NO_MORE)</source>
+        <translation>Keine weiteren Ergebnisse. (WSA_E_NO_MORE)</translation>
+    </message>
+    <message>
+        <source>Call was canceled. (WSA_E_CANCELLED)</source>
+        <translation>Aufruf wurde abgebrochen. (WSA_E_CANCELLED)</translation>
+    </message>
+    <message>
+        <source>Database query was refused. (WSAEREFUSED)</source>
+        <translation>Datenbankabfrage wurde abgelehnt. (WSAEREFUSED)</translation>
+    </message>
+    <message>
+        <source>Host not found. (WSAHOST_NOT_FOUND)</source>
+        <translation>Host nicht gefunden. (WSAHOST_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>Nonauthoritative host not found. (WSATRY_AGAIN)</source>
+        <translation>Nicht maßgeblicher Host nicht gefunden. (WSATRY_AGAIN)</translation>
+    </message>
+    <message>
+        <source>This is a nonrecoverable error. (WSANO_RECOVERY)</source>
+        <translation>Dies ist ein nicht behebbarer Fehler. (WSANO_RECOVERY)</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record of requested type. (WSANO_DATA)</source>
+        <translation>Gültiger Name, aber kein Datensatz des angeforderten Typs. (WSANO_DATA)</translation>
+    </message>
+    <message>
+        <source>QOS receivers. (WSA_QOS_RECEIVERS)</source>
+        <translation>QOS-Empfänger. (WSA_QOS_RECEIVERS)</translation>
+    </message>
+    <message>
+        <source>QOS senders. (WSA_QOS_SENDERS)</source>
+        <translation>QOS-Sender. (WSA_QOS_SENDERS)</translation>
+    </message>
+    <message>
+        <source>No QOS senders. (WSA_QOS_NO_SENDERS)</source>
+        <translation>Keine QOS-Sender. (WSA_QOS_NO_SENDERS)</translation>
+    </message>
+    <message>
+        <source>QOS no receivers. (WSA_QOS_NO_RECEIVERS)</source>
+        <translation>Keine QOS-Empfänger. (WSA_QOS_NO_RECEIVERS)</translation>
+    </message>
+    <message>
+        <source>QOS request confirmed. (WSA_QOS_REQUEST_CONFIRMED)</source>
+        <translation>QOS-Anforderung bestätigt. (WSA_QOS_REQUEST_CONFIRMED)</translation>
+    </message>
+    <message>
+        <source>QOS admission error. (WSA_QOS_ADMISSION_FAILURE)</source>
+        <translation>QOS-Zulassungsfehler. (WSA_QOS_ADMISSION_FAILURE)</translation>
+    </message>
+    <message>
+        <source>QOS policy failure. (WSA_QOS_POLICY_FAILURE)</source>
+        <translation>QOS-Richtlinienfehler. (WSA_QOS_POLICY_FAILURE)</translation>
+    </message>
+    <message>
+        <source>QOS bad style. (WSA_QOS_BAD_STYLE)</source>
+        <translation>Ungültiger QOS-Stil. (WSA_QOS_BAD_STYLE)</translation>
+    </message>
+    <message>
+        <source>QOS bad object. (WSA_QOS_BAD_OBJECT)</source>
+        <translation>Ungültiges QOS-Objekt. (WSA_QOS_BAD_OBJECT)</translation>
+    </message>
+    <message>
+        <source>QOS traffic control error. (WSA_QOS_TRAFFIC_CTRL_ERROR)</source>
+        <translation>QOS-Verkehrssteuerungsfehler. (WSA_QOS_TRAFFIC_CTRL_ERROR)</translation>
+    </message>
+    <message>
+        <source>QOS generic error. (WSA_QOS_GENERIC_ERROR)</source>
+        <translation>Allgemeiner QOS-Fehler. (WSA_QOS_GENERIC_ERROR)</translation>
+    </message>
+    <message>
+        <source>QOS service type error. (WSA_QOS_ESERVICETYPE)</source>
+        <translation>QOS-Diensttypfehler. (WSA_QOS_ESERVICETYPE)</translation>
+    </message>
+    <message>
+        <source>QOS flowspec error. (WSA_QOS_EFLOWSPEC)</source>
+        <translation>QOS-Flowspec-Fehler. (WSA_QOS_EFLOWSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider buffer. (WSA_QOS_EPROVSPECBUF)</source>
+        <translation>Ungültiger QOS-Anbieterpuffer. (WSA_QOS_EPROVSPECBUF)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS filter style. (WSA_QOS_EFILTERSTYLE)</source>
+        <translation>Ungültiger QOS-Filterstil. (WSA_QOS_EFILTERSTYLE)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS filter type. (WSA_QOS_EFILTERTYPE)</source>
+        <translation>Ungültiger QOS-Filtertyp. (WSA_QOS_EFILTERTYPE)</translation>
+    </message>
+    <message>
+        <source>Incorrect QOS filter count. (WSA_QOS_EFILTERCOUNT)</source>
+        <translation>Falsche Anzahl von QOS-Filtern. (WSA_QOS_EFILTERCOUNT)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS object length. (WSA_QOS_EOBJLENGTH)</source>
+        <translation>Ungültige QOS-Objektlänge. (WSA_QOS_EOBJLENGTH)</translation>
+    </message>
+    <message>
+        <source>Incorrect QOS flow count. (WSA_QOS_EFLOWCOUNT)</source>
+        <translation>Falsche Anzahl von QOS-Flüssen. (WSA_QOS_EFLOWCOUNT)</translation>
+    </message>
+    <message>
+        <source>Unrecognized QOS object. (WSA_QOS_EUNKOWNPSOBJ)</source>
+        <translation>Unbekanntes QOS-Objekt. (WSA_QOS_EUNKOWNPSOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS policy object. (WSA_QOS_EPOLICYOBJ)</source>
+        <translation>Ungültiges QOS-Richtlinienobjekt. (WSA_QOS_EPOLICYOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS flow descriptor. (WSA_QOS_EFLOWDESC)</source>
+        <translation>Ungültiger QOS-Flussdeskriptor. (WSA_QOS_EFLOWDESC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider-specific flowspec. (WSA_QOS_EPSFLOWSPEC)</source>
+        <translation>Ungültige anbieterspezifische QOS-Flowspec. (WSA_QOS_EPSFLOWSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider-specific filterspec. (WSA_QOS_EPSFILTERSPEC)</source>
+        <translation>Ungültige anbieterspezifische QOS-Filterspec. (WSA_QOS_EPSFILTERSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS shape discard mode object. (WSA_QOS_ESDMODEOBJ)</source>
+        <translation>Ungültiges QOS-Objekt für den Verwerfungsmodus. (WSA_QOS_ESDMODEOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS shaping rate object. (WSA_QOS_ESHAPERATEOBJ)</source>
+        <translation>Ungültiges QOS-Objekt für die Formungsrate. (WSA_QOS_ESHAPERATEOBJ)</translation>
+    </message>
+    <message>
+        <source>Reserved policy QOS element type. (WSA_QOS_RESERVED_PETYPE)</source>
+        <translation>Reservierter QOS-Richtlinienelementtyp. (WSA_QOS_RESERVED_PETYPE)</translation>
+    </message>
+    <message>
+        <source>Some other mystery problem</source>
+        <translation>Ein anderes, unbekanntes Problem</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot find a free sound driver</source>
+        <translation>Kein freier Soundtreiber gefunden</translation>
+    </message>
+    <message>
+        <source>The sample buffer was lost</source>
+        <translation>Der Samplepuffer ging verloren</translation>
+    </message>
+    <message>
+        <source>Invalid handle</source>
+        <translation>Ungültiges Handle</translation>
+    </message>
+    <message>
+        <source>Unsupported sample format</source>
+        <translation>Nicht unterstütztes Sampleformat</translation>
+    </message>
+    <message>
+        <source>Invalid position</source>
+        <translation>Ungültige Position</translation>
+    </message>
+    <message>
+        <source>BASS_Init has not been successfully called</source>
+        <translation>BASS_Init wurde nicht erfolgreich aufgerufen</translation>
+    </message>
+    <message>
+        <source>BASS_Start has not been successfully called</source>
+        <translation>BASS_Start wurde nicht erfolgreich aufgerufen</translation>
+    </message>
+    <message>
+        <source>Already initialized/paused/whatever</source>
+        <translation>Bereits initialisiert/angehalten/o. Ä.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get a free channel</source>
+        <translation>Kein freier Kanal verfügbar</translation>
+    </message>
+    <message>
+        <source>An illegal type was specified</source>
+        <translation>Ein unzulässiger Typ wurde angegeben</translation>
+    </message>
+    <message>
+        <source>An illegal parameter was specified</source>
+        <translation>Ein unzulässiger Parameter wurde angegeben</translation>
+    </message>
+    <message>
+        <source>No 3D support</source>
+        <translation>Keine 3D-Unterstützung</translation>
+    </message>
+    <message>
+        <source>No EAX support</source>
+        <translation>Keine EAX-Unterstützung</translation>
+    </message>
+    <message>
+        <source>Illegal device number</source>
+        <translation>Unzulässige Gerätenummer</translation>
+    </message>
+    <message>
+        <source>Not playing</source>
+        <translation>Keine Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Illegal sample rate</source>
+        <translation>Unzulässige Abtastrate</translation>
+    </message>
+    <message>
+        <source>The stream is not a file stream</source>
+        <translation>Der Stream ist kein Dateistream</translation>
+    </message>
+    <message>
+        <source>No hardware voices available</source>
+        <translation>Keine Hardware-Stimmen verfügbar</translation>
+    </message>
+    <message>
+        <source>The MOD music has no sequence data</source>
+        <translation>Die MOD-Musik enthält keine Sequenzdaten</translation>
+    </message>
+    <message>
+        <source>No internet connection could be opened</source>
+        <translation>Es konnte keine Internetverbindung geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the file</source>
+        <translation>Die Datei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Effects are not enabled</source>
+        <translation>Effekte sind nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>Requested data is not available</source>
+        <translation>Die angeforderten Daten sind nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The channel is a &quot;decoding channel&quot;</source>
+        <translation>Der Kanal ist ein „Dekodierkanal“</translation>
+    </message>
+    <message>
+        <source>A sufficient DirectX version is not installed</source>
+        <translation>Keine ausreichende DirectX-Version installiert</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Nicht unterstütztes Dateiformat</translation>
+    </message>
+    <message>
+        <source>Unavailable speaker</source>
+        <translation>Lautsprecher nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Invalid BASS version (used by add-ons)</source>
+        <translation>Ungültige BASS-Version (von Erweiterungen verwendet)</translation>
+    </message>
+    <message>
+        <source>Codec is not available/supported</source>
+        <translation>Codec nicht verfügbar oder nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The channel/file has ended</source>
+        <translation>Der Kanal bzw. die Datei ist zu Ende</translation>
+    </message>
+    <message>
+        <source>The device is busy</source>
+        <translation>Das Gerät ist belegt</translation>
+    </message>
+    <message>
+        <source>Unknown response</source>
+        <translation>Unbekannte Antwort</translation>
+    </message>
+    <message>
+        <source>Unrecognized socket error code</source>
+        <translation>Unbekannter Socket-Fehlercode</translation>
+    </message>
+    <message>
+        <source>Not a BASS error code</source>
+        <translation>Kein BASS-Fehlercode</translation>
+    </message>
+    <message>
+        <source>Playlist contains no source URLs</source>
+        <translation>Die Wiedergabeliste enthält keine Quelladressen</translation>
+    </message>
+    <message>
+        <source>Unsupported playlist format</source>
+        <translation>Nicht unterstütztes Wiedergabelistenformat</translation>
+    </message>
+    <message>
+        <source>Unsupported playback protocol</source>
+        <translation>Nicht unterstütztes Wiedergabeprotokoll</translation>
+    </message>
+    <message>
+        <source>Playlists or redirections nested too deeply</source>
+        <translation>Wiedergabelisten oder Umleitungen zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>Undefined error code</source>
+        <translation>Nicht definierter Fehlercode</translation>
+    </message>
+    <message>
+        <source>Exception (Message was not stored)</source>
+        <translation>Ausnahme (Meldung wurde nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>Other network error</source>
+        <translation>Anderer Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>Unhandled redirection response</source>
+        <translation>Nicht behandelte Umleitungsantwort</translation>
+    </message>
+    <message>
+        <source>Unknown result code or error message</source>
+        <translation>Unbekannter Ergebniscode oder Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>Exception %1: %2</source>
+        <translation>Ausnahme %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set source ID to %1. Source ID already set as %2</source>
+        <translation>Die Quellen-ID kann nicht auf %1 gesetzt werden. Sie ist bereits %2</translation>
+    </message>
+    <message>
+        <source>%1: No station assigned</source>
+        <translation>%1: Kein Sender zugewiesen</translation>
+    </message>
+    <message>
+        <source>%1: Conversion of field &quot;%2&quot; to text is undefined</source>
+        <translation>%1: Die Umwandlung des Feldes „%2“ in Text ist nicht definiert</translation>
+    </message>
+    <message>
+        <source>%1: Field &quot;%2&quot; is not registered as enumerated type</source>
+        <translation>%1: Das Feld „%2“ ist nicht als Aufzählungstyp registriert</translation>
+    </message>
+    <message>
+        <source>%1: Do not know how to test field &quot;%2&quot; for null value</source>
+        <translation>%1: Unbekannt, wie das Feld „%2“ auf einen leeren Wert geprüft wird</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Ausnahme</translation>
+    </message>
+    <message>
+        <source>Socket error</source>
+        <translation>Socket-Fehler</translation>
+    </message>
+    <message>
+        <source>Http Error</source>
+        <translation>HTTP-Fehler</translation>
+    </message>
+    <message>
+        <source>Bass error</source>
+        <translation>Audiofehler</translation>
+    </message>
+    <message>
+        <source>Redirection failure</source>
+        <translation>Umleitungsfehler</translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation>Systemfehler</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>Alarma %1</translation>
     </message>
     <message>
-        <source>Alarm: set for %1</source>
-        <translation>Alarma: puesta para %1</translation>
-    </message>
-    <message>
-        <source>Alarm: off</source>
-        <translation>Alarma: desactivada</translation>
-    </message>
-    <message>
         <source>Next alarm: %1</source>
         <translation>Próxima alarma: %1</translation>
     </message>
@@ -282,11 +274,102 @@
         <translation>1 emisora</translation>
     </message>
     <message numerus="yes">
-        <source>%n stations</source>
+        <source>%Ln stations</source>
         <translation>
-            <numerusform>%n emisora</numerusform>
-            <numerusform>%n emisoras</numerusform>
+            <numerusform>%Ln emisora</numerusform>
+            <numerusform>%Ln emisoras</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCatalogue</name>
+    <message>
+        <source>Error %1. Could not rename %2 to %3: %4</source>
+        <translation>Error %1. No se pudo cambiar el nombre de %2 a %3: %4</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>No se encontró el archivo de base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Backup directory %1 does not exist and could not be created</source>
+        <translation>La carpeta de copias de seguridad %1 no existe y no se pudo crear</translation>
+    </message>
+    <message>
+        <source>Error %1 while creating backup of database %2 to %3. %4</source>
+        <translation>Error %1 al crear la copia de seguridad de la base de datos %2 en %3. %4</translation>
+    </message>
+    <message>
+        <source>Error %1. Could not rename temporary file to final database filename: %2</source>
+        <translation>Error %1. No se pudo cambiar el nombre del archivo temporal al nombre definitivo de la base de datos: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Qualifier [%1] does not refer to a searchable column</source>
+        <translation>El calificador [%1] no se refiere a ninguna columna en la que se pueda buscar</translation>
+    </message>
+    <message>
+        <source>Cannot open database %1, because another database is already open (%2)</source>
+        <translation>No se puede abrir la base de datos %1 porque ya hay otra base de datos abierta (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open database %1: %2</source>
+        <translation>No se puede abrir la base de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBReader: Database is not open</source>
+        <translation>TRadioDB.GetDBReader: la base de datos no está abierta</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBWriter: Database is not open</source>
+        <translation>TRadioDB.GetDBWriter: la base de datos no está abierta</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBWriter: Cannot write to the database, because it was opened in read-only mode.</source>
+        <translation>TRadioDB.GetDBWriter: no se puede escribir en la base de datos porque se abrió en modo de solo lectura.</translation>
+    </message>
+    <message>
+        <source>LikePatternFromSearchText: Search text contains a NUL character, which cannot be searched</source>
+        <translation>LikePatternFromSearchText: el texto de búsqueda contiene un carácter NUL, que no se puede buscar</translation>
+    </message>
+    <message>
+        <source>%1: Search text contains a NUL character, which cannot be searched</source>
+        <translation>%1: el texto de búsqueda contiene un carácter NUL, que no se puede buscar</translation>
+    </message>
+    <message>
+        <source>the file is write-protected</source>
+        <translation>el archivo está protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>the database connection is closed</source>
+        <translation>la conexión con la base de datos está cerrada</translation>
+    </message>
+    <message>
+        <source>the statement text is empty</source>
+        <translation>el texto de la instrucción está vacío</translation>
+    </message>
+    <message>
+        <source>the statement&apos;s database connection is closed</source>
+        <translation>la conexión con la base de datos de la instrucción está cerrada</translation>
+    </message>
+    <message>
+        <source>(%1) Error while loading XML document %2 :: Code: %3  Line: %4  LinePos: %5 :: Reason: %6</source>
+        <translation>(%1) Error al cargar el documento XML %2 :: Código: %3  Línea: %4  Columna: %5 :: Motivo: %6</translation>
+    </message>
+    <message>
+        <source>(%1) Unassigned root element in file %2. The XML document is empty.</source>
+        <translation>(%1) No hay elemento raíz en el archivo %2. El documento XML está vacío.</translation>
+    </message>
+    <message>
+        <source>(%1) Invalid root element &quot;%2&quot; in file %3. Expected: %4</source>
+        <translation>(%1) Elemento raíz «%2» no válido en el archivo %3. Se esperaba: %4</translation>
+    </message>
+    <message>
+        <source>(%1) Could not find required element &quot;%2&quot;. The file appears to be empty or is damaged.</source>
+        <translation>(%1) No se encontró el elemento obligatorio «%2». El archivo parece estar vacío o dañado.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +757,41 @@
     </message>
 </context>
 <context>
+    <name>TNetwork</name>
+    <message>
+        <source>The station directory did not count the click</source>
+        <translation>El directorio de emisoras no contó la escucha</translation>
+    </message>
+    <message>
+        <source>No server of the station directory could be found (is the computer connected to the internet?)</source>
+        <translation>No se encontró ningún servidor del directorio de emisoras (¿está el equipo conectado a Internet?)</translation>
+    </message>
+    <message>
+        <source>Not a JSON document: %1 at byte %2</source>
+        <translation>No es un documento JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>The answer is not a list of stations</source>
+        <translation>La respuesta no es una lista de emisoras</translation>
+    </message>
+    <message>
+        <source>No host name in the address</source>
+        <translation>La dirección no contiene ningún nombre de host</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source> (more than %1 KiB)</source>
+        <translation> (más de %1 KiB)</translation>
+    </message>
+    <message>
+        <source>TPlaylistReader.LoadFromFile: Cannot open %1: %2</source>
+        <translation>TPlaylistReader.LoadFromFile: no se puede abrir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TNewDatabaseForm</name>
     <message>
         <source>Create a new Quorvanel Radio database</source>
@@ -717,6 +835,44 @@
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>TPlatform</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>Format &apos;%1&apos; invalid or incompatible with argument</source>
+        <translation>Formato «%1» no válido o incompatible con el argumento</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>No se puede asignar un %1 a un %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayback</name>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded. Please reinstall the application.</source>
+        <translation>Se cargó una versión incorrecta de BASS.DLL. Vuelva a instalar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Error %1 initializing BASS library: %2.</source>
+        <translation>Error %1 al inicializar la biblioteca BASS: %2.</translation>
+    </message>
+    <message>
+        <source>Error %1 releasing BASS library: %2.</source>
+        <translation>Error %1 al liberar la biblioteca BASS: %2.</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1953,18 @@
         <source>H&amp;elp</source>
         <translation>Ay&amp;uda</translation>
     </message>
+    <message>
+        <source> (Fatal error at initialization stage: %s)</source>
+        <translation> (Error grave en la fase de inicialización: %s)</translation>
+    </message>
+    <message>
+        <source>Error [%s]: %s</source>
+        <translation>Error [%s]: %s</translation>
+    </message>
+    <message>
+        <source>%s error</source>
+        <translation>Error de %s</translation>
+    </message>
 </context>
 <context>
     <name>TRadioPlayer</name>
@@ -1827,6 +1995,14 @@
     <message>
         <source>Waiting for the network</source>
         <translation>Esperando a la red</translation>
+    </message>
+    <message>
+        <source>All sources for this station have failed</source>
+        <translation>Todas las fuentes de esta emisora han fallado</translation>
+    </message>
+    <message>
+        <source>Connection lost, reconnecting in %1 s (%2 of %3)</source>
+        <translation>Conexión perdida, reconectando en %1 s (%2 de %3)</translation>
     </message>
     <message>
         <source>Waiting for the sound output</source>
@@ -2012,6 +2188,41 @@
     <message>
         <source>Recording %1, %2</source>
         <translation>Grabando %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TRecording</name>
+    <message>
+        <source>This stream&apos;s format cannot be recorded without re-encoding</source>
+        <translation>El formato de esta transmisión no se puede grabar sin volver a codificarlo</translation>
+    </message>
+    <message>
+        <source>This %1 stream&apos;s headers were not received; it cannot be recorded</source>
+        <translation>No se recibieron las cabeceras de esta transmisión %1; no se puede grabar</translation>
+    </message>
+    <message>
+        <source>Cannot record: the folder &quot;%1&quot; cannot be written</source>
+        <translation>No se puede grabar: no se puede escribir en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>Recording stopped: less than %1 MB left on the disk</source>
+        <translation>Grabación detenida: quedan menos de %1 MB libres en el disco</translation>
+    </message>
+    <message>
+        <source>Recording stopped: no free file name for &quot;%1&quot;</source>
+        <translation>Grabación detenida: no hay ningún nombre de archivo libre para «%1»</translation>
+    </message>
+    <message>
+        <source>Recording stopped: cannot write &quot;%1&quot;: %2</source>
+        <translation>Grabación detenida: no se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Recording stopped: cannot rename &quot;%1&quot;</source>
+        <translation>Grabación detenida: no se puede cambiar el nombre de «%1»</translation>
+    </message>
+    <message>
+        <source>The stream broke off; recording goes on when it reconnects</source>
+        <translation>La transmisión se interrumpió; la grabación continuará cuando se vuelva a conectar</translation>
     </message>
 </context>
 <context>
@@ -2690,10 +2901,10 @@
         <translation>¿Borrar el historial de reproducción de todas las emisoras?</translation>
     </message>
     <message numerus="yes">
-        <source>%n stations</source>
+        <source>%Ln stations</source>
         <translation>
-            <numerusform>%n emisora</numerusform>
-            <numerusform>%n emisoras</numerusform>
+            <numerusform>%Ln emisora</numerusform>
+            <numerusform>%Ln emisoras</numerusform>
         </translation>
     </message>
 </context>
@@ -2709,6 +2920,789 @@
     <message>
         <source>Player status</source>
         <translation>Estado del reproductor</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusTexts</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Switching Protocols</source>
+        <translation>Cambiando de protocolo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Aceptado</translation>
+    </message>
+    <message>
+        <source>Non-Authoritative Information</source>
+        <translation>Información no autoritativa</translation>
+    </message>
+    <message>
+        <source>No Content</source>
+        <translation>Sin contenido</translation>
+    </message>
+    <message>
+        <source>Reset Content</source>
+        <translation>Restablecer contenido</translation>
+    </message>
+    <message>
+        <source>Partial Content</source>
+        <translation>Contenido parcial</translation>
+    </message>
+    <message>
+        <source>Multiple Choices</source>
+        <translation>Múltiples opciones</translation>
+    </message>
+    <message>
+        <source>Moved Permanently</source>
+        <translation>Movido permanentemente</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Encontrado</translation>
+    </message>
+    <message>
+        <source>See Other</source>
+        <translation>Ver otra dirección</translation>
+    </message>
+    <message>
+        <source>Not Modified</source>
+        <translation>No modificado</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>Usar proxy</translation>
+    </message>
+    <message>
+        <source>Temporary Redirect</source>
+        <translation>Redirección temporal</translation>
+    </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Solicitud incorrecta</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>No autorizado</translation>
+    </message>
+    <message>
+        <source>Payment Required</source>
+        <translation>Pago requerido</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Prohibido</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Método no permitido</translation>
+    </message>
+    <message>
+        <source>Not Acceptable</source>
+        <translation>No aceptable</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Se requiere autenticación del proxy</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Tiempo de espera de la solicitud agotado</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflicto</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Ya no existe</translation>
+    </message>
+    <message>
+        <source>Length Required</source>
+        <translation>Longitud requerida</translation>
+    </message>
+    <message>
+        <source>Precondition Failed</source>
+        <translation>Falló la condición previa</translation>
+    </message>
+    <message>
+        <source>Request Entity Too Large</source>
+        <translation>Solicitud demasiado grande</translation>
+    </message>
+    <message>
+        <source>Request-URI Too Long</source>
+        <translation>URI de la solicitud demasiado larga</translation>
+    </message>
+    <message>
+        <source>Unsupported Media Type</source>
+        <translation>Tipo de medio no admitido</translation>
+    </message>
+    <message>
+        <source>Requested Range Not Satisfiable</source>
+        <translation>Rango solicitado no disponible</translation>
+    </message>
+    <message>
+        <source>Expectation Failed</source>
+        <translation>Falló la expectativa</translation>
+    </message>
+    <message>
+        <source>Not Implemented</source>
+        <translation>No implementado</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Puerta de enlace incorrecta</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Servicio no disponible</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Tiempo de espera de la puerta de enlace agotado</translation>
+    </message>
+    <message>
+        <source>HTTP Version Not Supported</source>
+        <translation>Versión de HTTP no admitida</translation>
+    </message>
+    <message>
+        <source>Specified event object handle is invalid. (WSA_INVALID_HANDLE)</source>
+        <translation>El identificador de objeto de evento indicado no es válido. (WSA_INVALID_HANDLE)</translation>
+    </message>
+    <message>
+        <source>Insufficient memory available. (WSA_NOT_ENOUGH_MEMORY)</source>
+        <translation>Memoria disponible insuficiente. (WSA_NOT_ENOUGH_MEMORY)</translation>
+    </message>
+    <message>
+        <source>One or more parameters are invalid. (WSA_INVALID_PARAMETER)</source>
+        <translation>Uno o varios parámetros no son válidos. (WSA_INVALID_PARAMETER)</translation>
+    </message>
+    <message>
+        <source>Overlapped operation aborted. (WSA_OPERATION_ABORTED)</source>
+        <translation>Operación superpuesta anulada. (WSA_OPERATION_ABORTED)</translation>
+    </message>
+    <message>
+        <source>Overlapped I/O event object not in signaled state. (WSA_IO_INCOMPLETE)</source>
+        <translation>El objeto de evento de E/S superpuesta no está señalizado. (WSA_IO_INCOMPLETE)</translation>
+    </message>
+    <message>
+        <source>Overlapped operations will complete later. (WSA_IO_PENDING)</source>
+        <translation>Las operaciones superpuestas finalizarán más tarde. (WSA_IO_PENDING)</translation>
+    </message>
+    <message>
+        <source>Interrupted function call. (WSAEINTR)</source>
+        <translation>Llamada a función interrumpida. (WSAEINTR)</translation>
+    </message>
+    <message>
+        <source>File handle is not valid. (WSAEBADF)</source>
+        <translation>El identificador de archivo no es válido. (WSAEBADF)</translation>
+    </message>
+    <message>
+        <source>Permission denied. (WSAEACCES)</source>
+        <translation>Permiso denegado. (WSAEACCES)</translation>
+    </message>
+    <message>
+        <source>Bad address. (WSAEFAULT)</source>
+        <translation>Dirección incorrecta. (WSAEFAULT)</translation>
+    </message>
+    <message>
+        <source>Invalid argument. (WSAEINVAL)</source>
+        <translation>Argumento no válido. (WSAEINVAL)</translation>
+    </message>
+    <message>
+        <source>Too many open files. (WSAEMFILE)</source>
+        <translation>Demasiados archivos abiertos. (WSAEMFILE)</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable. (WSAEWOULDBLOCK)</source>
+        <translation>Recurso no disponible temporalmente. (WSAEWOULDBLOCK)</translation>
+    </message>
+    <message>
+        <source>Operation now in progress. (WSAEINPROGRESS)</source>
+        <translation>Operación en curso. (WSAEINPROGRESS)</translation>
+    </message>
+    <message>
+        <source>Operation already in progress. (WSAEALREADY)</source>
+        <translation>La operación ya está en curso. (WSAEALREADY)</translation>
+    </message>
+    <message>
+        <source>Socket operation on nonsocket. (WSAENOTSOCK)</source>
+        <translation>Operación de socket en algo que no es un socket. (WSAENOTSOCK)</translation>
+    </message>
+    <message>
+        <source>Destination address required. (WSAEDESTADDRREQ)</source>
+        <translation>Se requiere la dirección de destino. (WSAEDESTADDRREQ)</translation>
+    </message>
+    <message>
+        <source>Message too long. (WSAEMSGSIZE)</source>
+        <translation>Mensaje demasiado largo. (WSAEMSGSIZE)</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket. (WSAEPROTOTYPE)</source>
+        <translation>Tipo de protocolo incorrecto para el socket. (WSAEPROTOTYPE)</translation>
+    </message>
+    <message>
+        <source>Bad protocol option. (WSAENOPROTOOPT)</source>
+        <translation>Opción de protocolo incorrecta. (WSAENOPROTOOPT)</translation>
+    </message>
+    <message>
+        <source>Protocol not supported. (WSAEPROTONOSUPPORT)</source>
+        <translation>Protocolo no admitido. (WSAEPROTONOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Socket type not supported. (WSAESOCKTNOSUPPORT)</source>
+        <translation>Tipo de socket no admitido. (WSAESOCKTNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Operation not supported. (WSAEOPNOTSUPP)</source>
+        <translation>Operación no admitida. (WSAEOPNOTSUPP)</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported. (WSAEPFNOSUPPORT)</source>
+        <translation>Familia de protocolos no admitida. (WSAEPFNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family. (WSAEAFNOSUPPORT)</source>
+        <translation>La familia de protocolos no admite la familia de direcciones. (WSAEAFNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Address already in use. (WSAEADDRINUSE)</source>
+        <translation>La dirección ya está en uso. (WSAEADDRINUSE)</translation>
+    </message>
+    <message>
+        <source>Cannot assign requested address. (WSAEADDRNOTAVAIL)</source>
+        <translation>No se puede asignar la dirección solicitada. (WSAEADDRNOTAVAIL)</translation>
+    </message>
+    <message>
+        <source>Network is down. (WSAENETDOWN)</source>
+        <translation>La red no está disponible. (WSAENETDOWN)</translation>
+    </message>
+    <message>
+        <source>Network is unreachable. (WSAENETUNREACH)</source>
+        <translation>No se puede acceder a la red. (WSAENETUNREACH)</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset. (WSAENETRESET)</source>
+        <translation>La red interrumpió la conexión al restablecerse. (WSAENETRESET)</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort. (WSAECONNABORTED)</source>
+        <translation>El software provocó la anulación de la conexión. (WSAECONNABORTED)</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer. (WSAECONNRESET)</source>
+        <translation>El otro extremo restableció la conexión. (WSAECONNRESET)</translation>
+    </message>
+    <message>
+        <source>No buffer space available. (WSAENOBUFS)</source>
+        <translation>No hay espacio de búfer disponible. (WSAENOBUFS)</translation>
+    </message>
+    <message>
+        <source>Socket is already connected. (WSAEISCONN)</source>
+        <translation>El socket ya está conectado. (WSAEISCONN)</translation>
+    </message>
+    <message>
+        <source>Socket is not connected. (WSAENOTCONN)</source>
+        <translation>El socket no está conectado. (WSAENOTCONN)</translation>
+    </message>
+    <message>
+        <source>Cannot send after socket shutdown. (WSAESHUTDOWN)</source>
+        <translation>No se puede enviar tras cerrar el socket. (WSAESHUTDOWN)</translation>
+    </message>
+    <message>
+        <source>Too many references. (WSAETOOMANYREFS)</source>
+        <translation>Demasiadas referencias. (WSAETOOMANYREFS)</translation>
+    </message>
+    <message>
+        <source>Connection timed out. (WSAETIMEDOUT)</source>
+        <translation>Se agotó el tiempo de espera de la conexión. (WSAETIMEDOUT)</translation>
+    </message>
+    <message>
+        <source>Connection refused. (WSAECONNREFUSED)</source>
+        <translation>Conexión rechazada. (WSAECONNREFUSED)</translation>
+    </message>
+    <message>
+        <source>Cannot translate name. (WSAELOOP)</source>
+        <translation>No se puede traducir el nombre. (WSAELOOP)</translation>
+    </message>
+    <message>
+        <source>Name too long. (WSAENAMETOOLONG)</source>
+        <translation>Nombre demasiado largo. (WSAENAMETOOLONG)</translation>
+    </message>
+    <message>
+        <source>Host is down. (WSAEHOSTDOWN)</source>
+        <translation>El host no está disponible. (WSAEHOSTDOWN)</translation>
+    </message>
+    <message>
+        <source>No route to host. (WSAEHOSTUNREACH)</source>
+        <translation>No hay ruta al host. (WSAEHOSTUNREACH)</translation>
+    </message>
+    <message>
+        <source>Directory not empty. (WSAENOTEMPTY)</source>
+        <translation>El directorio no está vacío. (WSAENOTEMPTY)</translation>
+    </message>
+    <message>
+        <source>Too many processes. (WSAEPROCLIM)</source>
+        <translation>Demasiados procesos. (WSAEPROCLIM)</translation>
+    </message>
+    <message>
+        <source>User quota exceeded. (WSAEUSERS)</source>
+        <translation>Se superó la cuota de usuarios. (WSAEUSERS)</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded. (WSAEDQUOT)</source>
+        <translation>Se superó la cuota de disco. (WSAEDQUOT)</translation>
+    </message>
+    <message>
+        <source>Stale file handle reference. (WSAESTALE)</source>
+        <translation>Referencia de identificador de archivo obsoleta. (WSAESTALE)</translation>
+    </message>
+    <message>
+        <source>Item is remote. (WSAEREMOTE)</source>
+        <translation>El elemento es remoto. (WSAEREMOTE)</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable. (WSASYSNOTREADY)</source>
+        <translation>El subsistema de red no está disponible. (WSASYSNOTREADY)</translation>
+    </message>
+    <message>
+        <source>Winsock.dll version out of range. (WSAVERNOTSUPPORTED)</source>
+        <translation>Versión de Winsock.dll fuera de rango. (WSAVERNOTSUPPORTED)</translation>
+    </message>
+    <message>
+        <source>Successful WSAStartup not yet performed. (WSANOTINITIALISED)</source>
+        <translation>Todavía no se ejecutó WSAStartup correctamente. (WSANOTINITIALISED)</translation>
+    </message>
+    <message>
+        <source>Graceful shutdown in progress. (WSAEDISCON)</source>
+        <translation>Cierre ordenado en curso. (WSAEDISCON)</translation>
+    </message>
+    <message>
+        <source>No more results. (WSAENOMORE)</source>
+        <translation>No hay más resultados. (WSAENOMORE)</translation>
+    </message>
+    <message>
+        <source>Call has been canceled. (WSAECANCELLED)</source>
+        <translation>Se canceló la llamada. (WSAECANCELLED)</translation>
+    </message>
+    <message>
+        <source>Procedure call table is invalid. (WSAEINVALIDPROCTABLE)</source>
+        <translation>La tabla de llamadas a procedimientos no es válida. (WSAEINVALIDPROCTABLE)</translation>
+    </message>
+    <message>
+        <source>Service provider is invalid. (WSAEINVALIDPROVIDER)</source>
+        <translation>El proveedor de servicios no es válido. (WSAEINVALIDPROVIDER)</translation>
+    </message>
+    <message>
+        <source>Service provider failed to initialize. (WSAEPROVIDERFAILEDINIT)</source>
+        <translation>No se pudo inicializar el proveedor de servicios. (WSAEPROVIDERFAILEDINIT)</translation>
+    </message>
+    <message>
+        <source>System call failure. (WSASYSCALLFAILURE)</source>
+        <translation>Error en la llamada al sistema. (WSASYSCALLFAILURE)</translation>
+    </message>
+    <message>
+        <source>Service not found. (WSASERVICE_NOT_FOUND)</source>
+        <translation>No se encontró el servicio. (WSASERVICE_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>Class type not found. (WSATYPE_NOT_FOUND)</source>
+        <translation>No se encontró el tipo de clase. (WSATYPE_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>No more results. (WSA_E_NO_MORE)</source>
+        <translation>No hay más resultados. (WSA_E_NO_MORE)</translation>
+    </message>
+    <message>
+        <source>Call was canceled. (WSA_E_CANCELLED)</source>
+        <translation>Se canceló la llamada. (WSA_E_CANCELLED)</translation>
+    </message>
+    <message>
+        <source>Database query was refused. (WSAEREFUSED)</source>
+        <translation>Se rechazó la consulta a la base de datos. (WSAEREFUSED)</translation>
+    </message>
+    <message>
+        <source>Host not found. (WSAHOST_NOT_FOUND)</source>
+        <translation>No se encontró el host. (WSAHOST_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>Nonauthoritative host not found. (WSATRY_AGAIN)</source>
+        <translation>No se encontró el host no autoritativo. (WSATRY_AGAIN)</translation>
+    </message>
+    <message>
+        <source>This is a nonrecoverable error. (WSANO_RECOVERY)</source>
+        <translation>Se trata de un error irrecuperable. (WSANO_RECOVERY)</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record of requested type. (WSANO_DATA)</source>
+        <translation>Nombre válido, pero no hay ningún registro del tipo solicitado. (WSANO_DATA)</translation>
+    </message>
+    <message>
+        <source>QOS receivers. (WSA_QOS_RECEIVERS)</source>
+        <translation>Receptores QOS. (WSA_QOS_RECEIVERS)</translation>
+    </message>
+    <message>
+        <source>QOS senders. (WSA_QOS_SENDERS)</source>
+        <translation>Emisores QOS. (WSA_QOS_SENDERS)</translation>
+    </message>
+    <message>
+        <source>No QOS senders. (WSA_QOS_NO_SENDERS)</source>
+        <translation>No hay emisores QOS. (WSA_QOS_NO_SENDERS)</translation>
+    </message>
+    <message>
+        <source>QOS no receivers. (WSA_QOS_NO_RECEIVERS)</source>
+        <translation>No hay receptores QOS. (WSA_QOS_NO_RECEIVERS)</translation>
+    </message>
+    <message>
+        <source>QOS request confirmed. (WSA_QOS_REQUEST_CONFIRMED)</source>
+        <translation>Solicitud QOS confirmada. (WSA_QOS_REQUEST_CONFIRMED)</translation>
+    </message>
+    <message>
+        <source>QOS admission error. (WSA_QOS_ADMISSION_FAILURE)</source>
+        <translation>Error de admisión QOS. (WSA_QOS_ADMISSION_FAILURE)</translation>
+    </message>
+    <message>
+        <source>QOS policy failure. (WSA_QOS_POLICY_FAILURE)</source>
+        <translation>Error de directiva QOS. (WSA_QOS_POLICY_FAILURE)</translation>
+    </message>
+    <message>
+        <source>QOS bad style. (WSA_QOS_BAD_STYLE)</source>
+        <translation>Estilo QOS incorrecto. (WSA_QOS_BAD_STYLE)</translation>
+    </message>
+    <message>
+        <source>QOS bad object. (WSA_QOS_BAD_OBJECT)</source>
+        <translation>Objeto QOS incorrecto. (WSA_QOS_BAD_OBJECT)</translation>
+    </message>
+    <message>
+        <source>QOS traffic control error. (WSA_QOS_TRAFFIC_CTRL_ERROR)</source>
+        <translation>Error de control de tráfico QOS. (WSA_QOS_TRAFFIC_CTRL_ERROR)</translation>
+    </message>
+    <message>
+        <source>QOS generic error. (WSA_QOS_GENERIC_ERROR)</source>
+        <translation>Error QOS genérico. (WSA_QOS_GENERIC_ERROR)</translation>
+    </message>
+    <message>
+        <source>QOS service type error. (WSA_QOS_ESERVICETYPE)</source>
+        <translation>Error de tipo de servicio QOS. (WSA_QOS_ESERVICETYPE)</translation>
+    </message>
+    <message>
+        <source>QOS flowspec error. (WSA_QOS_EFLOWSPEC)</source>
+        <translation>Error de flowspec QOS. (WSA_QOS_EFLOWSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider buffer. (WSA_QOS_EPROVSPECBUF)</source>
+        <translation>Búfer de proveedor QOS no válido. (WSA_QOS_EPROVSPECBUF)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS filter style. (WSA_QOS_EFILTERSTYLE)</source>
+        <translation>Estilo de filtro QOS no válido. (WSA_QOS_EFILTERSTYLE)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS filter type. (WSA_QOS_EFILTERTYPE)</source>
+        <translation>Tipo de filtro QOS no válido. (WSA_QOS_EFILTERTYPE)</translation>
+    </message>
+    <message>
+        <source>Incorrect QOS filter count. (WSA_QOS_EFILTERCOUNT)</source>
+        <translation>Número de filtros QOS incorrecto. (WSA_QOS_EFILTERCOUNT)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS object length. (WSA_QOS_EOBJLENGTH)</source>
+        <translation>Longitud de objeto QOS no válida. (WSA_QOS_EOBJLENGTH)</translation>
+    </message>
+    <message>
+        <source>Incorrect QOS flow count. (WSA_QOS_EFLOWCOUNT)</source>
+        <translation>Número de flujos QOS incorrecto. (WSA_QOS_EFLOWCOUNT)</translation>
+    </message>
+    <message>
+        <source>Unrecognized QOS object. (WSA_QOS_EUNKOWNPSOBJ)</source>
+        <translation>Objeto QOS no reconocido. (WSA_QOS_EUNKOWNPSOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS policy object. (WSA_QOS_EPOLICYOBJ)</source>
+        <translation>Objeto de directiva QOS no válido. (WSA_QOS_EPOLICYOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS flow descriptor. (WSA_QOS_EFLOWDESC)</source>
+        <translation>Descriptor de flujo QOS no válido. (WSA_QOS_EFLOWDESC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider-specific flowspec. (WSA_QOS_EPSFLOWSPEC)</source>
+        <translation>Flowspec QOS específica del proveedor no válida. (WSA_QOS_EPSFLOWSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider-specific filterspec. (WSA_QOS_EPSFILTERSPEC)</source>
+        <translation>Filterspec QOS específica del proveedor no válida. (WSA_QOS_EPSFILTERSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS shape discard mode object. (WSA_QOS_ESDMODEOBJ)</source>
+        <translation>Objeto de modo de descarte QOS no válido. (WSA_QOS_ESDMODEOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS shaping rate object. (WSA_QOS_ESHAPERATEOBJ)</source>
+        <translation>Objeto de tasa de modelado QOS no válido. (WSA_QOS_ESHAPERATEOBJ)</translation>
+    </message>
+    <message>
+        <source>Reserved policy QOS element type. (WSA_QOS_RESERVED_PETYPE)</source>
+        <translation>Tipo de elemento de directiva QOS reservado. (WSA_QOS_RESERVED_PETYPE)</translation>
+    </message>
+    <message>
+        <source>Some other mystery problem</source>
+        <translation>Otro problema desconocido</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>Error de memoria</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Cannot find a free sound driver</source>
+        <translation>No se encuentra ningún controlador de sonido libre</translation>
+    </message>
+    <message>
+        <source>The sample buffer was lost</source>
+        <translation>Se perdió el búfer de muestras</translation>
+    </message>
+    <message>
+        <source>Invalid handle</source>
+        <translation>Identificador no válido</translation>
+    </message>
+    <message>
+        <source>Unsupported sample format</source>
+        <translation>Formato de muestra no admitido</translation>
+    </message>
+    <message>
+        <source>Invalid position</source>
+        <translation>Posición no válida</translation>
+    </message>
+    <message>
+        <source>BASS_Init has not been successfully called</source>
+        <translation>BASS_Init no se llamó correctamente</translation>
+    </message>
+    <message>
+        <source>BASS_Start has not been successfully called</source>
+        <translation>BASS_Start no se llamó correctamente</translation>
+    </message>
+    <message>
+        <source>Already initialized/paused/whatever</source>
+        <translation>Ya inicializado, en pausa o similar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get a free channel</source>
+        <translation>No hay ningún canal libre</translation>
+    </message>
+    <message>
+        <source>An illegal type was specified</source>
+        <translation>Se indicó un tipo no permitido</translation>
+    </message>
+    <message>
+        <source>An illegal parameter was specified</source>
+        <translation>Se indicó un parámetro no permitido</translation>
+    </message>
+    <message>
+        <source>No 3D support</source>
+        <translation>Sin compatibilidad con 3D</translation>
+    </message>
+    <message>
+        <source>No EAX support</source>
+        <translation>Sin compatibilidad con EAX</translation>
+    </message>
+    <message>
+        <source>Illegal device number</source>
+        <translation>Número de dispositivo no permitido</translation>
+    </message>
+    <message>
+        <source>Not playing</source>
+        <translation>No se está reproduciendo</translation>
+    </message>
+    <message>
+        <source>Illegal sample rate</source>
+        <translation>Frecuencia de muestreo no permitida</translation>
+    </message>
+    <message>
+        <source>The stream is not a file stream</source>
+        <translation>La transmisión no es una transmisión de archivo</translation>
+    </message>
+    <message>
+        <source>No hardware voices available</source>
+        <translation>No hay voces de hardware disponibles</translation>
+    </message>
+    <message>
+        <source>The MOD music has no sequence data</source>
+        <translation>La música MOD no tiene datos de secuencia</translation>
+    </message>
+    <message>
+        <source>No internet connection could be opened</source>
+        <translation>No se pudo abrir ninguna conexión a Internet</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the file</source>
+        <translation>No se pudo crear el archivo</translation>
+    </message>
+    <message>
+        <source>Effects are not enabled</source>
+        <translation>Los efectos no están activados</translation>
+    </message>
+    <message>
+        <source>Requested data is not available</source>
+        <translation>Los datos solicitados no están disponibles</translation>
+    </message>
+    <message>
+        <source>The channel is a &quot;decoding channel&quot;</source>
+        <translation>El canal es un «canal de decodificación»</translation>
+    </message>
+    <message>
+        <source>A sufficient DirectX version is not installed</source>
+        <translation>No hay instalada una versión suficiente de DirectX</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>Se agotó el tiempo de espera de la conexión</translation>
+    </message>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Formato de archivo no admitido</translation>
+    </message>
+    <message>
+        <source>Unavailable speaker</source>
+        <translation>Altavoz no disponible</translation>
+    </message>
+    <message>
+        <source>Invalid BASS version (used by add-ons)</source>
+        <translation>Versión de BASS no válida (usada por complementos)</translation>
+    </message>
+    <message>
+        <source>Codec is not available/supported</source>
+        <translation>Códec no disponible o no admitido</translation>
+    </message>
+    <message>
+        <source>The channel/file has ended</source>
+        <translation>El canal o el archivo ha terminado</translation>
+    </message>
+    <message>
+        <source>The device is busy</source>
+        <translation>El dispositivo está ocupado</translation>
+    </message>
+    <message>
+        <source>Unknown response</source>
+        <translation>Respuesta desconocida</translation>
+    </message>
+    <message>
+        <source>Unrecognized socket error code</source>
+        <translation>Código de error de socket no reconocido</translation>
+    </message>
+    <message>
+        <source>Not a BASS error code</source>
+        <translation>No es un código de error de BASS</translation>
+    </message>
+    <message>
+        <source>Playlist contains no source URLs</source>
+        <translation>La lista de reproducción no contiene ninguna dirección de origen</translation>
+    </message>
+    <message>
+        <source>Unsupported playlist format</source>
+        <translation>Formato de lista de reproducción no admitido</translation>
+    </message>
+    <message>
+        <source>Unsupported playback protocol</source>
+        <translation>Protocolo de reproducción no admitido</translation>
+    </message>
+    <message>
+        <source>Playlists or redirections nested too deeply</source>
+        <translation>Listas de reproducción o redirecciones anidadas demasiado</translation>
+    </message>
+    <message>
+        <source>Undefined error code</source>
+        <translation>Código de error no definido</translation>
+    </message>
+    <message>
+        <source>Exception (Message was not stored)</source>
+        <translation>Excepción (no se guardó el mensaje)</translation>
+    </message>
+    <message>
+        <source>Other network error</source>
+        <translation>Otro error de red</translation>
+    </message>
+    <message>
+        <source>Unhandled redirection response</source>
+        <translation>Respuesta de redirección no gestionada</translation>
+    </message>
+    <message>
+        <source>Unknown result code or error message</source>
+        <translation>Código de resultado o mensaje de error desconocido</translation>
+    </message>
+    <message>
+        <source>Exception %1: %2</source>
+        <translation>Excepción %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set source ID to %1. Source ID already set as %2</source>
+        <translation>No se puede establecer el identificador de la fuente en %1. Ya es %2</translation>
+    </message>
+    <message>
+        <source>%1: No station assigned</source>
+        <translation>%1: no hay ninguna emisora asignada</translation>
+    </message>
+    <message>
+        <source>%1: Conversion of field &quot;%2&quot; to text is undefined</source>
+        <translation>%1: la conversión del campo «%2» a texto no está definida</translation>
+    </message>
+    <message>
+        <source>%1: Field &quot;%2&quot; is not registered as enumerated type</source>
+        <translation>%1: el campo «%2» no está registrado como tipo enumerado</translation>
+    </message>
+    <message>
+        <source>%1: Do not know how to test field &quot;%2&quot; for null value</source>
+        <translation>%1: no se sabe cómo comprobar si el campo «%2» está vacío</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Excepción</translation>
+    </message>
+    <message>
+        <source>Socket error</source>
+        <translation>Error de socket</translation>
+    </message>
+    <message>
+        <source>Http Error</source>
+        <translation>Error HTTP</translation>
+    </message>
+    <message>
+        <source>Bass error</source>
+        <translation>Error de audio</translation>
+    </message>
+    <message>
+        <source>Redirection failure</source>
+        <translation>Error de redirección</translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation>Error del sistema</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>Réveil %1</translation>
     </message>
     <message>
-        <source>Alarm: set for %1</source>
-        <translation>Réveil : réglé pour %1</translation>
-    </message>
-    <message>
-        <source>Alarm: off</source>
-        <translation>Réveil : désactivé</translation>
-    </message>
-    <message>
         <source>Next alarm: %1</source>
         <translation>Prochain réveil : %1</translation>
     </message>
@@ -282,11 +274,102 @@
         <translation>1 station</translation>
     </message>
     <message numerus="yes">
-        <source>%n stations</source>
+        <source>%Ln stations</source>
         <translation>
-            <numerusform>%n station</numerusform>
-            <numerusform>%n stations</numerusform>
+            <numerusform>%Ln station</numerusform>
+            <numerusform>%Ln stations</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCatalogue</name>
+    <message>
+        <source>Error %1. Could not rename %2 to %3: %4</source>
+        <translation>Erreur %1. Impossible de renommer %2 en %3 : %4</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>Fichier de base de données introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Backup directory %1 does not exist and could not be created</source>
+        <translation>Le dossier de sauvegarde %1 n’existe pas et n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Error %1 while creating backup of database %2 to %3. %4</source>
+        <translation>Erreur %1 lors de la sauvegarde de la base de données %2 vers %3. %4</translation>
+    </message>
+    <message>
+        <source>Error %1. Could not rename temporary file to final database filename: %2</source>
+        <translation>Erreur %1. Impossible de renommer le fichier temporaire avec le nom définitif de la base de données : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Qualifier [%1] does not refer to a searchable column</source>
+        <translation>Le qualificatif [%1] ne désigne aucune colonne consultable</translation>
+    </message>
+    <message>
+        <source>Cannot open database %1, because another database is already open (%2)</source>
+        <translation>Impossible d’ouvrir la base de données %1, car une autre base de données est déjà ouverte (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open database %1: %2</source>
+        <translation>Impossible d’ouvrir la base de données %1 : %2</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBReader: Database is not open</source>
+        <translation>TRadioDB.GetDBReader : la base de données n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBWriter: Database is not open</source>
+        <translation>TRadioDB.GetDBWriter : la base de données n’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBWriter: Cannot write to the database, because it was opened in read-only mode.</source>
+        <translation>TRadioDB.GetDBWriter : impossible d’écrire dans la base de données, car elle a été ouverte en lecture seule.</translation>
+    </message>
+    <message>
+        <source>LikePatternFromSearchText: Search text contains a NUL character, which cannot be searched</source>
+        <translation>LikePatternFromSearchText : le texte recherché contient un caractère NUL, qui ne peut pas être recherché</translation>
+    </message>
+    <message>
+        <source>%1: Search text contains a NUL character, which cannot be searched</source>
+        <translation>%1 : le texte recherché contient un caractère NUL, qui ne peut pas être recherché</translation>
+    </message>
+    <message>
+        <source>the file is write-protected</source>
+        <translation>le fichier est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>the database connection is closed</source>
+        <translation>la connexion à la base de données est fermée</translation>
+    </message>
+    <message>
+        <source>the statement text is empty</source>
+        <translation>le texte de l’instruction est vide</translation>
+    </message>
+    <message>
+        <source>the statement&apos;s database connection is closed</source>
+        <translation>la connexion à la base de données de l’instruction est fermée</translation>
+    </message>
+    <message>
+        <source>(%1) Error while loading XML document %2 :: Code: %3  Line: %4  LinePos: %5 :: Reason: %6</source>
+        <translation>(%1) Erreur lors du chargement du document XML %2 :: Code : %3  Ligne : %4  Colonne : %5 :: Raison : %6</translation>
+    </message>
+    <message>
+        <source>(%1) Unassigned root element in file %2. The XML document is empty.</source>
+        <translation>(%1) Aucun élément racine dans le fichier %2. Le document XML est vide.</translation>
+    </message>
+    <message>
+        <source>(%1) Invalid root element &quot;%2&quot; in file %3. Expected: %4</source>
+        <translation>(%1) Élément racine « %2 » non valide dans le fichier %3. Attendu : %4</translation>
+    </message>
+    <message>
+        <source>(%1) Could not find required element &quot;%2&quot;. The file appears to be empty or is damaged.</source>
+        <translation>(%1) Élément requis « %2 » introuvable. Le fichier semble vide ou endommagé.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +757,41 @@
     </message>
 </context>
 <context>
+    <name>TNetwork</name>
+    <message>
+        <source>The station directory did not count the click</source>
+        <translation>L’annuaire des stations n’a pas compté l’écoute</translation>
+    </message>
+    <message>
+        <source>No server of the station directory could be found (is the computer connected to the internet?)</source>
+        <translation>Aucun serveur de l’annuaire des stations n’a été trouvé (l’ordinateur est-il connecté à Internet ?)</translation>
+    </message>
+    <message>
+        <source>Not a JSON document: %1 at byte %2</source>
+        <translation>Pas un document JSON : %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>The answer is not a list of stations</source>
+        <translation>La réponse n’est pas une liste de stations</translation>
+    </message>
+    <message>
+        <source>No host name in the address</source>
+        <translation>L’adresse ne contient aucun nom d’hôte</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source> (more than %1 KiB)</source>
+        <translation> (plus de %1 Kio)</translation>
+    </message>
+    <message>
+        <source>TPlaylistReader.LoadFromFile: Cannot open %1: %2</source>
+        <translation>TPlaylistReader.LoadFromFile : impossible d’ouvrir %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TNewDatabaseForm</name>
     <message>
         <source>Create a new Quorvanel Radio database</source>
@@ -717,6 +835,44 @@
     <message>
         <source>Ready</source>
         <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>TPlatform</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Format &apos;%1&apos; invalid or incompatible with argument</source>
+        <translation>Format « %1 » non valide ou incompatible avec l’argument</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d’écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>Impossible d’affecter un %1 à un %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayback</name>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded. Please reinstall the application.</source>
+        <translation>Une version incorrecte de BASS.DLL a été chargée. Veuillez réinstaller l’application.</translation>
+    </message>
+    <message>
+        <source>Error %1 initializing BASS library: %2.</source>
+        <translation>Erreur %1 lors de l’initialisation de la bibliothèque BASS : %2.</translation>
+    </message>
+    <message>
+        <source>Error %1 releasing BASS library: %2.</source>
+        <translation>Erreur %1 lors de la libération de la bibliothèque BASS : %2.</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1953,18 @@
         <source>H&amp;elp</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source> (Fatal error at initialization stage: %s)</source>
+        <translation> (Erreur fatale à l’étape d’initialisation : %s)</translation>
+    </message>
+    <message>
+        <source>Error [%s]: %s</source>
+        <translation>Erreur [%s] : %s</translation>
+    </message>
+    <message>
+        <source>%s error</source>
+        <translation>Erreur de %s</translation>
+    </message>
 </context>
 <context>
     <name>TRadioPlayer</name>
@@ -1827,6 +1995,14 @@
     <message>
         <source>Waiting for the network</source>
         <translation>En attente du réseau</translation>
+    </message>
+    <message>
+        <source>All sources for this station have failed</source>
+        <translation>Toutes les sources de cette station ont échoué</translation>
+    </message>
+    <message>
+        <source>Connection lost, reconnecting in %1 s (%2 of %3)</source>
+        <translation>Connexion perdue, reconnexion dans %1 s (%2 sur %3)</translation>
     </message>
     <message>
         <source>Waiting for the sound output</source>
@@ -2012,6 +2188,41 @@
     <message>
         <source>Recording %1, %2</source>
         <translation>Enregistrement %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TRecording</name>
+    <message>
+        <source>This stream&apos;s format cannot be recorded without re-encoding</source>
+        <translation>Le format de ce flux ne peut pas être enregistré sans réencodage</translation>
+    </message>
+    <message>
+        <source>This %1 stream&apos;s headers were not received; it cannot be recorded</source>
+        <translation>Les en-têtes de ce flux %1 n’ont pas été reçus ; il ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>Cannot record: the folder &quot;%1&quot; cannot be written</source>
+        <translation>Enregistrement impossible : le dossier « %1 » n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Recording stopped: less than %1 MB left on the disk</source>
+        <translation>Enregistrement arrêté : moins de %1 Mo libres sur le disque</translation>
+    </message>
+    <message>
+        <source>Recording stopped: no free file name for &quot;%1&quot;</source>
+        <translation>Enregistrement arrêté : aucun nom de fichier libre pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Recording stopped: cannot write &quot;%1&quot;: %2</source>
+        <translation>Enregistrement arrêté : impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Recording stopped: cannot rename &quot;%1&quot;</source>
+        <translation>Enregistrement arrêté : impossible de renommer « %1 »</translation>
+    </message>
+    <message>
+        <source>The stream broke off; recording goes on when it reconnects</source>
+        <translation>Le flux s’est interrompu ; l’enregistrement reprendra à la reconnexion</translation>
     </message>
 </context>
 <context>
@@ -2690,10 +2901,10 @@
         <translation>Effacer l&apos;historique d&apos;écoute de toutes les stations ?</translation>
     </message>
     <message numerus="yes">
-        <source>%n stations</source>
+        <source>%Ln stations</source>
         <translation>
-            <numerusform>%n station</numerusform>
-            <numerusform>%n stations</numerusform>
+            <numerusform>%Ln station</numerusform>
+            <numerusform>%Ln stations</numerusform>
         </translation>
     </message>
 </context>
@@ -2709,6 +2920,789 @@
     <message>
         <source>Player status</source>
         <translation>État du lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusTexts</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Switching Protocols</source>
+        <translation>Changement de protocole</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Accepté</translation>
+    </message>
+    <message>
+        <source>Non-Authoritative Information</source>
+        <translation>Information non certifiée</translation>
+    </message>
+    <message>
+        <source>No Content</source>
+        <translation>Pas de contenu</translation>
+    </message>
+    <message>
+        <source>Reset Content</source>
+        <translation>Contenu réinitialisé</translation>
+    </message>
+    <message>
+        <source>Partial Content</source>
+        <translation>Contenu partiel</translation>
+    </message>
+    <message>
+        <source>Multiple Choices</source>
+        <translation>Choix multiples</translation>
+    </message>
+    <message>
+        <source>Moved Permanently</source>
+        <translation>Déplacé de façon permanente</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Trouvé</translation>
+    </message>
+    <message>
+        <source>See Other</source>
+        <translation>Voir ailleurs</translation>
+    </message>
+    <message>
+        <source>Not Modified</source>
+        <translation>Non modifié</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>Utiliser le proxy</translation>
+    </message>
+    <message>
+        <source>Temporary Redirect</source>
+        <translation>Redirection temporaire</translation>
+    </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Requête incorrecte</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Payment Required</source>
+        <translation>Paiement requis</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Interdit</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Méthode non autorisée</translation>
+    </message>
+    <message>
+        <source>Not Acceptable</source>
+        <translation>Non acceptable</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Authentification proxy requise</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Délai de la requête dépassé</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflit</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>N’existe plus</translation>
+    </message>
+    <message>
+        <source>Length Required</source>
+        <translation>Longueur requise</translation>
+    </message>
+    <message>
+        <source>Precondition Failed</source>
+        <translation>Précondition non remplie</translation>
+    </message>
+    <message>
+        <source>Request Entity Too Large</source>
+        <translation>Requête trop volumineuse</translation>
+    </message>
+    <message>
+        <source>Request-URI Too Long</source>
+        <translation>URI de la requête trop longue</translation>
+    </message>
+    <message>
+        <source>Unsupported Media Type</source>
+        <translation>Type de média non pris en charge</translation>
+    </message>
+    <message>
+        <source>Requested Range Not Satisfiable</source>
+        <translation>Plage demandée non satisfaisable</translation>
+    </message>
+    <message>
+        <source>Expectation Failed</source>
+        <translation>Attente non satisfaite</translation>
+    </message>
+    <message>
+        <source>Not Implemented</source>
+        <translation>Non implémenté</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Passerelle incorrecte</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Service indisponible</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Délai de la passerelle dépassé</translation>
+    </message>
+    <message>
+        <source>HTTP Version Not Supported</source>
+        <translation>Version HTTP non prise en charge</translation>
+    </message>
+    <message>
+        <source>Specified event object handle is invalid. (WSA_INVALID_HANDLE)</source>
+        <translation>Le handle d’objet événement indiqué n’est pas valide. (WSA_INVALID_HANDLE)</translation>
+    </message>
+    <message>
+        <source>Insufficient memory available. (WSA_NOT_ENOUGH_MEMORY)</source>
+        <translation>Mémoire disponible insuffisante. (WSA_NOT_ENOUGH_MEMORY)</translation>
+    </message>
+    <message>
+        <source>One or more parameters are invalid. (WSA_INVALID_PARAMETER)</source>
+        <translation>Un ou plusieurs paramètres ne sont pas valides. (WSA_INVALID_PARAMETER)</translation>
+    </message>
+    <message>
+        <source>Overlapped operation aborted. (WSA_OPERATION_ABORTED)</source>
+        <translation>Opération asynchrone abandonnée. (WSA_OPERATION_ABORTED)</translation>
+    </message>
+    <message>
+        <source>Overlapped I/O event object not in signaled state. (WSA_IO_INCOMPLETE)</source>
+        <translation>Objet événement d’E/S asynchrone non signalé. (WSA_IO_INCOMPLETE)</translation>
+    </message>
+    <message>
+        <source>Overlapped operations will complete later. (WSA_IO_PENDING)</source>
+        <translation>Les opérations asynchrones se termineront plus tard. (WSA_IO_PENDING)</translation>
+    </message>
+    <message>
+        <source>Interrupted function call. (WSAEINTR)</source>
+        <translation>Appel de fonction interrompu. (WSAEINTR)</translation>
+    </message>
+    <message>
+        <source>File handle is not valid. (WSAEBADF)</source>
+        <translation>Le handle de fichier n’est pas valide. (WSAEBADF)</translation>
+    </message>
+    <message>
+        <source>Permission denied. (WSAEACCES)</source>
+        <translation>Permission refusée. (WSAEACCES)</translation>
+    </message>
+    <message>
+        <source>Bad address. (WSAEFAULT)</source>
+        <translation>Adresse incorrecte. (WSAEFAULT)</translation>
+    </message>
+    <message>
+        <source>Invalid argument. (WSAEINVAL)</source>
+        <translation>Argument non valide. (WSAEINVAL)</translation>
+    </message>
+    <message>
+        <source>Too many open files. (WSAEMFILE)</source>
+        <translation>Trop de fichiers ouverts. (WSAEMFILE)</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable. (WSAEWOULDBLOCK)</source>
+        <translation>Ressource temporairement indisponible. (WSAEWOULDBLOCK)</translation>
+    </message>
+    <message>
+        <source>Operation now in progress. (WSAEINPROGRESS)</source>
+        <translation>Opération en cours. (WSAEINPROGRESS)</translation>
+    </message>
+    <message>
+        <source>Operation already in progress. (WSAEALREADY)</source>
+        <translation>Opération déjà en cours. (WSAEALREADY)</translation>
+    </message>
+    <message>
+        <source>Socket operation on nonsocket. (WSAENOTSOCK)</source>
+        <translation>Opération de socket sur un objet qui n’est pas un socket. (WSAENOTSOCK)</translation>
+    </message>
+    <message>
+        <source>Destination address required. (WSAEDESTADDRREQ)</source>
+        <translation>Adresse de destination requise. (WSAEDESTADDRREQ)</translation>
+    </message>
+    <message>
+        <source>Message too long. (WSAEMSGSIZE)</source>
+        <translation>Message trop long. (WSAEMSGSIZE)</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket. (WSAEPROTOTYPE)</source>
+        <translation>Type de protocole incorrect pour le socket. (WSAEPROTOTYPE)</translation>
+    </message>
+    <message>
+        <source>Bad protocol option. (WSAENOPROTOOPT)</source>
+        <translation>Option de protocole incorrecte. (WSAENOPROTOOPT)</translation>
+    </message>
+    <message>
+        <source>Protocol not supported. (WSAEPROTONOSUPPORT)</source>
+        <translation>Protocole non pris en charge. (WSAEPROTONOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Socket type not supported. (WSAESOCKTNOSUPPORT)</source>
+        <translation>Type de socket non pris en charge. (WSAESOCKTNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Operation not supported. (WSAEOPNOTSUPP)</source>
+        <translation>Opération non prise en charge. (WSAEOPNOTSUPP)</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported. (WSAEPFNOSUPPORT)</source>
+        <translation>Famille de protocoles non prise en charge. (WSAEPFNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family. (WSAEAFNOSUPPORT)</source>
+        <translation>Famille d’adresses non prise en charge par la famille de protocoles. (WSAEAFNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Address already in use. (WSAEADDRINUSE)</source>
+        <translation>Adresse déjà utilisée. (WSAEADDRINUSE)</translation>
+    </message>
+    <message>
+        <source>Cannot assign requested address. (WSAEADDRNOTAVAIL)</source>
+        <translation>Impossible d’attribuer l’adresse demandée. (WSAEADDRNOTAVAIL)</translation>
+    </message>
+    <message>
+        <source>Network is down. (WSAENETDOWN)</source>
+        <translation>Le réseau est hors service. (WSAENETDOWN)</translation>
+    </message>
+    <message>
+        <source>Network is unreachable. (WSAENETUNREACH)</source>
+        <translation>Le réseau est inaccessible. (WSAENETUNREACH)</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset. (WSAENETRESET)</source>
+        <translation>Le réseau a coupé la connexion lors de la réinitialisation. (WSAENETRESET)</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort. (WSAECONNABORTED)</source>
+        <translation>Connexion interrompue par le logiciel. (WSAECONNABORTED)</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer. (WSAECONNRESET)</source>
+        <translation>Connexion réinitialisée par le correspondant. (WSAECONNRESET)</translation>
+    </message>
+    <message>
+        <source>No buffer space available. (WSAENOBUFS)</source>
+        <translation>Aucun espace tampon disponible. (WSAENOBUFS)</translation>
+    </message>
+    <message>
+        <source>Socket is already connected. (WSAEISCONN)</source>
+        <translation>Le socket est déjà connecté. (WSAEISCONN)</translation>
+    </message>
+    <message>
+        <source>Socket is not connected. (WSAENOTCONN)</source>
+        <translation>Le socket n’est pas connecté. (WSAENOTCONN)</translation>
+    </message>
+    <message>
+        <source>Cannot send after socket shutdown. (WSAESHUTDOWN)</source>
+        <translation>Envoi impossible après la fermeture du socket. (WSAESHUTDOWN)</translation>
+    </message>
+    <message>
+        <source>Too many references. (WSAETOOMANYREFS)</source>
+        <translation>Trop de références. (WSAETOOMANYREFS)</translation>
+    </message>
+    <message>
+        <source>Connection timed out. (WSAETIMEDOUT)</source>
+        <translation>Délai de connexion dépassé. (WSAETIMEDOUT)</translation>
+    </message>
+    <message>
+        <source>Connection refused. (WSAECONNREFUSED)</source>
+        <translation>Connexion refusée. (WSAECONNREFUSED)</translation>
+    </message>
+    <message>
+        <source>Cannot translate name. (WSAELOOP)</source>
+        <translation>Impossible de traduire le nom. (WSAELOOP)</translation>
+    </message>
+    <message>
+        <source>Name too long. (WSAENAMETOOLONG)</source>
+        <translation>Nom trop long. (WSAENAMETOOLONG)</translation>
+    </message>
+    <message>
+        <source>Host is down. (WSAEHOSTDOWN)</source>
+        <translation>L’hôte est hors service. (WSAEHOSTDOWN)</translation>
+    </message>
+    <message>
+        <source>No route to host. (WSAEHOSTUNREACH)</source>
+        <translation>Aucun chemin d’accès à l’hôte. (WSAEHOSTUNREACH)</translation>
+    </message>
+    <message>
+        <source>Directory not empty. (WSAENOTEMPTY)</source>
+        <translation>Répertoire non vide. (WSAENOTEMPTY)</translation>
+    </message>
+    <message>
+        <source>Too many processes. (WSAEPROCLIM)</source>
+        <translation>Trop de processus. (WSAEPROCLIM)</translation>
+    </message>
+    <message>
+        <source>User quota exceeded. (WSAEUSERS)</source>
+        <translation>Quota d’utilisateurs dépassé. (WSAEUSERS)</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded. (WSAEDQUOT)</source>
+        <translation>Quota de disque dépassé. (WSAEDQUOT)</translation>
+    </message>
+    <message>
+        <source>Stale file handle reference. (WSAESTALE)</source>
+        <translation>Référence de handle de fichier périmée. (WSAESTALE)</translation>
+    </message>
+    <message>
+        <source>Item is remote. (WSAEREMOTE)</source>
+        <translation>L’élément est distant. (WSAEREMOTE)</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable. (WSASYSNOTREADY)</source>
+        <translation>Le sous-système réseau est indisponible. (WSASYSNOTREADY)</translation>
+    </message>
+    <message>
+        <source>Winsock.dll version out of range. (WSAVERNOTSUPPORTED)</source>
+        <translation>Version de Winsock.dll hors limites. (WSAVERNOTSUPPORTED)</translation>
+    </message>
+    <message>
+        <source>Successful WSAStartup not yet performed. (WSANOTINITIALISED)</source>
+        <translation>WSAStartup n’a pas encore été exécuté avec succès. (WSANOTINITIALISED)</translation>
+    </message>
+    <message>
+        <source>Graceful shutdown in progress. (WSAEDISCON)</source>
+        <translation>Fermeture normale en cours. (WSAEDISCON)</translation>
+    </message>
+    <message>
+        <source>No more results. (WSAENOMORE)</source>
+        <translation>Aucun autre résultat. (WSAENOMORE)</translation>
+    </message>
+    <message>
+        <source>Call has been canceled. (WSAECANCELLED)</source>
+        <translation>L’appel a été annulé. (WSAECANCELLED)</translation>
+    </message>
+    <message>
+        <source>Procedure call table is invalid. (WSAEINVALIDPROCTABLE)</source>
+        <translation>La table d’appels de procédure n’est pas valide. (WSAEINVALIDPROCTABLE)</translation>
+    </message>
+    <message>
+        <source>Service provider is invalid. (WSAEINVALIDPROVIDER)</source>
+        <translation>Le fournisseur de services n’est pas valide. (WSAEINVALIDPROVIDER)</translation>
+    </message>
+    <message>
+        <source>Service provider failed to initialize. (WSAEPROVIDERFAILEDINIT)</source>
+        <translation>Échec de l’initialisation du fournisseur de services. (WSAEPROVIDERFAILEDINIT)</translation>
+    </message>
+    <message>
+        <source>System call failure. (WSASYSCALLFAILURE)</source>
+        <translation>Échec de l’appel système. (WSASYSCALLFAILURE)</translation>
+    </message>
+    <message>
+        <source>Service not found. (WSASERVICE_NOT_FOUND)</source>
+        <translation>Service introuvable. (WSASERVICE_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>Class type not found. (WSATYPE_NOT_FOUND)</source>
+        <translation>Type de classe introuvable. (WSATYPE_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>No more results. (WSA_E_NO_MORE)</source>
+        <translation>Aucun autre résultat. (WSA_E_NO_MORE)</translation>
+    </message>
+    <message>
+        <source>Call was canceled. (WSA_E_CANCELLED)</source>
+        <translation>L’appel a été annulé. (WSA_E_CANCELLED)</translation>
+    </message>
+    <message>
+        <source>Database query was refused. (WSAEREFUSED)</source>
+        <translation>La requête de base de données a été refusée. (WSAEREFUSED)</translation>
+    </message>
+    <message>
+        <source>Host not found. (WSAHOST_NOT_FOUND)</source>
+        <translation>Hôte introuvable. (WSAHOST_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>Nonauthoritative host not found. (WSATRY_AGAIN)</source>
+        <translation>Hôte non certifié introuvable. (WSATRY_AGAIN)</translation>
+    </message>
+    <message>
+        <source>This is a nonrecoverable error. (WSANO_RECOVERY)</source>
+        <translation>Il s’agit d’une erreur irrécupérable. (WSANO_RECOVERY)</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record of requested type. (WSANO_DATA)</source>
+        <translation>Nom valide, aucun enregistrement du type demandé. (WSANO_DATA)</translation>
+    </message>
+    <message>
+        <source>QOS receivers. (WSA_QOS_RECEIVERS)</source>
+        <translation>Récepteurs QOS. (WSA_QOS_RECEIVERS)</translation>
+    </message>
+    <message>
+        <source>QOS senders. (WSA_QOS_SENDERS)</source>
+        <translation>Émetteurs QOS. (WSA_QOS_SENDERS)</translation>
+    </message>
+    <message>
+        <source>No QOS senders. (WSA_QOS_NO_SENDERS)</source>
+        <translation>Aucun émetteur QOS. (WSA_QOS_NO_SENDERS)</translation>
+    </message>
+    <message>
+        <source>QOS no receivers. (WSA_QOS_NO_RECEIVERS)</source>
+        <translation>Aucun récepteur QOS. (WSA_QOS_NO_RECEIVERS)</translation>
+    </message>
+    <message>
+        <source>QOS request confirmed. (WSA_QOS_REQUEST_CONFIRMED)</source>
+        <translation>Requête QOS confirmée. (WSA_QOS_REQUEST_CONFIRMED)</translation>
+    </message>
+    <message>
+        <source>QOS admission error. (WSA_QOS_ADMISSION_FAILURE)</source>
+        <translation>Erreur d’admission QOS. (WSA_QOS_ADMISSION_FAILURE)</translation>
+    </message>
+    <message>
+        <source>QOS policy failure. (WSA_QOS_POLICY_FAILURE)</source>
+        <translation>Échec de la stratégie QOS. (WSA_QOS_POLICY_FAILURE)</translation>
+    </message>
+    <message>
+        <source>QOS bad style. (WSA_QOS_BAD_STYLE)</source>
+        <translation>Style QOS incorrect. (WSA_QOS_BAD_STYLE)</translation>
+    </message>
+    <message>
+        <source>QOS bad object. (WSA_QOS_BAD_OBJECT)</source>
+        <translation>Objet QOS incorrect. (WSA_QOS_BAD_OBJECT)</translation>
+    </message>
+    <message>
+        <source>QOS traffic control error. (WSA_QOS_TRAFFIC_CTRL_ERROR)</source>
+        <translation>Erreur de contrôle du trafic QOS. (WSA_QOS_TRAFFIC_CTRL_ERROR)</translation>
+    </message>
+    <message>
+        <source>QOS generic error. (WSA_QOS_GENERIC_ERROR)</source>
+        <translation>Erreur QOS générique. (WSA_QOS_GENERIC_ERROR)</translation>
+    </message>
+    <message>
+        <source>QOS service type error. (WSA_QOS_ESERVICETYPE)</source>
+        <translation>Erreur de type de service QOS. (WSA_QOS_ESERVICETYPE)</translation>
+    </message>
+    <message>
+        <source>QOS flowspec error. (WSA_QOS_EFLOWSPEC)</source>
+        <translation>Erreur de flowspec QOS. (WSA_QOS_EFLOWSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider buffer. (WSA_QOS_EPROVSPECBUF)</source>
+        <translation>Tampon de fournisseur QOS non valide. (WSA_QOS_EPROVSPECBUF)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS filter style. (WSA_QOS_EFILTERSTYLE)</source>
+        <translation>Style de filtre QOS non valide. (WSA_QOS_EFILTERSTYLE)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS filter type. (WSA_QOS_EFILTERTYPE)</source>
+        <translation>Type de filtre QOS non valide. (WSA_QOS_EFILTERTYPE)</translation>
+    </message>
+    <message>
+        <source>Incorrect QOS filter count. (WSA_QOS_EFILTERCOUNT)</source>
+        <translation>Nombre de filtres QOS incorrect. (WSA_QOS_EFILTERCOUNT)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS object length. (WSA_QOS_EOBJLENGTH)</source>
+        <translation>Longueur d’objet QOS non valide. (WSA_QOS_EOBJLENGTH)</translation>
+    </message>
+    <message>
+        <source>Incorrect QOS flow count. (WSA_QOS_EFLOWCOUNT)</source>
+        <translation>Nombre de flux QOS incorrect. (WSA_QOS_EFLOWCOUNT)</translation>
+    </message>
+    <message>
+        <source>Unrecognized QOS object. (WSA_QOS_EUNKOWNPSOBJ)</source>
+        <translation>Objet QOS non reconnu. (WSA_QOS_EUNKOWNPSOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS policy object. (WSA_QOS_EPOLICYOBJ)</source>
+        <translation>Objet de stratégie QOS non valide. (WSA_QOS_EPOLICYOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS flow descriptor. (WSA_QOS_EFLOWDESC)</source>
+        <translation>Descripteur de flux QOS non valide. (WSA_QOS_EFLOWDESC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider-specific flowspec. (WSA_QOS_EPSFLOWSPEC)</source>
+        <translation>Flowspec QOS propre au fournisseur non valide. (WSA_QOS_EPSFLOWSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider-specific filterspec. (WSA_QOS_EPSFILTERSPEC)</source>
+        <translation>Filterspec QOS propre au fournisseur non valide. (WSA_QOS_EPSFILTERSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS shape discard mode object. (WSA_QOS_ESDMODEOBJ)</source>
+        <translation>Objet de mode de rejet QOS non valide. (WSA_QOS_ESDMODEOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS shaping rate object. (WSA_QOS_ESHAPERATEOBJ)</source>
+        <translation>Objet de débit de lissage QOS non valide. (WSA_QOS_ESHAPERATEOBJ)</translation>
+    </message>
+    <message>
+        <source>Reserved policy QOS element type. (WSA_QOS_RESERVED_PETYPE)</source>
+        <translation>Type d’élément de stratégie QOS réservé. (WSA_QOS_RESERVED_PETYPE)</translation>
+    </message>
+    <message>
+        <source>Some other mystery problem</source>
+        <translation>Un autre problème inconnu</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>Erreur de mémoire</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Cannot find a free sound driver</source>
+        <translation>Aucun pilote audio libre trouvé</translation>
+    </message>
+    <message>
+        <source>The sample buffer was lost</source>
+        <translation>Le tampon d’échantillons a été perdu</translation>
+    </message>
+    <message>
+        <source>Invalid handle</source>
+        <translation>Handle non valide</translation>
+    </message>
+    <message>
+        <source>Unsupported sample format</source>
+        <translation>Format d’échantillon non pris en charge</translation>
+    </message>
+    <message>
+        <source>Invalid position</source>
+        <translation>Position non valide</translation>
+    </message>
+    <message>
+        <source>BASS_Init has not been successfully called</source>
+        <translation>BASS_Init n’a pas été appelé avec succès</translation>
+    </message>
+    <message>
+        <source>BASS_Start has not been successfully called</source>
+        <translation>BASS_Start n’a pas été appelé avec succès</translation>
+    </message>
+    <message>
+        <source>Already initialized/paused/whatever</source>
+        <translation>Déjà initialisé, en pause ou autre</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get a free channel</source>
+        <translation>Aucun canal libre disponible</translation>
+    </message>
+    <message>
+        <source>An illegal type was specified</source>
+        <translation>Un type non autorisé a été indiqué</translation>
+    </message>
+    <message>
+        <source>An illegal parameter was specified</source>
+        <translation>Un paramètre non autorisé a été indiqué</translation>
+    </message>
+    <message>
+        <source>No 3D support</source>
+        <translation>Pas de prise en charge de la 3D</translation>
+    </message>
+    <message>
+        <source>No EAX support</source>
+        <translation>Pas de prise en charge d’EAX</translation>
+    </message>
+    <message>
+        <source>Illegal device number</source>
+        <translation>Numéro de périphérique non autorisé</translation>
+    </message>
+    <message>
+        <source>Not playing</source>
+        <translation>Pas en lecture</translation>
+    </message>
+    <message>
+        <source>Illegal sample rate</source>
+        <translation>Fréquence d’échantillonnage non autorisée</translation>
+    </message>
+    <message>
+        <source>The stream is not a file stream</source>
+        <translation>Le flux n’est pas un flux de fichier</translation>
+    </message>
+    <message>
+        <source>No hardware voices available</source>
+        <translation>Aucune voix matérielle disponible</translation>
+    </message>
+    <message>
+        <source>The MOD music has no sequence data</source>
+        <translation>La musique MOD ne contient aucune séquence</translation>
+    </message>
+    <message>
+        <source>No internet connection could be opened</source>
+        <translation>Aucune connexion Internet n’a pu être ouverte</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the file</source>
+        <translation>Impossible de créer le fichier</translation>
+    </message>
+    <message>
+        <source>Effects are not enabled</source>
+        <translation>Les effets ne sont pas activés</translation>
+    </message>
+    <message>
+        <source>Requested data is not available</source>
+        <translation>Les données demandées ne sont pas disponibles</translation>
+    </message>
+    <message>
+        <source>The channel is a &quot;decoding channel&quot;</source>
+        <translation>Le canal est un « canal de décodage »</translation>
+    </message>
+    <message>
+        <source>A sufficient DirectX version is not installed</source>
+        <translation>Aucune version suffisante de DirectX n’est installée</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>Unavailable speaker</source>
+        <translation>Haut-parleur indisponible</translation>
+    </message>
+    <message>
+        <source>Invalid BASS version (used by add-ons)</source>
+        <translation>Version de BASS non valide (utilisée par les extensions)</translation>
+    </message>
+    <message>
+        <source>Codec is not available/supported</source>
+        <translation>Codec indisponible ou non pris en charge</translation>
+    </message>
+    <message>
+        <source>The channel/file has ended</source>
+        <translation>Le canal ou le fichier est terminé</translation>
+    </message>
+    <message>
+        <source>The device is busy</source>
+        <translation>Le périphérique est occupé</translation>
+    </message>
+    <message>
+        <source>Unknown response</source>
+        <translation>Réponse inconnue</translation>
+    </message>
+    <message>
+        <source>Unrecognized socket error code</source>
+        <translation>Code d’erreur de socket non reconnu</translation>
+    </message>
+    <message>
+        <source>Not a BASS error code</source>
+        <translation>Pas un code d’erreur BASS</translation>
+    </message>
+    <message>
+        <source>Playlist contains no source URLs</source>
+        <translation>La liste de lecture ne contient aucune adresse source</translation>
+    </message>
+    <message>
+        <source>Unsupported playlist format</source>
+        <translation>Format de liste de lecture non pris en charge</translation>
+    </message>
+    <message>
+        <source>Unsupported playback protocol</source>
+        <translation>Protocole de lecture non pris en charge</translation>
+    </message>
+    <message>
+        <source>Playlists or redirections nested too deeply</source>
+        <translation>Listes de lecture ou redirections trop imbriquées</translation>
+    </message>
+    <message>
+        <source>Undefined error code</source>
+        <translation>Code d’erreur non défini</translation>
+    </message>
+    <message>
+        <source>Exception (Message was not stored)</source>
+        <translation>Exception (le message n’a pas été conservé)</translation>
+    </message>
+    <message>
+        <source>Other network error</source>
+        <translation>Autre erreur réseau</translation>
+    </message>
+    <message>
+        <source>Unhandled redirection response</source>
+        <translation>Réponse de redirection non traitée</translation>
+    </message>
+    <message>
+        <source>Unknown result code or error message</source>
+        <translation>Code de résultat ou message d’erreur inconnu</translation>
+    </message>
+    <message>
+        <source>Exception %1: %2</source>
+        <translation>Exception %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot set source ID to %1. Source ID already set as %2</source>
+        <translation>Impossible de définir l’identifiant de source à %1. Il vaut déjà %2</translation>
+    </message>
+    <message>
+        <source>%1: No station assigned</source>
+        <translation>%1 : aucune station attribuée</translation>
+    </message>
+    <message>
+        <source>%1: Conversion of field &quot;%2&quot; to text is undefined</source>
+        <translation>%1 : la conversion du champ « %2 » en texte n’est pas définie</translation>
+    </message>
+    <message>
+        <source>%1: Field &quot;%2&quot; is not registered as enumerated type</source>
+        <translation>%1 : le champ « %2 » n’est pas enregistré comme type énuméré</translation>
+    </message>
+    <message>
+        <source>%1: Do not know how to test field &quot;%2&quot; for null value</source>
+        <translation>%1 : impossible de savoir comment tester si le champ « %2 » est vide</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Socket error</source>
+        <translation>Erreur de socket</translation>
+    </message>
+    <message>
+        <source>Http Error</source>
+        <translation>Erreur HTTP</translation>
+    </message>
+    <message>
+        <source>Bass error</source>
+        <translation>Erreur audio</translation>
+    </message>
+    <message>
+        <source>Redirection failure</source>
+        <translation>Échec de la redirection</translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation>Erreur système</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
     </message>
 </context>
 <context>

@@ -140,14 +140,6 @@
         <translation>Alarme %1</translation>
     </message>
     <message>
-        <source>Alarm: set for %1</source>
-        <translation>Alarme: definido para %1</translation>
-    </message>
-    <message>
-        <source>Alarm: off</source>
-        <translation>Alarme: desligado</translation>
-    </message>
-    <message>
         <source>Next alarm: %1</source>
         <translation>Próximo alarme: %1</translation>
     </message>
@@ -282,11 +274,102 @@
         <translation>1 estação</translation>
     </message>
     <message numerus="yes">
-        <source>%n stations</source>
+        <source>%Ln stations</source>
         <translation>
-            <numerusform>%n estação</numerusform>
-            <numerusform>%n estações</numerusform>
+            <numerusform>%Ln estação</numerusform>
+            <numerusform>%Ln estações</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TCatalogue</name>
+    <message>
+        <source>Error %1. Could not rename %2 to %3: %4</source>
+        <translation>Erro %1. Não foi possível renomear %2 para %3: %4</translation>
+    </message>
+    <message>
+        <source>Database file not found: %1</source>
+        <translation>Arquivo de banco de dados não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Backup directory %1 does not exist and could not be created</source>
+        <translation>A pasta de backup %1 não existe e não pôde ser criada</translation>
+    </message>
+    <message>
+        <source>Error %1 while creating backup of database %2 to %3. %4</source>
+        <translation>Erro %1 ao criar o backup do banco de dados %2 em %3. %4</translation>
+    </message>
+    <message>
+        <source>Error %1. Could not rename temporary file to final database filename: %2</source>
+        <translation>Erro %1. Não foi possível renomear o arquivo temporário para o nome final do banco de dados: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Qualifier [%1] does not refer to a searchable column</source>
+        <translation>O qualificador [%1] não se refere a uma coluna pesquisável</translation>
+    </message>
+    <message>
+        <source>Cannot open database %1, because another database is already open (%2)</source>
+        <translation>Não é possível abrir o banco de dados %1, pois outro banco de dados já está aberto (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot open database %1: %2</source>
+        <translation>Não é possível abrir o banco de dados %1: %2</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBReader: Database is not open</source>
+        <translation>TRadioDB.GetDBReader: o banco de dados não está aberto</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBWriter: Database is not open</source>
+        <translation>TRadioDB.GetDBWriter: o banco de dados não está aberto</translation>
+    </message>
+    <message>
+        <source>TRadioDB.GetDBWriter: Cannot write to the database, because it was opened in read-only mode.</source>
+        <translation>TRadioDB.GetDBWriter: não é possível gravar no banco de dados, pois ele foi aberto somente para leitura.</translation>
+    </message>
+    <message>
+        <source>LikePatternFromSearchText: Search text contains a NUL character, which cannot be searched</source>
+        <translation>LikePatternFromSearchText: o texto de pesquisa contém um caractere NUL, que não pode ser pesquisado</translation>
+    </message>
+    <message>
+        <source>%1: Search text contains a NUL character, which cannot be searched</source>
+        <translation>%1: o texto de pesquisa contém um caractere NUL, que não pode ser pesquisado</translation>
+    </message>
+    <message>
+        <source>the file is write-protected</source>
+        <translation>o arquivo está protegido contra gravação</translation>
+    </message>
+    <message>
+        <source>the database connection is closed</source>
+        <translation>a conexão com o banco de dados está fechada</translation>
+    </message>
+    <message>
+        <source>the statement text is empty</source>
+        <translation>o texto da instrução está vazio</translation>
+    </message>
+    <message>
+        <source>the statement&apos;s database connection is closed</source>
+        <translation>a conexão com o banco de dados da instrução está fechada</translation>
+    </message>
+    <message>
+        <source>(%1) Error while loading XML document %2 :: Code: %3  Line: %4  LinePos: %5 :: Reason: %6</source>
+        <translation>(%1) Erro ao carregar o documento XML %2 :: Código: %3  Linha: %4  Coluna: %5 :: Motivo: %6</translation>
+    </message>
+    <message>
+        <source>(%1) Unassigned root element in file %2. The XML document is empty.</source>
+        <translation>(%1) Nenhum elemento raiz no arquivo %2. O documento XML está vazio.</translation>
+    </message>
+    <message>
+        <source>(%1) Invalid root element &quot;%2&quot; in file %3. Expected: %4</source>
+        <translation>(%1) Elemento raiz “%2” inválido no arquivo %3. Esperado: %4</translation>
+    </message>
+    <message>
+        <source>(%1) Could not find required element &quot;%2&quot;. The file appears to be empty or is damaged.</source>
+        <translation>(%1) O elemento obrigatório “%2” não foi encontrado. O arquivo parece estar vazio ou danificado.</translation>
     </message>
 </context>
 <context>
@@ -674,6 +757,41 @@
     </message>
 </context>
 <context>
+    <name>TNetwork</name>
+    <message>
+        <source>The station directory did not count the click</source>
+        <translation>O diretório de estações não contou o acesso</translation>
+    </message>
+    <message>
+        <source>No server of the station directory could be found (is the computer connected to the internet?)</source>
+        <translation>Nenhum servidor do diretório de estações foi encontrado (o computador está conectado à internet?)</translation>
+    </message>
+    <message>
+        <source>Not a JSON document: %1 at byte %2</source>
+        <translation>Não é um documento JSON: %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>The answer is not a list of stations</source>
+        <translation>A resposta não é uma lista de estações</translation>
+    </message>
+    <message>
+        <source>No host name in the address</source>
+        <translation>O endereço não contém nome de host</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source> (more than %1 KiB)</source>
+        <translation> (mais de %1 KiB)</translation>
+    </message>
+    <message>
+        <source>TPlaylistReader.LoadFromFile: Cannot open %1: %2</source>
+        <translation>TPlaylistReader.LoadFromFile: não é possível abrir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TNewDatabaseForm</name>
     <message>
         <source>Create a new Quorvanel Radio database</source>
@@ -717,6 +835,44 @@
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>TPlatform</name>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fora dos limites (%1)</translation>
+    </message>
+    <message>
+        <source>Format &apos;%1&apos; invalid or incompatible with argument</source>
+        <translation>Formato “%1” inválido ou incompatível com o argumento</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Não é possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>Não é possível atribuir um %1 a um %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayback</name>
+    <message>
+        <source>An incorrect version of BASS.DLL was loaded. Please reinstall the application.</source>
+        <translation>Uma versão incorreta de BASS.DLL foi carregada. Reinstale o aplicativo.</translation>
+    </message>
+    <message>
+        <source>Error %1 initializing BASS library: %2.</source>
+        <translation>Erro %1 ao inicializar a biblioteca BASS: %2.</translation>
+    </message>
+    <message>
+        <source>Error %1 releasing BASS library: %2.</source>
+        <translation>Erro %1 ao liberar a biblioteca BASS: %2.</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1953,18 @@
         <source>H&amp;elp</source>
         <translation>A&amp;juda</translation>
     </message>
+    <message>
+        <source> (Fatal error at initialization stage: %s)</source>
+        <translation> (Erro fatal na etapa de inicialização: %s)</translation>
+    </message>
+    <message>
+        <source>Error [%s]: %s</source>
+        <translation>Erro [%s]: %s</translation>
+    </message>
+    <message>
+        <source>%s error</source>
+        <translation>Erro do %s</translation>
+    </message>
 </context>
 <context>
     <name>TRadioPlayer</name>
@@ -1827,6 +1995,14 @@
     <message>
         <source>Waiting for the network</source>
         <translation>Aguardando a rede</translation>
+    </message>
+    <message>
+        <source>All sources for this station have failed</source>
+        <translation>Todas as fontes desta estação falharam</translation>
+    </message>
+    <message>
+        <source>Connection lost, reconnecting in %1 s (%2 of %3)</source>
+        <translation>Conexão perdida, reconectando em %1 s (%2 de %3)</translation>
     </message>
     <message>
         <source>Waiting for the sound output</source>
@@ -2012,6 +2188,41 @@
     <message>
         <source>Recording %1, %2</source>
         <translation>Gravando %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TRecording</name>
+    <message>
+        <source>This stream&apos;s format cannot be recorded without re-encoding</source>
+        <translation>O formato deste stream não pode ser gravado sem recodificação</translation>
+    </message>
+    <message>
+        <source>This %1 stream&apos;s headers were not received; it cannot be recorded</source>
+        <translation>Os cabeçalhos deste stream %1 não foram recebidos; ele não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>Cannot record: the folder &quot;%1&quot; cannot be written</source>
+        <translation>Não é possível gravar: a pasta “%1” não permite gravação</translation>
+    </message>
+    <message>
+        <source>Recording stopped: less than %1 MB left on the disk</source>
+        <translation>Gravação interrompida: menos de %1 MB livres no disco</translation>
+    </message>
+    <message>
+        <source>Recording stopped: no free file name for &quot;%1&quot;</source>
+        <translation>Gravação interrompida: nenhum nome de arquivo livre para “%1”</translation>
+    </message>
+    <message>
+        <source>Recording stopped: cannot write &quot;%1&quot;: %2</source>
+        <translation>Gravação interrompida: não é possível gravar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Recording stopped: cannot rename &quot;%1&quot;</source>
+        <translation>Gravação interrompida: não é possível renomear “%1”</translation>
+    </message>
+    <message>
+        <source>The stream broke off; recording goes on when it reconnects</source>
+        <translation>O stream foi interrompido; a gravação continua quando ele se reconectar</translation>
     </message>
 </context>
 <context>
@@ -2690,10 +2901,10 @@
         <translation>Limpar o histórico de reprodução de todas as estações?</translation>
     </message>
     <message numerus="yes">
-        <source>%n stations</source>
+        <source>%Ln stations</source>
         <translation>
-            <numerusform>%n estação</numerusform>
-            <numerusform>%n estações</numerusform>
+            <numerusform>%Ln estação</numerusform>
+            <numerusform>%Ln estações</numerusform>
         </translation>
     </message>
 </context>
@@ -2709,6 +2920,789 @@
     <message>
         <source>Player status</source>
         <translation>Status do player</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusTexts</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Switching Protocols</source>
+        <translation>Mudando de protocolo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>Aceito</translation>
+    </message>
+    <message>
+        <source>Non-Authoritative Information</source>
+        <translation>Informação não autoritativa</translation>
+    </message>
+    <message>
+        <source>No Content</source>
+        <translation>Sem conteúdo</translation>
+    </message>
+    <message>
+        <source>Reset Content</source>
+        <translation>Redefinir conteúdo</translation>
+    </message>
+    <message>
+        <source>Partial Content</source>
+        <translation>Conteúdo parcial</translation>
+    </message>
+    <message>
+        <source>Multiple Choices</source>
+        <translation>Múltiplas escolhas</translation>
+    </message>
+    <message>
+        <source>Moved Permanently</source>
+        <translation>Movido permanentemente</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Encontrado</translation>
+    </message>
+    <message>
+        <source>See Other</source>
+        <translation>Ver outro endereço</translation>
+    </message>
+    <message>
+        <source>Not Modified</source>
+        <translation>Não modificado</translation>
+    </message>
+    <message>
+        <source>Use Proxy</source>
+        <translation>Usar proxy</translation>
+    </message>
+    <message>
+        <source>Temporary Redirect</source>
+        <translation>Redirecionamento temporário</translation>
+    </message>
+    <message>
+        <source>Bad Request</source>
+        <translation>Requisição inválida</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Não autorizado</translation>
+    </message>
+    <message>
+        <source>Payment Required</source>
+        <translation>Pagamento necessário</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Proibido</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>Method Not Allowed</source>
+        <translation>Método não permitido</translation>
+    </message>
+    <message>
+        <source>Not Acceptable</source>
+        <translation>Não aceitável</translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation>Autenticação de proxy necessária</translation>
+    </message>
+    <message>
+        <source>Request Timeout</source>
+        <translation>Tempo da requisição esgotado</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <translation>Conflito</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Não existe mais</translation>
+    </message>
+    <message>
+        <source>Length Required</source>
+        <translation>Comprimento necessário</translation>
+    </message>
+    <message>
+        <source>Precondition Failed</source>
+        <translation>Falha na pré-condição</translation>
+    </message>
+    <message>
+        <source>Request Entity Too Large</source>
+        <translation>Requisição grande demais</translation>
+    </message>
+    <message>
+        <source>Request-URI Too Long</source>
+        <translation>URI da requisição longa demais</translation>
+    </message>
+    <message>
+        <source>Unsupported Media Type</source>
+        <translation>Tipo de mídia não suportado</translation>
+    </message>
+    <message>
+        <source>Requested Range Not Satisfiable</source>
+        <translation>Intervalo solicitado não disponível</translation>
+    </message>
+    <message>
+        <source>Expectation Failed</source>
+        <translation>Falha na expectativa</translation>
+    </message>
+    <message>
+        <source>Not Implemented</source>
+        <translation>Não implementado</translation>
+    </message>
+    <message>
+        <source>Bad Gateway</source>
+        <translation>Gateway inválido</translation>
+    </message>
+    <message>
+        <source>Service Unavailable</source>
+        <translation>Serviço indisponível</translation>
+    </message>
+    <message>
+        <source>Gateway Timeout</source>
+        <translation>Tempo do gateway esgotado</translation>
+    </message>
+    <message>
+        <source>HTTP Version Not Supported</source>
+        <translation>Versão HTTP não suportada</translation>
+    </message>
+    <message>
+        <source>Specified event object handle is invalid. (WSA_INVALID_HANDLE)</source>
+        <translation>O identificador de objeto de evento indicado é inválido. (WSA_INVALID_HANDLE)</translation>
+    </message>
+    <message>
+        <source>Insufficient memory available. (WSA_NOT_ENOUGH_MEMORY)</source>
+        <translation>Memória disponível insuficiente. (WSA_NOT_ENOUGH_MEMORY)</translation>
+    </message>
+    <message>
+        <source>One or more parameters are invalid. (WSA_INVALID_PARAMETER)</source>
+        <translation>Um ou mais parâmetros são inválidos. (WSA_INVALID_PARAMETER)</translation>
+    </message>
+    <message>
+        <source>Overlapped operation aborted. (WSA_OPERATION_ABORTED)</source>
+        <translation>Operação sobreposta cancelada. (WSA_OPERATION_ABORTED)</translation>
+    </message>
+    <message>
+        <source>Overlapped I/O event object not in signaled state. (WSA_IO_INCOMPLETE)</source>
+        <translation>Objeto de evento de E/S sobreposta não sinalizado. (WSA_IO_INCOMPLETE)</translation>
+    </message>
+    <message>
+        <source>Overlapped operations will complete later. (WSA_IO_PENDING)</source>
+        <translation>As operações sobrepostas serão concluídas depois. (WSA_IO_PENDING)</translation>
+    </message>
+    <message>
+        <source>Interrupted function call. (WSAEINTR)</source>
+        <translation>Chamada de função interrompida. (WSAEINTR)</translation>
+    </message>
+    <message>
+        <source>File handle is not valid. (WSAEBADF)</source>
+        <translation>O identificador de arquivo é inválido. (WSAEBADF)</translation>
+    </message>
+    <message>
+        <source>Permission denied. (WSAEACCES)</source>
+        <translation>Permissão negada. (WSAEACCES)</translation>
+    </message>
+    <message>
+        <source>Bad address. (WSAEFAULT)</source>
+        <translation>Endereço inválido. (WSAEFAULT)</translation>
+    </message>
+    <message>
+        <source>Invalid argument. (WSAEINVAL)</source>
+        <translation>Argumento inválido. (WSAEINVAL)</translation>
+    </message>
+    <message>
+        <source>Too many open files. (WSAEMFILE)</source>
+        <translation>Arquivos abertos demais. (WSAEMFILE)</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable. (WSAEWOULDBLOCK)</source>
+        <translation>Recurso temporariamente indisponível. (WSAEWOULDBLOCK)</translation>
+    </message>
+    <message>
+        <source>Operation now in progress. (WSAEINPROGRESS)</source>
+        <translation>Operação em andamento. (WSAEINPROGRESS)</translation>
+    </message>
+    <message>
+        <source>Operation already in progress. (WSAEALREADY)</source>
+        <translation>Operação já em andamento. (WSAEALREADY)</translation>
+    </message>
+    <message>
+        <source>Socket operation on nonsocket. (WSAENOTSOCK)</source>
+        <translation>Operação de socket em algo que não é socket. (WSAENOTSOCK)</translation>
+    </message>
+    <message>
+        <source>Destination address required. (WSAEDESTADDRREQ)</source>
+        <translation>Endereço de destino necessário. (WSAEDESTADDRREQ)</translation>
+    </message>
+    <message>
+        <source>Message too long. (WSAEMSGSIZE)</source>
+        <translation>Mensagem longa demais. (WSAEMSGSIZE)</translation>
+    </message>
+    <message>
+        <source>Protocol wrong type for socket. (WSAEPROTOTYPE)</source>
+        <translation>Tipo de protocolo errado para o socket. (WSAEPROTOTYPE)</translation>
+    </message>
+    <message>
+        <source>Bad protocol option. (WSAENOPROTOOPT)</source>
+        <translation>Opção de protocolo inválida. (WSAENOPROTOOPT)</translation>
+    </message>
+    <message>
+        <source>Protocol not supported. (WSAEPROTONOSUPPORT)</source>
+        <translation>Protocolo não suportado. (WSAEPROTONOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Socket type not supported. (WSAESOCKTNOSUPPORT)</source>
+        <translation>Tipo de socket não suportado. (WSAESOCKTNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Operation not supported. (WSAEOPNOTSUPP)</source>
+        <translation>Operação não suportada. (WSAEOPNOTSUPP)</translation>
+    </message>
+    <message>
+        <source>Protocol family not supported. (WSAEPFNOSUPPORT)</source>
+        <translation>Família de protocolos não suportada. (WSAEPFNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Address family not supported by protocol family. (WSAEAFNOSUPPORT)</source>
+        <translation>Família de endereços não suportada pela família de protocolos. (WSAEAFNOSUPPORT)</translation>
+    </message>
+    <message>
+        <source>Address already in use. (WSAEADDRINUSE)</source>
+        <translation>Endereço já em uso. (WSAEADDRINUSE)</translation>
+    </message>
+    <message>
+        <source>Cannot assign requested address. (WSAEADDRNOTAVAIL)</source>
+        <translation>Não é possível atribuir o endereço solicitado. (WSAEADDRNOTAVAIL)</translation>
+    </message>
+    <message>
+        <source>Network is down. (WSAENETDOWN)</source>
+        <translation>A rede está inativa. (WSAENETDOWN)</translation>
+    </message>
+    <message>
+        <source>Network is unreachable. (WSAENETUNREACH)</source>
+        <translation>A rede está inacessível. (WSAENETUNREACH)</translation>
+    </message>
+    <message>
+        <source>Network dropped connection on reset. (WSAENETRESET)</source>
+        <translation>A rede derrubou a conexão ao redefinir. (WSAENETRESET)</translation>
+    </message>
+    <message>
+        <source>Software caused connection abort. (WSAECONNABORTED)</source>
+        <translation>Conexão abortada pelo software. (WSAECONNABORTED)</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer. (WSAECONNRESET)</source>
+        <translation>Conexão redefinida pelo outro lado. (WSAECONNRESET)</translation>
+    </message>
+    <message>
+        <source>No buffer space available. (WSAENOBUFS)</source>
+        <translation>Sem espaço de buffer disponível. (WSAENOBUFS)</translation>
+    </message>
+    <message>
+        <source>Socket is already connected. (WSAEISCONN)</source>
+        <translation>O socket já está conectado. (WSAEISCONN)</translation>
+    </message>
+    <message>
+        <source>Socket is not connected. (WSAENOTCONN)</source>
+        <translation>O socket não está conectado. (WSAENOTCONN)</translation>
+    </message>
+    <message>
+        <source>Cannot send after socket shutdown. (WSAESHUTDOWN)</source>
+        <translation>Não é possível enviar após o fechamento do socket. (WSAESHUTDOWN)</translation>
+    </message>
+    <message>
+        <source>Too many references. (WSAETOOMANYREFS)</source>
+        <translation>Referências demais. (WSAETOOMANYREFS)</translation>
+    </message>
+    <message>
+        <source>Connection timed out. (WSAETIMEDOUT)</source>
+        <translation>Tempo de conexão esgotado. (WSAETIMEDOUT)</translation>
+    </message>
+    <message>
+        <source>Connection refused. (WSAECONNREFUSED)</source>
+        <translation>Conexão recusada. (WSAECONNREFUSED)</translation>
+    </message>
+    <message>
+        <source>Cannot translate name. (WSAELOOP)</source>
+        <translation>Não é possível traduzir o nome. (WSAELOOP)</translation>
+    </message>
+    <message>
+        <source>Name too long. (WSAENAMETOOLONG)</source>
+        <translation>Nome longo demais. (WSAENAMETOOLONG)</translation>
+    </message>
+    <message>
+        <source>Host is down. (WSAEHOSTDOWN)</source>
+        <translation>O host está inativo. (WSAEHOSTDOWN)</translation>
+    </message>
+    <message>
+        <source>No route to host. (WSAEHOSTUNREACH)</source>
+        <translation>Sem rota para o host. (WSAEHOSTUNREACH)</translation>
+    </message>
+    <message>
+        <source>Directory not empty. (WSAENOTEMPTY)</source>
+        <translation>Diretório não está vazio. (WSAENOTEMPTY)</translation>
+    </message>
+    <message>
+        <source>Too many processes. (WSAEPROCLIM)</source>
+        <translation>Processos demais. (WSAEPROCLIM)</translation>
+    </message>
+    <message>
+        <source>User quota exceeded. (WSAEUSERS)</source>
+        <translation>Cota de usuários excedida. (WSAEUSERS)</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded. (WSAEDQUOT)</source>
+        <translation>Cota de disco excedida. (WSAEDQUOT)</translation>
+    </message>
+    <message>
+        <source>Stale file handle reference. (WSAESTALE)</source>
+        <translation>Referência de identificador de arquivo obsoleta. (WSAESTALE)</translation>
+    </message>
+    <message>
+        <source>Item is remote. (WSAEREMOTE)</source>
+        <translation>O item é remoto. (WSAEREMOTE)</translation>
+    </message>
+    <message>
+        <source>Network subsystem is unavailable. (WSASYSNOTREADY)</source>
+        <translation>O subsistema de rede está indisponível. (WSASYSNOTREADY)</translation>
+    </message>
+    <message>
+        <source>Winsock.dll version out of range. (WSAVERNOTSUPPORTED)</source>
+        <translation>Versão de Winsock.dll fora do intervalo. (WSAVERNOTSUPPORTED)</translation>
+    </message>
+    <message>
+        <source>Successful WSAStartup not yet performed. (WSANOTINITIALISED)</source>
+        <translation>WSAStartup ainda não foi executado com sucesso. (WSANOTINITIALISED)</translation>
+    </message>
+    <message>
+        <source>Graceful shutdown in progress. (WSAEDISCON)</source>
+        <translation>Encerramento normal em andamento. (WSAEDISCON)</translation>
+    </message>
+    <message>
+        <source>No more results. (WSAENOMORE)</source>
+        <translation>Não há mais resultados. (WSAENOMORE)</translation>
+    </message>
+    <message>
+        <source>Call has been canceled. (WSAECANCELLED)</source>
+        <translation>A chamada foi cancelada. (WSAECANCELLED)</translation>
+    </message>
+    <message>
+        <source>Procedure call table is invalid. (WSAEINVALIDPROCTABLE)</source>
+        <translation>A tabela de chamadas de procedimento é inválida. (WSAEINVALIDPROCTABLE)</translation>
+    </message>
+    <message>
+        <source>Service provider is invalid. (WSAEINVALIDPROVIDER)</source>
+        <translation>O provedor de serviços é inválido. (WSAEINVALIDPROVIDER)</translation>
+    </message>
+    <message>
+        <source>Service provider failed to initialize. (WSAEPROVIDERFAILEDINIT)</source>
+        <translation>Falha ao inicializar o provedor de serviços. (WSAEPROVIDERFAILEDINIT)</translation>
+    </message>
+    <message>
+        <source>System call failure. (WSASYSCALLFAILURE)</source>
+        <translation>Falha na chamada de sistema. (WSASYSCALLFAILURE)</translation>
+    </message>
+    <message>
+        <source>Service not found. (WSASERVICE_NOT_FOUND)</source>
+        <translation>Serviço não encontrado. (WSASERVICE_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>Class type not found. (WSATYPE_NOT_FOUND)</source>
+        <translation>Tipo de classe não encontrado. (WSATYPE_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>No more results. (WSA_E_NO_MORE)</source>
+        <translation>Não há mais resultados. (WSA_E_NO_MORE)</translation>
+    </message>
+    <message>
+        <source>Call was canceled. (WSA_E_CANCELLED)</source>
+        <translation>A chamada foi cancelada. (WSA_E_CANCELLED)</translation>
+    </message>
+    <message>
+        <source>Database query was refused. (WSAEREFUSED)</source>
+        <translation>A consulta ao banco de dados foi recusada. (WSAEREFUSED)</translation>
+    </message>
+    <message>
+        <source>Host not found. (WSAHOST_NOT_FOUND)</source>
+        <translation>Host não encontrado. (WSAHOST_NOT_FOUND)</translation>
+    </message>
+    <message>
+        <source>Nonauthoritative host not found. (WSATRY_AGAIN)</source>
+        <translation>Host não autoritativo não encontrado. (WSATRY_AGAIN)</translation>
+    </message>
+    <message>
+        <source>This is a nonrecoverable error. (WSANO_RECOVERY)</source>
+        <translation>Este é um erro irrecuperável. (WSANO_RECOVERY)</translation>
+    </message>
+    <message>
+        <source>Valid name, no data record of requested type. (WSANO_DATA)</source>
+        <translation>Nome válido, nenhum registro do tipo solicitado. (WSANO_DATA)</translation>
+    </message>
+    <message>
+        <source>QOS receivers. (WSA_QOS_RECEIVERS)</source>
+        <translation>Receptores QOS. (WSA_QOS_RECEIVERS)</translation>
+    </message>
+    <message>
+        <source>QOS senders. (WSA_QOS_SENDERS)</source>
+        <translation>Emissores QOS. (WSA_QOS_SENDERS)</translation>
+    </message>
+    <message>
+        <source>No QOS senders. (WSA_QOS_NO_SENDERS)</source>
+        <translation>Nenhum emissor QOS. (WSA_QOS_NO_SENDERS)</translation>
+    </message>
+    <message>
+        <source>QOS no receivers. (WSA_QOS_NO_RECEIVERS)</source>
+        <translation>Nenhum receptor QOS. (WSA_QOS_NO_RECEIVERS)</translation>
+    </message>
+    <message>
+        <source>QOS request confirmed. (WSA_QOS_REQUEST_CONFIRMED)</source>
+        <translation>Solicitação QOS confirmada. (WSA_QOS_REQUEST_CONFIRMED)</translation>
+    </message>
+    <message>
+        <source>QOS admission error. (WSA_QOS_ADMISSION_FAILURE)</source>
+        <translation>Erro de admissão QOS. (WSA_QOS_ADMISSION_FAILURE)</translation>
+    </message>
+    <message>
+        <source>QOS policy failure. (WSA_QOS_POLICY_FAILURE)</source>
+        <translation>Falha de política QOS. (WSA_QOS_POLICY_FAILURE)</translation>
+    </message>
+    <message>
+        <source>QOS bad style. (WSA_QOS_BAD_STYLE)</source>
+        <translation>Estilo QOS inválido. (WSA_QOS_BAD_STYLE)</translation>
+    </message>
+    <message>
+        <source>QOS bad object. (WSA_QOS_BAD_OBJECT)</source>
+        <translation>Objeto QOS inválido. (WSA_QOS_BAD_OBJECT)</translation>
+    </message>
+    <message>
+        <source>QOS traffic control error. (WSA_QOS_TRAFFIC_CTRL_ERROR)</source>
+        <translation>Erro de controle de tráfego QOS. (WSA_QOS_TRAFFIC_CTRL_ERROR)</translation>
+    </message>
+    <message>
+        <source>QOS generic error. (WSA_QOS_GENERIC_ERROR)</source>
+        <translation>Erro QOS genérico. (WSA_QOS_GENERIC_ERROR)</translation>
+    </message>
+    <message>
+        <source>QOS service type error. (WSA_QOS_ESERVICETYPE)</source>
+        <translation>Erro de tipo de serviço QOS. (WSA_QOS_ESERVICETYPE)</translation>
+    </message>
+    <message>
+        <source>QOS flowspec error. (WSA_QOS_EFLOWSPEC)</source>
+        <translation>Erro de flowspec QOS. (WSA_QOS_EFLOWSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider buffer. (WSA_QOS_EPROVSPECBUF)</source>
+        <translation>Buffer de provedor QOS inválido. (WSA_QOS_EPROVSPECBUF)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS filter style. (WSA_QOS_EFILTERSTYLE)</source>
+        <translation>Estilo de filtro QOS inválido. (WSA_QOS_EFILTERSTYLE)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS filter type. (WSA_QOS_EFILTERTYPE)</source>
+        <translation>Tipo de filtro QOS inválido. (WSA_QOS_EFILTERTYPE)</translation>
+    </message>
+    <message>
+        <source>Incorrect QOS filter count. (WSA_QOS_EFILTERCOUNT)</source>
+        <translation>Número de filtros QOS incorreto. (WSA_QOS_EFILTERCOUNT)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS object length. (WSA_QOS_EOBJLENGTH)</source>
+        <translation>Comprimento de objeto QOS inválido. (WSA_QOS_EOBJLENGTH)</translation>
+    </message>
+    <message>
+        <source>Incorrect QOS flow count. (WSA_QOS_EFLOWCOUNT)</source>
+        <translation>Número de fluxos QOS incorreto. (WSA_QOS_EFLOWCOUNT)</translation>
+    </message>
+    <message>
+        <source>Unrecognized QOS object. (WSA_QOS_EUNKOWNPSOBJ)</source>
+        <translation>Objeto QOS não reconhecido. (WSA_QOS_EUNKOWNPSOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS policy object. (WSA_QOS_EPOLICYOBJ)</source>
+        <translation>Objeto de política QOS inválido. (WSA_QOS_EPOLICYOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS flow descriptor. (WSA_QOS_EFLOWDESC)</source>
+        <translation>Descritor de fluxo QOS inválido. (WSA_QOS_EFLOWDESC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider-specific flowspec. (WSA_QOS_EPSFLOWSPEC)</source>
+        <translation>Flowspec QOS específica do provedor inválida. (WSA_QOS_EPSFLOWSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS provider-specific filterspec. (WSA_QOS_EPSFILTERSPEC)</source>
+        <translation>Filterspec QOS específica do provedor inválida. (WSA_QOS_EPSFILTERSPEC)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS shape discard mode object. (WSA_QOS_ESDMODEOBJ)</source>
+        <translation>Objeto de modo de descarte QOS inválido. (WSA_QOS_ESDMODEOBJ)</translation>
+    </message>
+    <message>
+        <source>Invalid QOS shaping rate object. (WSA_QOS_ESHAPERATEOBJ)</source>
+        <translation>Objeto de taxa de modelagem QOS inválido. (WSA_QOS_ESHAPERATEOBJ)</translation>
+    </message>
+    <message>
+        <source>Reserved policy QOS element type. (WSA_QOS_RESERVED_PETYPE)</source>
+        <translation>Tipo de elemento de política QOS reservado. (WSA_QOS_RESERVED_PETYPE)</translation>
+    </message>
+    <message>
+        <source>Some other mystery problem</source>
+        <translation>Outro problema desconhecido</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Memory error</source>
+        <translation>Erro de memória</translation>
+    </message>
+    <message>
+        <source>Cannot open the file</source>
+        <translation>Não é possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot find a free sound driver</source>
+        <translation>Nenhum driver de som livre encontrado</translation>
+    </message>
+    <message>
+        <source>The sample buffer was lost</source>
+        <translation>O buffer de amostras foi perdido</translation>
+    </message>
+    <message>
+        <source>Invalid handle</source>
+        <translation>Identificador inválido</translation>
+    </message>
+    <message>
+        <source>Unsupported sample format</source>
+        <translation>Formato de amostra não suportado</translation>
+    </message>
+    <message>
+        <source>Invalid position</source>
+        <translation>Posição inválida</translation>
+    </message>
+    <message>
+        <source>BASS_Init has not been successfully called</source>
+        <translation>BASS_Init não foi chamado com sucesso</translation>
+    </message>
+    <message>
+        <source>BASS_Start has not been successfully called</source>
+        <translation>BASS_Start não foi chamado com sucesso</translation>
+    </message>
+    <message>
+        <source>Already initialized/paused/whatever</source>
+        <translation>Já inicializado, pausado ou similar</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get a free channel</source>
+        <translation>Nenhum canal livre disponível</translation>
+    </message>
+    <message>
+        <source>An illegal type was specified</source>
+        <translation>Foi indicado um tipo não permitido</translation>
+    </message>
+    <message>
+        <source>An illegal parameter was specified</source>
+        <translation>Foi indicado um parâmetro não permitido</translation>
+    </message>
+    <message>
+        <source>No 3D support</source>
+        <translation>Sem suporte a 3D</translation>
+    </message>
+    <message>
+        <source>No EAX support</source>
+        <translation>Sem suporte a EAX</translation>
+    </message>
+    <message>
+        <source>Illegal device number</source>
+        <translation>Número de dispositivo não permitido</translation>
+    </message>
+    <message>
+        <source>Not playing</source>
+        <translation>Não está tocando</translation>
+    </message>
+    <message>
+        <source>Illegal sample rate</source>
+        <translation>Taxa de amostragem não permitida</translation>
+    </message>
+    <message>
+        <source>The stream is not a file stream</source>
+        <translation>O stream não é um stream de arquivo</translation>
+    </message>
+    <message>
+        <source>No hardware voices available</source>
+        <translation>Nenhuma voz de hardware disponível</translation>
+    </message>
+    <message>
+        <source>The MOD music has no sequence data</source>
+        <translation>A música MOD não tem dados de sequência</translation>
+    </message>
+    <message>
+        <source>No internet connection could be opened</source>
+        <translation>Não foi possível abrir nenhuma conexão com a internet</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t create the file</source>
+        <translation>Não foi possível criar o arquivo</translation>
+    </message>
+    <message>
+        <source>Effects are not enabled</source>
+        <translation>Os efeitos não estão ativados</translation>
+    </message>
+    <message>
+        <source>Requested data is not available</source>
+        <translation>Os dados solicitados não estão disponíveis</translation>
+    </message>
+    <message>
+        <source>The channel is a &quot;decoding channel&quot;</source>
+        <translation>O canal é um “canal de decodificação”</translation>
+    </message>
+    <message>
+        <source>A sufficient DirectX version is not installed</source>
+        <translation>Não há uma versão suficiente do DirectX instalada</translation>
+    </message>
+    <message>
+        <source>Connection timeout</source>
+        <translation>Tempo de conexão esgotado</translation>
+    </message>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Formato de arquivo não suportado</translation>
+    </message>
+    <message>
+        <source>Unavailable speaker</source>
+        <translation>Alto-falante indisponível</translation>
+    </message>
+    <message>
+        <source>Invalid BASS version (used by add-ons)</source>
+        <translation>Versão do BASS inválida (usada por complementos)</translation>
+    </message>
+    <message>
+        <source>Codec is not available/supported</source>
+        <translation>Codec indisponível ou não suportado</translation>
+    </message>
+    <message>
+        <source>The channel/file has ended</source>
+        <translation>O canal ou o arquivo terminou</translation>
+    </message>
+    <message>
+        <source>The device is busy</source>
+        <translation>O dispositivo está ocupado</translation>
+    </message>
+    <message>
+        <source>Unknown response</source>
+        <translation>Resposta desconhecida</translation>
+    </message>
+    <message>
+        <source>Unrecognized socket error code</source>
+        <translation>Código de erro de socket não reconhecido</translation>
+    </message>
+    <message>
+        <source>Not a BASS error code</source>
+        <translation>Não é um código de erro do BASS</translation>
+    </message>
+    <message>
+        <source>Playlist contains no source URLs</source>
+        <translation>A playlist não contém endereços de origem</translation>
+    </message>
+    <message>
+        <source>Unsupported playlist format</source>
+        <translation>Formato de playlist não suportado</translation>
+    </message>
+    <message>
+        <source>Unsupported playback protocol</source>
+        <translation>Protocolo de reprodução não suportado</translation>
+    </message>
+    <message>
+        <source>Playlists or redirections nested too deeply</source>
+        <translation>Playlists ou redirecionamentos aninhados demais</translation>
+    </message>
+    <message>
+        <source>Undefined error code</source>
+        <translation>Código de erro não definido</translation>
+    </message>
+    <message>
+        <source>Exception (Message was not stored)</source>
+        <translation>Exceção (a mensagem não foi guardada)</translation>
+    </message>
+    <message>
+        <source>Other network error</source>
+        <translation>Outro erro de rede</translation>
+    </message>
+    <message>
+        <source>Unhandled redirection response</source>
+        <translation>Resposta de redirecionamento não tratada</translation>
+    </message>
+    <message>
+        <source>Unknown result code or error message</source>
+        <translation>Código de resultado ou mensagem de erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Exception %1: %2</source>
+        <translation>Exceção %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set source ID to %1. Source ID already set as %2</source>
+        <translation>Não é possível definir o ID da fonte como %1. Ele já é %2</translation>
+    </message>
+    <message>
+        <source>%1: No station assigned</source>
+        <translation>%1: nenhuma estação atribuída</translation>
+    </message>
+    <message>
+        <source>%1: Conversion of field &quot;%2&quot; to text is undefined</source>
+        <translation>%1: a conversão do campo “%2” em texto não está definida</translation>
+    </message>
+    <message>
+        <source>%1: Field &quot;%2&quot; is not registered as enumerated type</source>
+        <translation>%1: o campo “%2” não está registrado como tipo enumerado</translation>
+    </message>
+    <message>
+        <source>%1: Do not know how to test field &quot;%2&quot; for null value</source>
+        <translation>%1: não se sabe como testar se o campo “%2” está vazio</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exceção</translation>
+    </message>
+    <message>
+        <source>Socket error</source>
+        <translation>Erro de socket</translation>
+    </message>
+    <message>
+        <source>Http Error</source>
+        <translation>Erro HTTP</translation>
+    </message>
+    <message>
+        <source>Bass error</source>
+        <translation>Erro de áudio</translation>
+    </message>
+    <message>
+        <source>Redirection failure</source>
+        <translation>Falha de redirecionamento</translation>
+    </message>
+    <message>
+        <source>System error</source>
+        <translation>Erro do sistema</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erro interno</translation>
     </message>
 </context>
 <context>

@@ -66,9 +66,9 @@ void TRadioFront::WirePlayerEvents() {
     player.OnConnectProgress = [this](TRadioPlayer&, Cardinal progress) {
         Q_EMIT ConnectProgress(progress);
     };
-    player.OnConnectStatus = [this](TRadioPlayer&, const QString& statusMsg) {
-        LogFmt(QStringLiteral("Status: %s"), {statusMsg}, lvDebug);
-        Q_EMIT ConnectStatus(statusMsg);
+    player.OnConnectStatus = [this](TRadioPlayer&, const TLocalText& statusMsg) {
+        LogFmt(QStringLiteral("Status: %s"), {statusMsg.English()}, lvDebug);
+        Q_EMIT ConnectStatus(statusMsg.Shown());
     };
     player.OnMetaTags = [this](TRadioPlayer&, const TMetaTags& tags) {
         LogFmt(QStringLiteral("META: %s"), {tags.TagData()}, lvDebug);

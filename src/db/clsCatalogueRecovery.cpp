@@ -32,7 +32,7 @@ bool MoveWithoutReplacing(const QString& from, const QString& to) {
     if (::rename(source.constData(), target.constData()) == 0)
         return true;
     code = errno;
-    throw EFilesystemError(QStringLiteral("Error %1. Could not rename %2 to %3: %4")
+    throw EFilesystemError(TLocalText("TCatalogue", "Error %1. Could not rename %2 to %3: %4")
                                .arg(code)
                                .arg(from, to, qt_error_string(code)));
 }
@@ -131,7 +131,8 @@ void TCatalogueRecovery::Rebuild(bool importBuiltIn) {
     KeepDamagedFile();
     BuildCatalogue(FDBFilename, importBuiltIn);
     if (!QFileInfo::exists(FDBFilename))
-        throw EFilesystemError(QStringLiteral("Database file not found: %1").arg(FDBFilename));
+        throw EFilesystemError(
+            TLocalText("TCatalogue", "Database file not found: %1").arg(FDBFilename));
     if (!importBuiltIn)
         return;
     // The new catalogue is usable even when nothing can be carried into it; what was read

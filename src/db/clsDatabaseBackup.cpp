@@ -90,7 +90,7 @@ void TDatabaseBackup::BackupTo(const QString& backupFolder, QString& backupFullN
     backupFullName.clear();
     if (!QFileInfo(backupFolder).isDir() && !QDir().mkpath(backupFolder))
         throw EFilesystemError(
-            QStringLiteral("Backup directory %1 does not exist and could not be created")
+            TLocalText("TCatalogue", "Backup directory %1 does not exist and could not be created")
                 .arg(backupFolder));
 
     const QString name = backupFilename.isEmpty()
@@ -109,7 +109,7 @@ void TDatabaseBackup::BackupTo(const QString& backupFolder, QString& backupFullN
     if (code != 0) {
         ::unlink(partial.constData());
         throw EFilesystemError(
-            QStringLiteral("Error %1 while creating backup of database %2 to %3. %4")
+            TLocalText("TCatalogue", "Error %1 while creating backup of database %2 to %3. %4")
                 .arg(code)
                 .arg(FLocation, backupFullName, SystemErrorText(code)));
     }

@@ -100,8 +100,9 @@ void TDatabaseGenerator::CreateNewDatabase(bool backupExisting) {
                      QFile::encodeName(FLocation).constData()) != 0) {
             const int code = errno;
             throw EFilesystemError(
-                QStringLiteral("Error %1. Could not rename temporary file to final database "
-                               "filename: %2")
+                TLocalText("TCatalogue",
+                           "Error %1. Could not rename temporary file to final database "
+                           "filename: %2")
                     .arg(code)
                     .arg(qt_error_string(code)));
         }

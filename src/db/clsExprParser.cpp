@@ -45,9 +45,11 @@ QString TTextToken::AsSql() const {
         return QStringLiteral("([cachedata] LIKE ? ESCAPE '\\')");
     const QString column = ResolveQualifier(FQualifier);
     if (column.isEmpty())
-        throw EExpressionError(QStringLiteral("%1: %2").arg(
-            ClassName(), QStringLiteral("Qualifier [%1] does not refer to a searchable column")
-                             .arg(FQualifier)));
+        throw EExpressionError(
+            TLocalText("TCatalogue", "%1: %2")
+                .arg(ClassName(), TLocalText("TCatalogue",
+                                             "Qualifier [%1] does not refer to a searchable column")
+                                      .arg(FQualifier)));
     return QStringLiteral("([%1] LIKE ? ESCAPE '\\')").arg(column);
 }
 

@@ -91,8 +91,9 @@ void TRadioDB::DBOpen(const QString& databaseFilename, bool openAsReadOnly) {
         if (FDB->Filename().compare(databaseFilename, Qt::CaseInsensitive) == 0)
             return;
         throw ERadioDBError(
-            QStringLiteral("Cannot open database %1, because another database is already open "
-                           "(%2)")
+            TLocalText("TCatalogue",
+                       "Cannot open database %1, because another database is already open "
+                       "(%2)")
                 .arg(databaseFilename, FDB->Filename()));
     }
     Log(QStringLiteral("Opening database %1").arg(databaseFilename), lvDebug);
@@ -134,8 +135,8 @@ void TRadioDB::DBOpen(const QString& databaseFilename, bool openAsReadOnly) {
         reader.reset();
         db.reset();
         FVersion = TVersion();
-        throw ERadioDBError(
-            QStringLiteral("Cannot open database %1: %2").arg(databaseFilename, e.Message()));
+        throw ERadioDBError(TLocalText("TCatalogue", "Cannot open database %1: %2")
+                                .arg(databaseFilename, e.LocalMessage()));
     }
     FDB = std::move(db);
     FReader = std::move(reader);
@@ -180,16 +181,17 @@ QString TRadioDB::Filename() const {
 
 TRadioDBReader& TRadioDB::Reader() const {
     if (!FReader)
-        throw ERadioDBError(QStringLiteral("TRadioDB.GetDBReader: Database is not open"));
+        throw ERadioDBError(TLocalText("TCatalogue", "TRadioDB.GetDBReader: Database is not open"));
     return *FReader;
 }
 
 TRadioDBWriter& TRadioDB::Writer() const {
     if (!FDB)
-        throw ERadioDBError(QStringLiteral("TRadioDB.GetDBWriter: Database is not open"));
+        throw ERadioDBError(TLocalText("TCatalogue", "TRadioDB.GetDBWriter: Database is not open"));
     if (!FWriter)
-        throw ERadioDBError(QStringLiteral("TRadioDB.GetDBWriter: Cannot write to the database, "
-                                           "because it was opened in read-only mode."));
+        throw ERadioDBError(TLocalText("TCatalogue",
+                                       "TRadioDB.GetDBWriter: Cannot write to the database, "
+                                       "because it was opened in read-only mode."));
     return *FWriter;
 }
 

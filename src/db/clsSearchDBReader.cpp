@@ -16,9 +16,10 @@ QString LikePatternFromSearchText(const QString& text, bool wildcards) {
     for (const QChar c : text) {
         switch (c.unicode()) {
         case u'\0':
-            throw EExpressionError(QStringLiteral("LikePatternFromSearchText: Search text "
-                                                  "contains a NUL character, which cannot be "
-                                                  "searched"));
+            throw EExpressionError(TLocalText("TCatalogue",
+                                              "LikePatternFromSearchText: Search text "
+                                              "contains a NUL character, which cannot be "
+                                              "searched"));
         case u'%':
         case u'_':
         case u'\\':
@@ -50,7 +51,8 @@ namespace {
 void CheckNoNul(const QString& text, const char* operation) {
     if (text.contains(QChar(u'\0')))
         throw EExpressionError(
-            QStringLiteral("%1: Search text contains a NUL character, which cannot be searched")
+            TLocalText("TCatalogue",
+                       "%1: Search text contains a NUL character, which cannot be searched")
                 .arg(QLatin1String(operation)));
 }
 

@@ -47,7 +47,8 @@ TSQLiteDatabase::TSQLiteDatabase(const QString& filename, TOpenMode mode) : FFil
     // connection asked for writing must not pretend to be writable.
     if (mode != omReadOnly && sqlite3_db_readonly(db, "main") == 1) {
         sqlite3_close(db);
-        throw ESQLiteError(QStringLiteral("the file is write-protected"), SQLITE_READONLY);
+        throw ESQLiteError(TLocalText("TCatalogue", "the file is write-protected"),
+                           SQLITE_READONLY);
     }
     FHandle = db;
 }
@@ -69,7 +70,8 @@ void TSQLiteDatabase::Close() {
 
 sqlite3* TSQLiteDatabase::CheckedHandle() const {
     if (!FHandle)
-        throw ESQLiteError(QStringLiteral("the database connection is closed"), SQLITE_MISUSE);
+        throw ESQLiteError(TLocalText("TCatalogue", "the database connection is closed"),
+                           SQLITE_MISUSE);
     return FHandle;
 }
 
@@ -90,7 +92,7 @@ std::unique_ptr<TSQLiteStatement> TSQLiteDatabase::Prepare(const QString& sql, b
         RaiseError(rc);
     }
     if (!stmt) // only white space or a comment
-        throw ESQLiteError(QStringLiteral("the statement text is empty"), SQLITE_MISUSE);
+        throw ESQLiteError(TLocalText("TCatalogue", "the statement text is empty"), SQLITE_MISUSE);
     std::unique_ptr<TSQLiteStatement> result(new TSQLiteStatement(this, stmt));
     FStatements.push_back(result.get());
     return result;
@@ -193,8 +195,9 @@ void TSQLiteStatement::Detach() {
 
 sqlite3_stmt* TSQLiteStatement::CheckedStmt() const {
     if (!FStmt)
-        throw ESQLiteError(QStringLiteral("the statement's database connection is closed"),
-                           SQLITE_MISUSE);
+        throw ESQLiteError(
+            TLocalText("TCatalogue", "the statement's database connection is closed"),
+            SQLITE_MISUSE);
     return FStmt;
 }
 

@@ -19,6 +19,7 @@ struct sqlite3_stmt;
 class ESQLiteError : public ERadioDBError {
 public:
     ESQLiteError(const QString& msg, int code) : ERadioDBError(msg), FCode(code) {}
+    ESQLiteError(const TLocalText& msg, int code) : ERadioDBError(msg), FCode(code) {}
     QString ClassName() const override { return QStringLiteral("ESQLiteError"); }
     int Code() const { return FCode; }
     int PrimaryCode() const { return FCode & 0xff; }

@@ -153,8 +153,9 @@ void TXmlImport::LoadDocument() {
     if (result.status != pugi::status_file_not_found && result.status != pugi::status_io_error &&
         result.status != pugi::status_out_of_memory)
         LineAndColumn(ParserBuffer(XMLFilename, result.encoding), result.offset, line, column);
-    throw EXmlError(QStringLiteral("(%1) Error while loading XML document %2 :: Code: %3  Line: "
-                                   "%4  LinePos: %5 :: Reason: %6")
+    throw EXmlError(TLocalText("TCatalogue",
+                               "(%1) Error while loading XML document %2 :: Code: %3  Line: "
+                               "%4  LinePos: %5 :: Reason: %6")
                         .arg(ClassName(), XMLFilename)
                         .arg(int(result.status))
                         .arg(line)
@@ -165,12 +166,14 @@ void TXmlImport::LoadDocument() {
 void TXmlImport::CheckRootElement(const pugi::xml_node& root) {
     if (!root)
         throw EXmlError(
-            QStringLiteral("(%1) Unassigned root element in file %2. The XML document is empty.")
+            TLocalText("TCatalogue",
+                       "(%1) Unassigned root element in file %2. The XML document is empty.")
                 .arg(ClassName(), XMLFilename));
     const QString name = QString::fromUtf8(root.name());
     if (name.compare(RootElementName(), Qt::CaseInsensitive) != 0)
-        throw EXmlError(QStringLiteral("(%1) Invalid root element \"%2\" in file %3. Expected: %4")
-                            .arg(ClassName(), name, XMLFilename, RootElementName()));
+        throw EXmlError(
+            TLocalText("TCatalogue", "(%1) Invalid root element \"%2\" in file %3. Expected: %4")
+                .arg(ClassName(), name, XMLFilename, RootElementName()));
 }
 
 void TXmlImport::Execute() {
@@ -225,8 +228,9 @@ void TXmlDistributionDBImport::Execute() {
 void TXmlDistributionDBImport::ProcessDocument() {
     const pugi::xml_node stations = FirstChildElement(Document().document_element(), "stations");
     if (!stations)
-        throw EXmlError(QStringLiteral("(%1) Could not find required element \"%2\". The file "
-                                       "appears to be empty or is damaged.")
+        throw EXmlError(TLocalText("TCatalogue",
+                                   "(%1) Could not find required element \"%2\". The file "
+                                   "appears to be empty or is damaged.")
                             .arg(ClassName(), QStringLiteral("stations")));
     Integer total = 0;
     for (pugi::xml_node child = stations.first_child(); child; child = child.next_sibling())

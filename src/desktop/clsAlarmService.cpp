@@ -208,8 +208,8 @@ void TAlarmService::Apply(TAlarmSettings settings) {
     Store(settings);
     FAlarm->SetSettings(settings);
     Log(FAlarm->NextTime().isValid()
-            ? tr("Alarm: set for %1").arg(FAlarm->NextTime().toString(Qt::ISODate))
-            : tr("Alarm: off"),
+            ? QStringLiteral("Alarm: set for %1").arg(FAlarm->NextTime().toString(Qt::ISODate))
+            : QStringLiteral("Alarm: off"),
         lvNotice);
 }
 
@@ -312,6 +312,7 @@ void TAlarmService::AlarmChanged() {
 
     // awake until the alarm has rung; again for the next time of a repeating alarm
     const bool waiting = state == TAlarmState::asArmed || state == TAlarmState::asSnoozed;
-    FInhibitor->SetHeld(waiting && FAlarm->Settings().KeepAwake,
-                        tr("An alarm is set for %1").arg(next.toString(QStringLiteral("HH:mm"))));
+    FInhibitor->SetHeld(
+        waiting && FAlarm->Settings().KeepAwake,
+        tr("An alarm is set for %1").arg(QLocale().toString(next.time(), QLocale::ShortFormat)));
 }

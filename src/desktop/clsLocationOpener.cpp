@@ -74,7 +74,7 @@ bool TLocationOpener::OpenPlaylistFile(const QString& path) {
     try {
         reader->LoadFromFile(path);
     } catch (const std::exception& e) {
-        Fail(path, ExceptionMessage(e));
+        Fail(path, ExceptionShownMessage(e));
         return false;
     }
     auto station = std::make_unique<TStation>(0);

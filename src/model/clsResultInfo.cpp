@@ -2,22 +2,25 @@
 
 #include "glbStatusTexts.h"
 
+#include <QCoreApplication>
 #include <system_error>
+
+#define S(text) QT_TRANSLATE_NOOP("TStatusTexts", text)
 
 QString InternalErrorText(Integer code) {
     switch (code) {
     case 0:
-        return QStringLiteral("Succeeded");
+        return QStringLiteral(S("Succeeded"));
     case 1:
-        return QStringLiteral("Playlist contains no source URLs");
+        return QStringLiteral(S("Playlist contains no source URLs"));
     case 2:
-        return QStringLiteral("Unsupported playlist format");
+        return QStringLiteral(S("Unsupported playlist format"));
     case 3:
-        return QStringLiteral("Unsupported playback protocol");
+        return QStringLiteral(S("Unsupported playback protocol"));
     case 4:
-        return QStringLiteral("Playlists or redirections nested too deeply");
+        return QStringLiteral(S("Playlists or redirections nested too deeply"));
     default:
-        return QStringLiteral("Undefined error code");
+        return QStringLiteral(S("Undefined error code"));
     }
 }
 
@@ -26,40 +29,59 @@ QString TResultInfo::ErrorMessage() const {
         return FErrorMessage;
     switch (FTaskResult) {
     case trOK:
-        return QStringLiteral("Succeeded");
+        return QStringLiteral(S("Succeeded"));
     case trException:
-        return QStringLiteral("Exception (Message was not stored)");
+        return QStringLiteral(S("Exception (Message was not stored)"));
     case trSocketError:
         return SocketErrorText(FErrorCode);
     case trHttpError:
         return HttpStatusText(FErrorCode);
     case trOtherNetworkError:
-        return QStringLiteral("Other network error");
+        return QStringLiteral(S("Other network error"));
     case trBassError:
         return BassErrorText(FErrorCode);
     case trRedirectionNotHandled:
-        return QStringLiteral("Unhandled redirection response");
+        return QStringLiteral(S("Unhandled redirection response"));
     case trSystemError:
         return QString::fromStdString(
             std::error_code(FErrorCode, std::system_category()).message());
     case trInternalError:
         return InternalErrorText(FErrorCode);
     }
-    return QStringLiteral("Unknown result code or error message");
+    return QStringLiteral(S("Unknown result code or error message"));
+}
+
+QString TResultInfo::ShownErrorMessage() const {
+    if (!FErrorMessage.isEmpty())
+        return FShownMessage.isEmpty() ? FErrorMessage : FShownMessage;
+    return ShownStatusText(ErrorMessage());
+}
+
+void TResultInfo::SetErrorMessage(const TLocalText& value) {
+    FErrorMessage = value.English();
+    FShownMessage = value.Shown();
 }
 
 void TResultInfo::SetAs(TTaskResult tr, Integer errCode, const QString& errMsg,
                         const QString& aMoreInfo) {
+    SetAs(tr, errCode, TLocalText(errMsg), aMoreInfo);
+}
+
+void TResultInfo::SetAs(TTaskResult tr, Integer errCode, const TLocalText& errMsg,
+                        const QString& aMoreInfo) {
     FTaskResult = tr;
     FErrorCode = errCode;
-    FErrorMessage = errMsg;
+    SetErrorMessage(errMsg);
     FMoreInfo = aMoreInfo;
 }
 
 void TResultInfo::SetAs(const Exception* e) {
     if (e == nullptr)
         return;
-    SetAs(trException, -1, QStringLiteral("Exception %1: %2").arg(e->ClassName(), e->Message()),
+    SetAs(trException, -1,
+          TLocalText("TStatusTexts", "Exception %1: %2")
+              .arg(TLocalText(e->ClassName()))
+              .arg(e->LocalMessage()),
           QString());
 }
 
@@ -84,5 +106,6 @@ void TResultInfo::Assign(const TResultInfo& source) {
     FTaskResult = source.FTaskResult;
     FErrorCode = source.FErrorCode;
     FErrorMessage = source.FErrorMessage;
+    FShownMessage = source.FShownMessage;
     FMoreInfo = source.FMoreInfo;
 }

@@ -19,13 +19,18 @@ public:
 
     // The explicit message when one was stored, otherwise a text derived from the task result
     // and the code (HTTP, socket and audio-library texts, the system's message, ...).
+    // In English, as the log keeps it.
     QString ErrorMessage() const;
-    void SetErrorMessage(const QString& value) { FErrorMessage = value; }
+    // The same in the program's language, as the user reads it.
+    QString ShownErrorMessage() const;
+    void SetErrorMessage(const QString& value) { SetErrorMessage(TLocalText(value)); }
+    void SetErrorMessage(const TLocalText& value);
     const QString& MoreInfo() const { return FMoreInfo; }
     // The display name of the task result ("OK", "Socket error", ...).
     QString ResultName() const { return TaskResultDisplayName(FTaskResult); }
 
     void SetAs(TTaskResult tr, Integer errCode, const QString& errMsg, const QString& aMoreInfo);
+    void SetAs(TTaskResult tr, Integer errCode, const TLocalText& errMsg, const QString& aMoreInfo);
     // trException, code -1, "Exception <class name>: <message>"; does nothing for nullptr.
     void SetAs(const Exception* e);
     void SetAs(const Exception& e) { SetAs(&e); }
@@ -40,6 +45,7 @@ private:
     TTaskResult FTaskResult = trOK;
     Integer FErrorCode = 0;
     QString FErrorMessage;
+    QString FShownMessage;
     QString FMoreInfo;
 };
 

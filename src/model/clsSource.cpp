@@ -4,9 +4,10 @@ TSource::TSource(Cardinal aUID) : FUID(aUID) {}
 
 void TSource::SetUID(Cardinal value) {
     if (FUID != 0)
-        throw ERadioError(QStringLiteral("Cannot set source ID to %1. Source ID already set as %2")
-                              .arg(value)
-                              .arg(FUID));
+        throw ERadioError(
+            TLocalText("TStatusTexts", "Cannot set source ID to %1. Source ID already set as %2")
+                .arg(value)
+                .arg(FUID));
     FUID = value;
     UIDChanged();
 }

@@ -2,7 +2,7 @@
 
 const TStation& TStationFieldAdapter::Checked() const {
     if (FStation == nullptr)
-        throw ERadioError(QStringLiteral("%1: No station assigned").arg(ClassName()));
+        throw ERadioError(TLocalText("TStatusTexts", "%1: No station assigned").arg(ClassName()));
     return *FStation;
 }
 
@@ -62,7 +62,7 @@ QString TStationFieldAdapter::FieldAsText(TStationField field) const {
         return IntegerAsText(s.Sources().Count());
     }
     throw EFieldConversionError(
-        QStringLiteral("%1: Conversion of field \"%2\" to text is undefined")
+        TLocalText("TStatusTexts", "%1: Conversion of field \"%2\" to text is undefined")
             .arg(ClassName(), StationFieldDisplayName(field)));
 }
 
@@ -75,7 +75,7 @@ QString TStationFieldAdapter::EnumAsText(TStationField field) const {
         return StationStatusDisplayName(s.Status());
     default:
         throw EFieldConversionError(
-            QStringLiteral("%1: Field \"%2\" is not registered as enumerated type")
+            TLocalText("TStatusTexts", "%1: Field \"%2\" is not registered as enumerated type")
                 .arg(ClassName(), StationFieldDisplayName(field)));
     }
 }
@@ -129,7 +129,7 @@ bool TStationFieldAdapter::FieldIsEmpty(TStationField field) const {
         return s.Sources().Count() == 0;
     }
     throw EFieldConversionError(
-        QStringLiteral("%1: Do not know how to test field \"%2\" for null value")
+        TLocalText("TStatusTexts", "%1: Do not know how to test field \"%2\" for null value")
             .arg(ClassName(), StationFieldDisplayName(field)));
 }
 

@@ -7,9 +7,18 @@
 
 namespace {
 
-constexpr std::array<const char*, 9> TaskResultNames = {
-    "OK",         "Exception",           "Socket error", "Http Error",    "Other network error",
-    "Bass error", "Redirection failure", "System error", "Internal error"};
+// Shown translated through ShownStatusText (context "TStatusTexts").
+#define S(text) QT_TRANSLATE_NOOP("TStatusTexts", text)
+constexpr std::array<const char*, 9> TaskResultNames = {S("OK"),
+                                                        S("Exception"),
+                                                        S("Socket error"),
+                                                        S("Http Error"),
+                                                        S("Other network error"),
+                                                        S("Bass error"),
+                                                        S("Redirection failure"),
+                                                        S("System error"),
+                                                        S("Internal error")};
+#undef S
 
 // Shown translated in the search window (context "TRadioSearchForm").
 constexpr std::array<const char*, 2> SearchModeNames = {

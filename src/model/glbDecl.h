@@ -108,7 +108,7 @@ QString NameFromTable(const std::array<const char*, N>& names, int value) {
 // Raises EListError "List index out of bounds (<index>)" unless 0 <= index < count.
 inline void CheckListIndex(Integer index, Integer count) {
     if (index < 0 || index >= count)
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw EListError(TLocalText("TPlatform", "List index out of bounds (%1)").arg(index));
 }
 
 QString TaskResultDisplayName(TTaskResult value); // "OK", "Exception", "Socket error", ...

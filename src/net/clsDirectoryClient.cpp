@@ -1,5 +1,6 @@
 #include "clsDirectoryClient.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 
 #include <thread>
@@ -87,7 +88,8 @@ quint32 TDirectoryClient::Start(const QString& path, TKind kind, THandler handle
         } else if (r.Ok) {
             reply->Ok = ParseDirectoryClickAnswer(r.Body, &reply->ClickUrl);
             if (!reply->Ok)
-                reply->Error = QStringLiteral("The station directory did not count the click");
+                reply->Error = QCoreApplication::translate(
+                    "TNetwork", "The station directory did not count the click");
         } else
             reply->Error = r.Error;
         if (!reply->Cancelled)

@@ -3,6 +3,7 @@
 #include "clsHttpClient.h"
 #include "clsOptions.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -48,8 +49,9 @@ QStringList ServersToAsk(const TDirectorySettings& settings, QString& error) {
         pool.SetDiscovered(servers);
     }
     if (servers.isEmpty())
-        error = QStringLiteral("No server of the station directory could be found (is the "
-                               "computer connected to the internet?)");
+        error = QCoreApplication::translate(
+            "TNetwork", "No server of the station directory could be found (is the computer "
+                        "connected to the internet?)");
     return servers;
 }
 
@@ -113,7 +115,7 @@ TDirectoryResponse DirectoryGet(const TDirectorySettings& settings, const QStrin
             return false;
         }
         if (client.SocketErrorCode() != 0) {
-            r.Error = QStringLiteral("%1: %2").arg(server, client.SocketErrorText());
+            r.Error = QStringLiteral("%1: %2").arg(server, client.SocketErrorLocalText().Shown());
             return false;
         }
         if (r.Status == 429 || (r.Status >= 500 && r.Status <= 599)) {

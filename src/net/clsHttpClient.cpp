@@ -114,7 +114,7 @@ void THttpClient::SetHeartbeat(int intervalMS, THeartbeat handler) {
 
 void THttpClient::Reset() {
     FSocketError = 0;
-    FSocketErrorText.clear();
+    FSocketErrorText = TLocalText();
     FResultCode = 0;
     FResultString.clear();
     FHeaders.clear();
@@ -170,13 +170,13 @@ bool THttpClient::Get(const QString& url) {
     const TUrlParts parts = ParseURL(url);
     if (parts.Host.isEmpty() && (parts.Proto == u"http" || parts.Proto == u"https")) {
         FSocketError = WSAHOST_NOT_FOUND;
-        FSocketErrorText = QStringLiteral("No host name in the address");
+        FSocketErrorText = TLocalText("TNetwork", "No host name in the address");
         return false;
     }
     CURL* h = curl_easy_init();
     if (!h) {
         FSocketError = WSAENOTCONN;
-        FSocketErrorText = QStringLiteral("Out of memory");
+        FSocketErrorText = TLocalText("TNetwork", "Out of memory");
         return false;
     }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(h, &curl_easy_cleanup);
@@ -262,7 +262,7 @@ bool THttpClient::Get(const QString& url) {
     }
     if (code != 0) {
         FSocketError = code;
-        FSocketErrorText = text;
+        FSocketErrorText = TLocalText(text);
     }
     return false;
 }

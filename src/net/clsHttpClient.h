@@ -8,6 +8,8 @@
 // (status line first) and the body. Redirections are never followed here: the caller decides.
 // Socket-level failures are reported with Windows Sockets error codes.
 
+#include "LocalText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -52,7 +54,9 @@ public:
 
     // Non-zero when the request failed at the socket level (Windows Sockets code).
     int SocketErrorCode() const { return FSocketError; }
-    QString SocketErrorText() const { return FSocketErrorText; }
+    QString SocketErrorText() const { return FSocketErrorText.English(); }
+    // The same in English and in the program's language.
+    const TLocalText& SocketErrorLocalText() const { return FSocketErrorText; }
     // Status code (0 when no status line was read) and reason phrase of the last response.
     int ResultCode() const { return FResultCode; }
     const QString& ResultString() const { return FResultString; }
@@ -76,7 +80,7 @@ private:
     std::int64_t FMaxBodySize = 0;
 
     int FSocketError = 0;
-    QString FSocketErrorText;
+    TLocalText FSocketErrorText;
     int FResultCode = 0;
     QString FResultString;
     QStringList FHeaders;

@@ -58,15 +58,17 @@ void THttpThread::ExecuteTask(TResultInfo& result) {
     for (;;) {
         const bool ok = HttpGet(url);
         if (FCli->SocketErrorCode() != 0) {
-            result.SetAs(trSocketError, FCli->SocketErrorCode(), FCli->SocketErrorText(),
+            result.SetAs(trSocketError, FCli->SocketErrorCode(), FCli->SocketErrorLocalText(),
                          QString());
             return;
         }
         const int status = FCli->ResultCode();
         if (FCli->BodyTooLarge()) {
-            QString msg = QStringLiteral("Response too large");
+            TLocalText msg("TNetwork", "Response too large");
             if (FSettings.MaxBodySize > 0)
-                msg += QStringLiteral(" (more than %1 KiB)").arg(FSettings.MaxBodySize / 1024);
+                msg =
+                    msg +
+                    TLocalText("TNetwork", " (more than %1 KiB)").arg(FSettings.MaxBodySize / 1024);
             result.SetAs(trOtherNetworkError, status, msg, QString());
             return;
         }

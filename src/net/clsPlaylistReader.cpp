@@ -18,8 +18,9 @@
 void TPlaylistReader::LoadFromFile(const QString& filename) {
     QFile file(filename);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFilesystemError(QStringLiteral("TPlaylistReader.LoadFromFile: Cannot open %1: %2")
-                                   .arg(filename, file.errorString()));
+        throw EFilesystemError(
+            TLocalText("TNetwork", "TPlaylistReader.LoadFromFile: Cannot open %1: %2")
+                .arg(filename, file.errorString()));
     const QByteArray data = file.readAll();
     file.close();
     LoadFromBytes(data, filename);

@@ -1,5 +1,6 @@
 #include "glbDirectoryStation.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,11 +160,13 @@ bool ParseDirectoryStations(const QByteArray& json, TDirectoryParseResult& resul
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isArray()) {
         if (error)
-            *error = parseError.error != QJsonParseError::NoError
-                         ? QStringLiteral("Not a JSON document: %1 at byte %2")
-                               .arg(parseError.errorString())
-                               .arg(parseError.offset)
-                         : QStringLiteral("The answer is not a list of stations");
+            *error =
+                parseError.error != QJsonParseError::NoError
+                    ? QCoreApplication::translate("TNetwork", "Not a JSON document: %1 at byte %2")
+                          .arg(parseError.errorString())
+                          .arg(parseError.offset)
+                    : QCoreApplication::translate("TNetwork",
+                                                  "The answer is not a list of stations");
         return false;
     }
     const QJsonArray array = doc.array();

@@ -10,6 +10,22 @@ QString ExceptionMessage(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+QString ExceptionShownMessage(const std::exception& e) {
+    if (const auto* ex = dynamic_cast<const Exception*>(&e))
+        return ex->ShownMessage();
+    return QString::fromUtf8(e.what());
+}
+
+TLocalText ExceptionLocalMessage(const std::exception& e) {
+    if (const auto* ex = dynamic_cast<const Exception*>(&e))
+        return ex->LocalMessage();
+    return TLocalText(QString::fromUtf8(e.what()));
+}
+
+TLocalText Exception::LocalMessage() const {
+    return TLocalText::Pair(FMessage, FShownMessage);
+}
+
 QString ExceptionClassName(const std::exception& e) {
     if (const auto* ex = dynamic_cast<const Exception*>(&e))
         return ex->ClassName();

@@ -8,7 +8,7 @@ namespace {
 
 [[noreturn]] void Invalid(const QString& format) {
     throw EConvertError(
-        QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format));
+        TLocalText("TPlatform", "Format '%1' invalid or incompatible with argument").arg(format));
 }
 
 bool IsIntegral(const QVariant& v) {

@@ -328,11 +328,11 @@ TIniFile::TIniFile(const QString& fileName) : TCustomIniFile(fileName) {
         return;
     if (!file.open(QIODevice::ReadOnly))
         throw EIniFileException(
-            QStringLiteral("Unable to read %1: %2").arg(fileName, file.errorString()));
+            TLocalText("TPlatform", "Unable to read %1: %2").arg(fileName, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EIniFileException(
-            QStringLiteral("Unable to read %1: %2").arg(fileName, file.errorString()));
+            TLocalText("TPlatform", "Unable to read %1: %2").arg(fileName, file.errorString()));
     TDecodedText decoded = DecodeText(bytes);
     FEncoding = decoded.Encoding;
     const qsizetype lf = decoded.Text.indexOf(QLatin1Char('\n'));
@@ -358,12 +358,12 @@ void TIniFile::UpdateFile() {
     }
     QSaveFile file(FileName());
     if (!file.open(QIODevice::WriteOnly))
-        throw EIniFileException(
-            QStringLiteral("Unable to write to %1: %2").arg(FileName(), file.errorString()));
+        throw EIniFileException(TLocalText("TPlatform", "Unable to write to %1: %2")
+                                    .arg(FileName(), file.errorString()));
     const QByteArray bytes = EncodeText(text, FEncoding);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw EIniFileException(
-            QStringLiteral("Unable to write to %1: %2").arg(FileName(), file.errorString()));
+        throw EIniFileException(TLocalText("TPlatform", "Unable to write to %1: %2")
+                                    .arg(FileName(), file.errorString()));
     if (FEncoding == TTextEncoding::Windows1252)
         FEncoding = TTextEncoding::Utf8;
     FPending = false;

@@ -14,7 +14,8 @@ void TPersistent::AssignTo(TPersistent* dest) const {
 
 void TPersistent::AssignError(const TPersistent* source) const {
     const QString sourceName = source ? source->ClassName() : QStringLiteral("nil");
-    throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2").arg(sourceName, ClassName()));
+    throw EConvertError(
+        TLocalText("TPlatform", "Cannot assign a %1 to a %2").arg(sourceName, ClassName()));
 }
 
 void TStringList::Assign(const TPersistent* source) {
@@ -27,7 +28,7 @@ void TStringList::Assign(const TPersistent* source) {
 
 TCollectionItem* TCollection::Item(int index) const {
     if (index < 0 || index >= Count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw EListError(TLocalText("TPlatform", "List index out of bounds (%1)").arg(index));
     return FItems[static_cast<std::size_t>(index)].get();
 }
 

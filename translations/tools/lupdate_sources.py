@@ -13,7 +13,12 @@ macro or translated through a small function of a file's own, as in
     QString Tr(const char* text) { return QCoreApplication::translate(Context, text); }
     ... Tr("Playback") ...
 
-would be missed. Every such use in SOURCE_DIR is written out as the QT_TRANSLATE_NOOP it
+would be missed, and so would the texts that keep their English form beside the translation
+(TLocalText, src/platform/LocalText.h), written directly or through a short macro:
+
+    #define L(text) TLocalText("TCatalogue", text)
+    ... TLocalText("TCatalogue", "Cannot open %1") ... L("Database file not found: %1") ...
+ Every such use in SOURCE_DIR is written out as the QT_TRANSLATE_NOOP it
 stands for, into a temporary file that lupdate reads along with the folder.
 """
 import os
@@ -22,7 +27,8 @@ import subprocess
 import sys
 import tempfile
 
-DEFINE = re.compile(r'#define\s+(\w+)\((\w+)\)\s+QT_TRANSLATE_NOOP\(\s*("[^"]*")\s*,\s*\2\s*\)')
+DEFINE = re.compile(r'#define\s+(\w+)\((\w+)\)\s+(?:QT_TRANSLATE_NOOP|TLocalText)\(\s*("[^"]*")\s*,'
+                    r'\s*\2\s*\)')
 HELPER = re.compile(r'QString\s+(\w+)\(const char\*\s*(\w+)\)\s*\{\s*'
                     r'return\s+QCoreApplication::translate\(\s*(\w+|"[^"]*")\s*,\s*\2\s*\);')
 LITERALS = r'((?:"(?:[^"\\\n]|\\.)*"\s*)+)'
@@ -38,6 +44,7 @@ def wrappers(text):
                 continue
             context = constant.group(1)
         found.append((name, context))
+    found.append(("TLocalText", None))
     return found
 
 
@@ -51,6 +58,11 @@ def macro_texts(source_dir):
             with open(os.path.join(folder, name), encoding="utf-8") as f:
                 text = f.read()
             for macro, context in wrappers(text):
+                if context is None:  # TLocalText("context", "text")
+                    pattern = r"\b" + macro + r'\(\s*("[^"]*")\s*,\s*' + LITERALS + r"\)"
+                    for context_literal, literal in re.findall(pattern, text):
+                        lines.append(f"QT_TRANSLATE_NOOP({context_literal}, {literal.strip()});")
+                    continue
                 for literal in re.findall(r"\b" + macro + r"\(\s*" + LITERALS + r"\)", text):
                     lines.append(f"QT_TRANSLATE_NOOP({context}, {literal.strip()});")
     return lines

@@ -3,6 +3,7 @@
 #include "clsFileVersionInfo.h"
 #include "clsPlaylistDownloadThread.h" // MakeSafeFileName
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,6 +11,11 @@
 #include <sys/statvfs.h>
 
 namespace {
+
+// What goes wrong while recording is told to the listener only, in the program's language.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TRecording", text);
+}
 
 constexpr qint64 kCheckSpaceEvery = 64 * 1024;
 constexpr std::size_t kSyncTail = 16; // bytes kept while looking for a frame
@@ -60,19 +66,19 @@ TRecordWriter::~TRecordWriter() {
 bool TRecordWriter::Begin(const std::string& head) {
     const TRecordFormat format = DetectRecordFormat(head);
     if (format == TRecordFormat::rfNone) {
-        Fail(QStringLiteral("This stream's format cannot be recorded without re-encoding"));
+        Fail(Tr("This stream's format cannot be recorded without re-encoding"));
         return false;
     }
     FScanner = std::make_unique<TFrameScanner>(format);
     FScanner->LearnHeader(head);
     if (!FScanner->HeaderComplete()) {
-        Fail(QStringLiteral("This %1 stream's headers were not received; it cannot be recorded")
+        Fail(Tr("This %1 stream's headers were not received; it cannot be recorded")
                  .arg(RecordFormatName(format)));
         return false;
     }
     if (!QDir().mkpath(FFolder) || !QFileInfo(FFolder).isDir() ||
         !QFileInfo(FFolder).isWritable()) {
-        Fail(QStringLiteral("Cannot record: the folder \"%1\" cannot be written").arg(FFolder));
+        Fail(Tr("Cannot record: the folder \"%1\" cannot be written").arg(FFolder));
         return false;
     }
     if (!EnoughSpace())
@@ -165,7 +171,7 @@ void TRecordWriter::Emit(const char* frame, std::size_t length) {
 bool TRecordWriter::EnoughSpace() {
     const qint64 free = FFreeSpace(FFolder);
     if (free >= 0 && free < FSettings.DiskReserveBytes) {
-        Fail(QStringLiteral("Recording stopped: less than %1 MB left on the disk")
+        Fail(Tr("Recording stopped: less than %1 MB left on the disk")
                  .arg(FSettings.DiskReserveBytes >> 20));
         return false;
     }
@@ -208,12 +214,12 @@ bool TRecordWriter::OpenFile() {
     // The name holds no separator, but make sure nothing lands outside the folder.
     if (file->Name.isEmpty() || QFileInfo(partPath).absolutePath() !=
                                     QFileInfo(QDir(FFolder).absolutePath()).absoluteFilePath()) {
-        Fail(QStringLiteral("Recording stopped: no free file name for \"%1\"").arg(base));
+        Fail(Tr("Recording stopped: no free file name for \"%1\"").arg(base));
         return false;
     }
     file->File.setFileName(partPath);
     if (!file->File.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        Fail(QStringLiteral("Recording stopped: cannot write \"%1\": %2")
+        Fail(Tr("Recording stopped: cannot write \"%1\": %2")
                  .arg(partPath, file->File.errorString()));
         return false;
     }
@@ -238,7 +244,7 @@ bool TRecordWriter::Flush() {
         const QString reason = FFile->File.errorString();
         FFile->File.resize(FFile->Size);
         FOut.clear();
-        Fail(QStringLiteral("Recording stopped: cannot write \"%1\": %2").arg(FFile->Name, reason));
+        Fail(Tr("Recording stopped: cannot write \"%1\": %2").arg(FFile->Name, reason));
         return false;
     }
     FFile->Size += written;
@@ -275,7 +281,7 @@ void TRecordWriter::CloseFile(bool partial) {
     if (name.isEmpty() || !QFile::rename(partPath, path)) {
         // The audio stays in the ".part" file; nothing is lost.
         if (!FFailed)
-            Fail(QStringLiteral("Recording stopped: cannot rename \"%1\"").arg(partPath));
+            Fail(Tr("Recording stopped: cannot rename \"%1\"").arg(partPath));
         return;
     }
     FFiles << path;

@@ -2,6 +2,7 @@
 
 #include "bassAudioTap.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -68,8 +69,13 @@ private:
 };
 
 namespace {
-constexpr int kDrainMs = 200;
+
+// What goes wrong while recording is told to the listener only, in the program's language.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TRecording", text);
 }
+constexpr int kDrainMs = 200;
+} // namespace
 
 TStreamRecorder::TStreamRecorder(QObject* parent) : QObject(parent), FDrainTimer(new QTimer(this)) {
     FDrainTimer->setSingleShot(true);
@@ -123,7 +129,7 @@ bool TStreamRecorder::Attach(HSTREAM handle) {
         FTap.reset();
         FWriter.reset();
         FHandle = 0;
-        FMessage = QStringLiteral("This stream's format cannot be recorded without re-encoding");
+        FMessage = Tr("This stream's format cannot be recorded without re-encoding");
         return false;
     }
     return true;
@@ -199,7 +205,7 @@ void TStreamRecorder::DrainNow() {
         // The stream broke off: its file is closed; the recording waits for the next stream.
         FWriter->Finish();
         if (endCode != BASS_ERROR_UNKNOWN) // not stopped by the player itself
-            FMessage = QStringLiteral("The stream broke off; recording goes on when it reconnects");
+            FMessage = Tr("The stream broke off; recording goes on when it reconnects");
     }
     Q_EMIT Changed();
 }

@@ -8,6 +8,7 @@
 #include "clsStation.h"
 #include "gfLogEx.h"
 
+#include <QCoreApplication>
 #include <atomic>
 #include <limits>
 
@@ -189,7 +190,8 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
             EndWait();
         if (!FIsDestroying && OnStationFailure)
             OnStationFailure(*this, sender.Station(),
-                             QStringLiteral("All sources for this station have failed"));
+                             QCoreApplication::translate(
+                                 "TRadioPlayer", "All sources for this station have failed"));
         if (IsCurrent(sender))
             SetState(rpsReady);
     };
@@ -203,11 +205,11 @@ void TRadioPlayer::WireSession(TRadioSession& session) {
         EndWait(); // the session's own reconnects take over
         SetState(rpsConnecting);
         if (!FIsDestroying && OnConnectStatus)
-            OnConnectStatus(*this,
-                            QStringLiteral("Connection lost, reconnecting in %1 s (%2 of %3)")
-                                .arg(delayMs / 1000)
-                                .arg(attempt)
-                                .arg(TRadioSession::MaxReconnectAttempts));
+            OnConnectStatus(*this, TLocalText("TRadioPlayer",
+                                              "Connection lost, reconnecting in %1 s (%2 of %3)")
+                                       .arg(delayMs / 1000)
+                                       .arg(attempt)
+                                       .arg(TRadioSession::MaxReconnectAttempts));
     };
     session.OnSourceResult = OnSourceResult;
     session.OnStartingPlayback = [this](TRadioSession&) { FVolumeControl->PrepareChannelVolume(); };
@@ -311,7 +313,7 @@ LRESULT TRadioPlayer::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         case BassConnectStatusWParam: {
             std::unique_ptr<TStatusCallback> status = AdoptLParam<TStatusCallback>(lParam);
             if (OnConnectStatus)
-                OnConnectStatus(*this, status->StatusMsg());
+                OnConnectStatus(*this, TLocalText(status->StatusMsg()));
             break;
         }
         case BassMetaTagsWParam: {

@@ -82,7 +82,9 @@ using TStationFailureEvent =
     std::function<void(TRadioPlayer& sender, TStation& station, const QString& reason)>;
 using TStationPlaybackEvent = std::function<void(TRadioPlayer& sender, TStation& station)>;
 using TConnectProgressEvent = std::function<void(TRadioPlayer& sender, Cardinal progress)>;
-using TConnectStatusEvent = std::function<void(TRadioPlayer& sender, const QString& statusMsg)>;
+// The status in English for the log and translated for the listener (a server's own status text
+// comes as it is in both).
+using TConnectStatusEvent = std::function<void(TRadioPlayer& sender, const TLocalText& statusMsg)>;
 using TMetaTagsEvent = std::function<void(TRadioPlayer& sender, const TMetaTags& tags)>;
 
 class TRadioPlayer {

@@ -59,11 +59,9 @@ void TRadioPlayer::WaitFor(TWaitReason reason, TRadioSession& session) {
     session.SetCountUnreachableFailures(reason != wrNetwork);
     SetState(rpsConnecting); // still trying; Stop ends the wait
     if (OnConnectStatus)
-        OnConnectStatus(
-            *this,
-            reason == wrNetwork
-                ? QCoreApplication::translate("TRadioPlayer", "Waiting for the network")
-                : QCoreApplication::translate("TRadioPlayer", "Waiting for the sound output"));
+        OnConnectStatus(*this, reason == wrNetwork
+                                   ? TLocalText("TRadioPlayer", "Waiting for the network")
+                                   : TLocalText("TRadioPlayer", "Waiting for the sound output"));
 }
 
 void TRadioPlayer::RetryAfterWait() {

@@ -30,13 +30,14 @@ void InitializeBass(HWND windowHandle) {
     if (gBassInitialized)
         return;
     if ((BASS_GetVersion() >> 16) != BASSVERSION)
-        throw ERadioBassError(QStringLiteral(
+        throw ERadioBassError(TLocalText(
+            "TPlayback",
             "An incorrect version of BASS.DLL was loaded. Please reinstall the application."));
     if (!BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, windowHandle, nullptr)) {
         const int code = BASS_ErrorGetCode();
-        throw ERadioBassError(QStringLiteral("Error %1 initializing BASS library: %2.")
+        throw ERadioBassError(TLocalText("TPlayback", "Error %1 initializing BASS library: %2.")
                                   .arg(code)
-                                  .arg(BassErrorText(code)));
+                                  .arg(LocalStatusText(BassErrorText(code))));
     }
     gBassInitialized = true;
     BASS_SetConfig(BASS_CONFIG_NET_PLAYLIST, 1);
@@ -89,9 +90,9 @@ void FreeBass(bool raiseOnError) {
     const int code = released ? 0 : BASS_ErrorGetCode();
     gBassInitialized = false;
     if (!released && raiseOnError)
-        throw ERadioBassError(QStringLiteral("Error %1 releasing BASS library: %2.")
+        throw ERadioBassError(TLocalText("TPlayback", "Error %1 releasing BASS library: %2.")
                                   .arg(code)
-                                  .arg(BassErrorText(code)));
+                                  .arg(LocalStatusText(BassErrorText(code))));
 }
 
 Cardinal BassStreamFlags(const TBassOptions& options) {

@@ -249,9 +249,9 @@ void TSongsHeard::ExportFavorites() {
                           : tr("Exported %n favorite stations to %1", nullptr, int(result.Stations))
                                 .arg(filename));
     } catch (const EPlaylistExchangeError& e) {
-        FFront.Notify(e.Message(), nsError);
+        FFront.Notify(e.ShownMessage(), nsError);
         if (ShowMessage)
-            ShowMessage(FPort.Window(), tr("Export Favorites"), e.Message());
+            ShowMessage(FPort.Window(), tr("Export Favorites"), e.ShownMessage());
     }
 }
 
@@ -274,7 +274,7 @@ void TSongsHeard::ImportStations() {
         FFront.Notify(tr("Stations imported: %1").arg(summary));
         FFront.CatalogueEdited();
     } catch (const EPlaylistExchangeError& e) {
-        summary = tr("Nothing was imported. %1").arg(e.Message());
+        summary = tr("Nothing was imported. %1").arg(e.ShownMessage());
         FFront.Notify(summary, nsError);
     }
     if (ShowMessage)

@@ -44,7 +44,7 @@ const QString FormStateSection = QStringLiteral("RadioMainForm");
 // An error of another kind, carried on with the stage name added to its message.
 class EForeignError : public Exception {
 public:
-    EForeignError(const QString& className, const QString& msg)
+    EForeignError(const QString& className, const TLocalText& msg)
         : Exception(msg), FClassName(className) {}
     QString ClassName() const override { return FClassName; }
 
@@ -285,13 +285,14 @@ void TRadioMainForm::RunInitialization() {
         const QString& name = stages[stage];
         SetStatus(QStringLiteral(QT_TR_NOOP("Init")), name);
         LogFmt(QStringLiteral("Initialization stage: %s"), {name}, lvDebug);
-        const QString suffix =
-            Format(QStringLiteral(" (Fatal error at initialization stage: %s)"), {name});
+        const char* const suffixText = QT_TR_NOOP(" (Fatal error at initialization stage: %s)");
+        const QString suffix = Format(QString::fromLatin1(suffixText), {name});
         try {
             RunStage(stage);
             continue;
         } catch (Exception& e) {
-            e.SetMessage(e.Message() + suffix);
+            e.SetMessage(TLocalText::Pair(e.Message() + suffix,
+                                          e.ShownMessage() + Format(tr(suffixText), {name})));
             FFailedStage = name;
             HandleException(e);
             if (OfferCatalogueRecovery(e)) {
@@ -301,7 +302,10 @@ void TRadioMainForm::RunInitialization() {
             }
         } catch (const std::exception& e) {
             FFailedStage = name;
-            HandleException(EForeignError(ExceptionClassName(e), ExceptionMessage(e) + suffix));
+            HandleException(EForeignError(
+                ExceptionClassName(e),
+                TLocalText::Pair(ExceptionMessage(e) + suffix,
+                                 ExceptionShownMessage(e) + Format(tr(suffixText), {name}))));
         }
         return;
     }
@@ -522,11 +526,11 @@ void TRadioMainForm::HandleException(const std::exception& e) {
     const QString className = ExceptionClassName(e);
     const QString message = ExceptionMessage(e);
     LogFmt(QStringLiteral("Exception [%s]: %s"), {className, message}, lvError);
-    const QString text = Format(QStringLiteral("Error [%s]: %s"), {className, message});
+    const QString text = Format(tr("Error [%s]: %s"), {className, ExceptionShownMessage(e)});
     if (FReadout)
         FReadout->Notify(nsError, text);
     if (FConfig.Options().Display()->ShowExceptionDialogs() && FDialogs.ErrorBox)
-        FDialogs.ErrorBox(this, Format(QStringLiteral("%s error"), {AppTitle()}), text);
+        FDialogs.ErrorBox(this, Format(tr("%s error"), {AppTitle()}), text);
 }
 
 void TRadioMainForm::ShowNotification(const QString& text, TNotifyStatus status) {

@@ -3,6 +3,7 @@
 // the favourite mark.
 
 #include "frmRadioMain.h"
+#include "glbStatusTexts.h"
 
 #include "Format.h"
 #include "clsConfig.h"
@@ -108,16 +109,17 @@ void TRadioMainForm::PlayerStateChange() {
 
 void TRadioMainForm::PlayerSourceResult(TRadioSession& session, TSessionSource& source) {
     if (session.IsPlaying()) {
-        FReadout->Notify(nsInfo, QStringLiteral("OK"));
+        FReadout->Notify(nsInfo, ShownStatusText(QStringLiteral("OK")));
         return;
     }
     const TSourceResult& result = source.ResultInfo();
     if (result.TaskResult() != trOK) {
         // the front records the failure of a stored source in the catalogue
-        FReadout->Notify(nsWarning, Format(tr("%s (source %d / %d): %s"),
-                                           {TaskResultDisplayName(result.TaskResult()),
-                                            session.TopLevelSourceOrdinal(),
-                                            session.MainSourceCount(), result.ErrorMessage()}));
+        FReadout->Notify(nsWarning,
+                         Format(tr("%s (source %d / %d): %s"),
+                                {ShownStatusText(TaskResultDisplayName(result.TaskResult())),
+                                 session.TopLevelSourceOrdinal(), session.MainSourceCount(),
+                                 result.ShownErrorMessage()}));
     } else {
         FReadout->Notify(nsInfo, Format(tr("OK (source %d / %d)"), {session.TopLevelSourceOrdinal(),
                                                                     session.MainSourceCount()}));

@@ -25,7 +25,7 @@ bool TRadioMainForm::OfferCatalogueRecovery(const std::exception& e) {
     FRadioDB->DBClose();
 
     const TDamagedCatalogueAnswer answer =
-        FDialogs.DamagedCatalogueChoice(this, dbFile, ExceptionMessage(e));
+        FDialogs.DamagedCatalogueChoice(this, dbFile, ExceptionShownMessage(e));
     if (answer == TDamagedCatalogueAnswer::Quit) {
         Log(QStringLiteral("The damaged catalogue was left as it is; the program ends"), lvNotice);
         FAbortInitialization = true;

@@ -25,7 +25,7 @@ void TDirectoryUpdater::Start(bool addNew) {
         FLastChange = FCatalogue->LastChangeUuid();
     } catch (const std::exception& e) {
         FRunning = true;
-        Finish(false, ExceptionMessage(e));
+        Finish(false, ExceptionShownMessage(e));
         return;
     }
     FFirst = FLastChange.isEmpty();
@@ -63,7 +63,7 @@ void TDirectoryUpdater::Replied(const TDirectoryReply& reply) {
             FTotal.Updated += r.Updated;
             FTotal.Protected += r.Protected;
         } catch (const std::exception& e) {
-            Finish(false, ExceptionMessage(e));
+            Finish(false, ExceptionShownMessage(e));
             return;
         }
         Finish(true, QString());
@@ -93,7 +93,7 @@ void TDirectoryUpdater::Replied(const TDirectoryReply& reply) {
         FTotal.Unlinked += r.Unlinked;
         FTotal.Protected += r.Protected;
     } catch (const std::exception& e) {
-        Finish(false, ExceptionMessage(e));
+        Finish(false, ExceptionShownMessage(e));
         return;
     }
     if (!storeChange.isEmpty())
@@ -118,7 +118,7 @@ void TDirectoryUpdater::RefreshFavourites() {
     try {
         uuids = FCatalogue->FavouriteUuids();
     } catch (const std::exception& e) {
-        Finish(false, ExceptionMessage(e));
+        Finish(false, ExceptionShownMessage(e));
         return;
     }
     if (uuids.isEmpty()) {

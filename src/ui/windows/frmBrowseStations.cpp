@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -167,14 +168,16 @@ void TBrowseStationsForm::FillFacet(TBrowseFacet facet) {
     FFilling = true;
     list->setUpdatesEnabled(false);
     list->clear();
-    auto* all = new QListWidgetItem(tr("(All) (%1)").arg(counts.Stations), list);
+    auto* all =
+        new QListWidgetItem(tr("(All) (%1)").arg(QLocale().toString(counts.Stations)), list);
     all->setData(CountRole, counts.Stations);
     int current = 0;
     const auto& chosen = FFilter[facet];
     const QString chosenKey = chosen ? BrowseValueKey(*chosen) : QString();
     for (const auto& v : counts.Values) {
         const QString shown = v.Value.isEmpty() ? tr("(none)") : v.Value;
-        auto* item = new QListWidgetItem(QStringLiteral("%1 (%2)").arg(shown).arg(v.Count), list);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1 (%2)").arg(shown, QLocale().toString(v.Count)), list);
         item->setData(ValueRole, v.Value);
         item->setData(CountRole, v.Count);
         item->setData(KeyRole, BrowseValueKey(shown));
@@ -279,7 +282,7 @@ void TBrowseStationsForm::FillStations() {
             return false;
         }
     });
-    lbStatus->setText(count == 1 ? tr("1 station") : tr("%n stations", nullptr, int(count)));
+    lbStatus->setText(count == 1 ? tr("1 station") : tr("%Ln stations", nullptr, int(count)));
     btPlay->setEnabled(count > 0);
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -81,12 +82,18 @@ void TDirectoryUpdateForm::StartUpdate() {
     FUpdater->Start(cbAddNew->isChecked());
 }
 
+namespace {
+
+QString Number(int value) {
+    return QLocale().toString(value);
+}
+
+} // namespace
+
 void TDirectoryUpdateForm::Progress(int received, const TDirectoryBatchResult& total) {
     lbStatus->setText(tr("%1 stations of the directory read; %2 linked, %3 updated, %4 added")
-                          .arg(received)
-                          .arg(total.Linked)
-                          .arg(total.Updated)
-                          .arg(total.Added));
+                          .arg(Number(received), Number(total.Linked), Number(total.Updated),
+                               Number(total.Added)));
 }
 
 void TDirectoryUpdateForm::Finished(bool ok, const QString& message) {
@@ -102,12 +109,10 @@ void TDirectoryUpdateForm::Finished(bool ok, const QString& message) {
         RadioOptions().Extras()->SetDirectoryLastUpdate(
             QDateTime::currentDateTime().toString(Qt::ISODate));
         lbStatus->setText(tr("Done: %1 stations linked, %2 updated, %3 added.")
-                              .arg(t.Linked)
-                              .arg(t.Updated)
-                              .arg(t.Added));
+                              .arg(Number(t.Linked), Number(t.Updated), Number(t.Added)));
     } else if (message.isEmpty())
-        lbStatus->setText(
-            tr("Cancelled. The pages read so far are kept: %1 stations updated.").arg(t.Updated));
+        lbStatus->setText(tr("Cancelled. The pages read so far are kept: %1 stations updated.")
+                              .arg(Number(t.Updated)));
     else
         lbStatus->setText(tr("The update failed: %1").arg(message));
     if ((t.Updated > 0 || t.Added > 0 || t.Linked > 0) && OnCatalogueChanged)

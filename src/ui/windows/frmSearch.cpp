@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -484,11 +485,11 @@ void TRadioSearchForm::RunSearch() {
             }
             show();
         } catch (const std::exception& e) {
-            ShowSearchMessage(true, ExceptionMessage(e));
+            ShowSearchMessage(true, ExceptionShownMessage(e));
             LogException(e);
         }
     }
-    spResults->SetText(QString::number(list.ItemCount()));
+    spResults->SetText(QLocale().toString(list.ItemCount()));
     UpdateActions();
 }
 

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -242,7 +243,7 @@ void TSearchDirectoryPart::ShowResults() {
             }
         }
     }
-    FForm.ResultsPane()->SetText(QString::number(FResults.size()) +
+    FForm.ResultsPane()->SetText(QLocale().toString(qlonglong(FResults.size())) +
                                  (FMoreAvailable ? QStringLiteral("+") : QString()));
     if (FList.Tree() && FList.Tree()->selectionModel())
         connect(FList.Tree()->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -316,7 +317,7 @@ void TSearchDirectoryPart::AddSelected(bool favorite) {
         if (OnCatalogueChanged)
             OnCatalogueChanged();
     } catch (const std::exception& e) {
-        FForm.ShowSearchMessage(true,
-                                tr("The station could not be added: %1").arg(ExceptionMessage(e)));
+        FForm.ShowSearchMessage(
+            true, tr("The station could not be added: %1").arg(ExceptionShownMessage(e)));
     }
 }

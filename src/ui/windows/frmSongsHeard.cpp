@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,7 +56,7 @@ QIcon HeartIcon() {
 }
 
 QString ShownTime(qint64 ms) {
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms), QLocale::ShortFormat);
 }
 
 bool Matches(const TSongHeard& s, const QStringList& words) {
@@ -324,9 +325,11 @@ void TSongsHeardForm::ApplyFilter() {
         lvSongs->selectionModel()->select(lvSongs->currentIndex(),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const int shownCount = int(rows.size());
-    SetStatus(shownCount == int(FAll.size())
-                  ? (shownCount == 1 ? tr("1 song") : tr("%n songs", nullptr, int(shownCount)))
-                  : tr("%1 of %2 songs").arg(shownCount).arg(FAll.size()));
+    SetStatus(
+        shownCount == int(FAll.size())
+            ? (shownCount == 1 ? tr("1 song") : tr("%n songs", nullptr, int(shownCount)))
+            : tr("%1 of %2 songs")
+                  .arg(QLocale().toString(shownCount), QLocale().toString(qlonglong(FAll.size()))));
     UpdateCommands();
 }
 

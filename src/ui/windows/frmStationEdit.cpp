@@ -426,7 +426,7 @@ bool TStationEditForm::Save() {
         FSavedUID = edited->UID();
     } catch (const std::exception& e) {
         writer.DetachWriter(editWriter);
-        ShowError(tr("The station could not be stored: %1").arg(ExceptionMessage(e)));
+        ShowError(tr("The station could not be stored: %1").arg(ExceptionShownMessage(e)));
         return false;
     }
     writer.DetachWriter(editWriter);

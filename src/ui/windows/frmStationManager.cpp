@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -38,6 +39,10 @@ public:
         return QString::localeAwareCompare(text(column), other.text(column)) < 0;
     }
 };
+
+QString LastPlayedText(TDateTime value) {
+    return QLocale().toString(DateTimeToQDateTime(value), QLocale::ShortFormat);
+}
 
 QString PlayTimeText(Integer seconds) {
     seconds = std::max(seconds, 0);
@@ -147,9 +152,9 @@ void TStationManagerForm::Refresh() {
         item->setText(colName, station->Name());
         item->setText(colGenre, station->Genre());
         item->setText(colCountry, station->Country());
-        item->setText(colLastPlayed, history.LastPlayed() > 0 ? DateTimeToText(history.LastPlayed())
+        item->setText(colLastPlayed, history.LastPlayed() > 0 ? LastPlayedText(history.LastPlayed())
                                                               : tr("never"));
-        item->setText(colPlayCount, QString::number(history.PlayCount()));
+        item->setText(colPlayCount, QLocale().toString(history.PlayCount()));
         item->setText(colPlayTime, PlayTimeText(history.PlayTime()));
         item->setData(colLastPlayed, SortKeyRole, double(history.LastPlayed()));
         item->setData(colPlayCount, SortKeyRole, history.PlayCount());
@@ -165,7 +170,7 @@ void TStationManagerForm::Refresh() {
     if (!SelectStation(selected) && !items.isEmpty())
         lvStations->setCurrentItem(items.first());
     const int count = int(items.size());
-    lbStatus->setText(count == 1 ? tr("1 station") : tr("%n stations", nullptr, int(count)));
+    lbStatus->setText(count == 1 ? tr("1 station") : tr("%Ln stations", nullptr, int(count)));
     UpdateButtons();
 }
 

@@ -42,7 +42,9 @@ protected:
         Player->OnMetaTags = [this](TRadioPlayer&, const TMetaTags& tags) {
             Titles << tags.StreamTitle();
         };
-        Player->OnConnectStatus = [this](TRadioPlayer&, const QString& text) { Statuses << text; };
+        Player->OnConnectStatus = [this](TRadioPlayer&, const TLocalText& text) {
+            Statuses << text.English();
+        };
         Player->VolumeControl().SetUILink(&Link);
         Player->OnSourceResult = [this](TRadioSession&, TSessionSource& node) {
             Results << node.Location() + QLatin1Char(' ') + node.ResultInfo().ResultName() +

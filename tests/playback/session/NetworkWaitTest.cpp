@@ -89,7 +89,9 @@ protected:
         Player->OnStationFailure = [this](TRadioPlayer&, TStation&, const QString& reason) {
             Failures << reason;
         };
-        Player->OnConnectStatus = [this](TRadioPlayer&, const QString& text) { Statuses << text; };
+        Player->OnConnectStatus = [this](TRadioPlayer&, const TLocalText& text) {
+            Statuses << text.English();
+        };
         Player->OnPlaybackStarted = [this](TRadioPlayer&, TStation&) { ++Starts; };
     }
     void TearDown() override {

@@ -103,7 +103,9 @@ protected:
                            .arg(node.Location(), node.ResultInfo().ResultName())
                            .arg(node.ResultInfo().ErrorCode());
         };
-        p.OnConnectStatus = [this](TRadioPlayer&, const QString& text) { Statuses << text; };
+        p.OnConnectStatus = [this](TRadioPlayer&, const TLocalText& text) {
+            Statuses << text.English();
+        };
     }
 
     bool WaitForState(TRadioPlayerState state, int ms = 15000) {

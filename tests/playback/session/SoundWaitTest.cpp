@@ -203,7 +203,8 @@ protected:
         Player->OnStationFailure = [this](TRadioPlayer&, TStation&, const QString& reason) {
             Failures << reason;
         };
-        Player->OnConnectStatus = [this](TRadioPlayer&, const QString& text) {
+        Player->OnConnectStatus = [this](TRadioPlayer&, const TLocalText& status) {
+            const QString& text = status.English();
             Statuses << text;
             if (text == QStringLiteral("Waiting for the sound output"))
                 ++OutputWaits;

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -189,7 +190,7 @@ TEST_F(SongsHeardUiTest, WindowFiltersAsOneTypesAndShowsOneStation) {
     EXPECT_EQ(Column(window, TSongsHeardModel::colSong),
               (QStringList{"Peace Piece", "Blue in Green", "Naima", "So What"}));
     EXPECT_EQ(Column(window, TSongsHeardModel::colTime).last(),
-              QDateTime::fromMSecsSinceEpoch(T0).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+              QLocale().toString(QDateTime::fromMSecsSinceEpoch(T0), QLocale::ShortFormat));
 
     struct Case {
         const char* Typed;

@@ -6,6 +6,7 @@
 
 #include "EnvironmentScope.h"
 #include "TempDir.h"
+#include "clsResultInfo.h"
 #include "uiLanguage.h"
 
 #include <QAction>
@@ -204,4 +205,38 @@ TEST_F(LanguageWindowTest, EnglishKeepsTheProgramsOwnTexts) {
     EXPECT_EQ(form.Actions().aStationSearch->text(), QStringLiteral("Find Station..."));
     EXPECT_EQ(form.Actions().aPreviousStation->text(), QStringLiteral("Previous (Back)"));
     EXPECT_EQ(form.windowTitle().left(15), QStringLiteral("Quorvanel Radio"));
+}
+
+// Errors raised below the windows keep their English text for the log and carry the
+// translation the user reads; a text the program did not write (a server's) stays as it is.
+TEST(LanguageChoiceTest, ErrorsKeepEnglishForTheLogAndShowTheTranslation) {
+    const LanguageScope german{QStringLiteral("de")};
+    ASSERT_TRUE(german.Installed);
+
+    TResultInfo http;
+    http.SetAs(trHttpError, 404, QString(), QString());
+    EXPECT_EQ(http.ErrorMessage(), QStringLiteral("Not Found"));
+    EXPECT_EQ(http.ShownErrorMessage(), QStringLiteral("Nicht gefunden"));
+
+    TResultInfo thrown;
+    thrown.SetAs(
+        EFilesystemError(TLocalText("TCatalogue", "Database file not found: %1").arg("%2.db")));
+    EXPECT_EQ(thrown.ErrorMessage(),
+              QStringLiteral("Exception EFilesystemError: Database file not found: %2.db"));
+    EXPECT_EQ(thrown.ShownErrorMessage(),
+              QStringLiteral("Ausnahme EFilesystemError: Datenbankdatei nicht gefunden: %2.db"));
+
+    TResultInfo server;
+    server.SetAs(trSocketError, 10061, QStringLiteral("Could not connect to server"), QString());
+    EXPECT_EQ(server.ShownErrorMessage(), QStringLiteral("Could not connect to server"));
+
+    try {
+        TRadioDB db;
+        db.Writer();
+        ADD_FAILURE() << "a closed catalogue gave a writer";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("TRadioDB.GetDBWriter: Database is not open"));
+        EXPECT_EQ(ExceptionShownMessage(e),
+                  QStringLiteral("TRadioDB.GetDBWriter: Die Datenbank ist nicht geöffnet"));
+    }
 }
