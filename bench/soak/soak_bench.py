@@ -21,7 +21,6 @@ usage: soak_bench.py --program build/src/app/quorvanel-radio --tone build/testda
 import argparse
 import array
 import os
-import signal
 import socket
 import sys
 import threading
@@ -357,11 +356,7 @@ def main():
     args = parser.parse_args()
     if args.minutes < 1:
         parser.error("--minutes must be at least 1")
-    args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
-                     if args.display == "auto" else [args.display])
-    args.display = args.displays[0]
-    # A run stopped from outside still stops what it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    acceptance.take_display_and_stop_signal(args)
     return Soak(args).main()
 
 

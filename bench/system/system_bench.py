@@ -28,7 +28,6 @@ import argparse
 import os
 import shutil
 import re
-import signal
 import subprocess
 import sys
 import threading
@@ -548,11 +547,7 @@ def main():
     args = parser.parse_args()
     if "https" in args.only.split(","):
         in_private_mounts(sys.argv)  # to trust the TLS front's authority for this run only
-    args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
-                     if args.display == "auto" else [args.display])
-    args.display = args.displays[0]
-    # A run stopped from outside still stops what it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    acceptance.take_display_and_stop_signal(args)
     return Bench(args).main()
 
 

@@ -563,6 +563,15 @@ class Run:
         return 0
 
 
+def take_display_and_stop_signal(args):
+    """The displays a run may take (the free ones, for --display auto) and a stop from outside
+    that still stops what the run started; for this run and the benchmarks built on it."""
+    args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
+                     if args.display == "auto" else [args.display])
+    args.display = args.displays[0]
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -574,11 +583,7 @@ def main():
     parser.add_argument("--sound-server", choices=("pulseaudio", "pipewire"),
                         default="pulseaudio", help="the private sound server to play through")
     args = parser.parse_args()
-    args.displays = ([f":{n}" for n in range(61, 100) if not os.path.exists(f"/tmp/.X{n}-lock")]
-                     if args.display == "auto" else [args.display])
-    args.display = args.displays[0]
-    # A run stopped from outside still stops what it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    take_display_and_stop_signal(args)
     return Run(args).run()
 
 
