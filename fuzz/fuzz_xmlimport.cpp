@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QStringList schemaBefore;
     {
+        // Opened for writing, as the import opens it: that makes the catalogue's tables of our
+        // own, which belong to its schema from then on.
         TRadioDB rdb;
-        rdb.DBOpen(catalogue, true);
+        rdb.DBOpen(catalogue, false);
         schemaBefore = fuzzsupport::CatalogueSnapshot(rdb.Connection());
     }
 

@@ -8,6 +8,7 @@
 #include "EventLoop.h"
 #include "FileUtil.h"
 #include "LoopbackHttpServer.h"
+#include "bassEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,10 @@ TEST(BassInitTest, Mp3DecodedWithoutLibav) {
     EnvironmentScope environment;
     environment.Set("QUORVANEL_AUDIO_OUTPUT", QStringLiteral("none"));
     ASSERT_TRUE(BASS_Init(BASS_DEVICE_DEFAULT, 44100, 0, 0, nullptr));
+    // GStreamer starts, and the decoders are ranked, with the first stream.
+    const HSTREAM tone = BASS_StreamCreateTone(440, BASS_TONE_SINE);
+    ASSERT_NE(tone, 0u);
+    EXPECT_TRUE(BASS_StreamFree(tone));
     GstElementFactory* mpg123 = gst_element_factory_find("mpg123audiodec");
     if (!mpg123) {
         BASS_Free();
