@@ -19,7 +19,6 @@ usage: soak_bench.py --program build/src/app/quorvanel-radio --tone build/testda
 """
 
 import argparse
-import array
 import os
 import socket
 import sys
@@ -117,13 +116,7 @@ class SilenceRecorder(SinkListener):
         super().__init__(world)
 
     def _read(self, proc):
-        while True:
-            data = os.read(proc.stdout.fileno(), 1764)  # 10 ms of audio
-            if not data:
-                return
-            now = time.monotonic()
-            samples = array.array("h", data[:len(data) // 2 * 2])
-            loud = bool(samples) and max(max(samples), -min(samples)) > LOUD
+        for now, loud in self.blocks(proc, LOUD):
             with self.lock:
                 if loud:
                     if self.first_loud is None:

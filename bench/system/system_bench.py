@@ -151,15 +151,21 @@ class SinkListener:
         self.close()
         self.last_loud = time.monotonic()
 
-    def _read(self, proc):
+    @staticmethod
+    def blocks(proc, loud_above=1000):
+        """The recorder's output in blocks of 10 ms: (time read, whether any sample is louder
+        than `loud_above`), until the recorder ends."""
         import array
         while True:
             data = os.read(proc.stdout.fileno(), 1764)  # 10 ms of audio
             if not data:
                 return
-            now = time.monotonic()
             samples = array.array("h", data[:len(data) // 2 * 2])
-            if samples and max(max(samples), -min(samples)) > 1000:
+            yield time.monotonic(), bool(samples) and max(max(samples), -min(samples)) > loud_above
+
+    def _read(self, proc):
+        for now, loud in self.blocks(proc):
+            if loud:
                 with self.lock:
                     self.last_loud = now
                     if self.armed_at is not None and self.first_loud_after is None:
