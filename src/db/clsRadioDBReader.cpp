@@ -230,11 +230,14 @@ void TAuxiliaryDBReader::FavoritesMenu(TStationStubList& stubs, THistoryPreferen
 
 // Stations that were played at least once: the import writes an empty history row for every
 // station, and those rows are no history. A negative limit means all of them.
+// The played rows are found through the history's own indexes and only their stations are read:
+// left to itself, the planner walks every station by name once the limit passes about a dozen
+// (a whole catalogue read into the page cache to list a few stations).
 void TAuxiliaryDBReader::ReadPlayed(TStationStubList& stubs, THistoryPreference selectionMethod,
                                     Integer limit) {
     auto statement = PrepareAdHoc(
-        QStringLiteral("SELECT stations.suid, name FROM [stations] INNER JOIN [history] USING "
-                       "(suid) WHERE [playcount] > 0 OR [lastplayed] > 0 ORDER BY [%1] DESC, "
+        QStringLiteral("SELECT stations.suid, name FROM [history] CROSS JOIN [stations] USING "
+                       "(suid) WHERE [playcount] > 0 OR [lastplayed] > 0 ORDER BY +[%1] DESC, "
                        "[name] ASC LIMIT %2;")
             .arg(SelectionColumn(selectionMethod))
             .arg(limit));

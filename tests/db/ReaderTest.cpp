@@ -310,6 +310,35 @@ TEST_F(ReaderTest, PlayedStationsLeaveOutUnplayedHistoryRows) {
     EXPECT_EQ(UIDs(stubs), (QList<Cardinal>{3, 4, 1}));
 }
 
+// The History menu is built at every start: it reads the played stations' rows, not the whole
+// catalogue (each station already has its empty history row here, as after an import), whatever
+// the order and the limit.
+TEST_F(ReaderTest, PlayedStationsAreReadWithoutWalkingTheCatalogue) {
+    StoreNumbered(3000);
+    SetHistory(17, 46000.0, 2, 100, 0);
+    SetHistory(2900, 46001.0, 1, 50, 0);
+    sqlite3* handle = Conn()->Handle();
+    const int catalogue = Conn()->PragmaValue(QStringLiteral("page_count")).toInt();
+    ASSERT_GT(catalogue, 300);
+
+    TAuxiliaryDBReader& aux = rdb.Reader().Auxiliary();
+    for (THistoryPreference method : {hpMostRecent, hpMostPlayed, hpLongestPlayed})
+        for (Integer limit : {5, 20, 100, -1}) {
+            sqlite3_db_release_memory(handle); // a cold page cache, as at start-up
+            int read = 0, unused = 0;
+            sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &read, &unused, 1);
+            TStationStubList stubs(50);
+            if (limit < 0)
+                aux.PlayedStations(stubs, method);
+            else
+                aux.HistoryMenu(stubs, method, limit);
+            sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &read, &unused, 1);
+            EXPECT_EQ(stubs.Count(), 2) << int(method) << " limit " << limit;
+            EXPECT_LT(read, 30) << "pages read of " << catalogue << ", " << int(method) << " limit "
+                                << limit;
+        }
+}
+
 TEST_F(ReaderTest, HeaderValues) {
     THeaderDBReader& header = rdb.Reader().Header();
     EXPECT_EQ(header.ValueOf(QStringLiteral("DB-VERSION")), QStringLiteral("1.0"));
