@@ -1,6 +1,7 @@
 #pragma once
 // The tags of a recorded song: title and artist from the stream title ("Artist - Title"), the
-// station as album, the day of the recording; written with TagLib.
+// station as album, the day of the recording; written with TagLib, which lives in a module of
+// its own opened with the first tag (glbRecordTagModule.h).
 // Threading: any thread; plain functions on files nobody else writes.
 
 #include "glbRecordFormats.h"
