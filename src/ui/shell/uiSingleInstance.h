@@ -3,18 +3,19 @@
 // window's class name and the user id; a later process hands its request over the socket and
 // ends. Starts that happen together take turns through a lock file beside the socket, so that
 // exactly one of them listens. Requests are text lines starting with a command word: "activate",
-// and "open <address>" (a stream address or a playlist file's absolute path to play).
+// and "open <address>" (a stream address or a playlist file's absolute path to play); each line
+// is answered "ok". The socket is the system's own (a Unix-domain stream socket watched by the
+// event loop), so that a player at rest needs no networking library for it.
 // Threading: main thread only.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // The socket name: "QuorvanelRadioMainWindow-<user id>", inside $XDG_RUNTIME_DIR when that is
-// set (a folder only the user can enter), otherwise as Qt places local sockets.
+// set (a folder only the user can enter), otherwise a bare name (see SocketPath).
 QString SingleInstanceServerName();
 
 class TSingleInstance : public QObject {
@@ -52,6 +53,9 @@ public:
     QStringList ReleaseOpenRequests();
     static constexpr int MaxHeldRequests = 16;
     const QString& ServerName() const { return FServerName; }
+    // The socket file of the name: the name itself when it is a path, else the name in the
+    // temporary folder.
+    QString SocketPath() const;
 
 Q_SIGNALS:
     // Another start asked this instance to restore, raise and activate its window.
@@ -62,11 +66,14 @@ Q_SIGNALS:
     void UnknownRequest(const QString& command, const QString& argument);
 
 private:
-    void ServeConnection(QLocalSocket* socket);
+    class TConnection;
+    void AcceptConnections();
     void HandleLine(const QString& line);
+    void StopListening();
 
     QString FServerName;
-    QLocalServer* FServer = nullptr;
+    int FListener = -1;
+    QSocketNotifier* FAcceptNotifier = nullptr;
     bool FHolding = false;
     QStringList FHeld;
 };

@@ -19,10 +19,16 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace mainwindowtest;
 
@@ -193,6 +199,62 @@ TEST(SingleInstanceTest, ALiveSocketIsNeverTakenOver) {
               TSingleInstance::TStartResult::HandedOver);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return requests >= 1; }, 10000));
     EXPECT_FALSE(QFile::exists(next.LockFileName())) << "the lock is given back";
+}
+
+// The socket admits only its user, answers each line, and drops a peer that sends more than a
+// request's worth without a line break, signalling nothing for it.
+TEST(SingleInstanceTest, OnlyTheUserConnectsAndOversizedRequestsAreDropped) {
+    testsupport::TempDir dir;
+    const QString name = dir.File(QStringLiteral("instance"));
+    TSingleInstance first(name);
+    ASSERT_TRUE(first.Listen());
+    QStringList heard;
+    QObject::connect(&first, &TSingleInstance::ActivateRequested,
+                     [&heard] { heard << QStringLiteral("activate"); });
+    QObject::connect(&first, &TSingleInstance::UnknownRequest,
+                     [&heard](const QString& command, const QString&) { heard << command; });
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u) << "group and others may not connect";
+
+    const auto connectPeer = [&] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, QFile::encodeName(name).constData(),
+                     sizeof address.sun_path - 1);
+        EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return fd;
+    };
+    const auto closedByServer = [](int fd) {
+        char byte;
+        return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+    };
+
+    const int flood = connectPeer();
+    const std::string junk(8192, 'x');
+    ASSERT_EQ(::send(flood, junk.data(), junk.size(), MSG_NOSIGNAL), ssize_t(junk.size()));
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return closedByServer(flood); }, 10000));
+    ::close(flood);
+
+    const int polite = connectPeer();
+    const std::string request = "hello\nactivate\n";
+    ASSERT_EQ(::send(polite, request.data(), request.size(), MSG_NOSIGNAL),
+              ssize_t(request.size()));
+    std::string answers;
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] {
+            char buffer[16];
+            const ssize_t n = ::recv(polite, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n > 0)
+                answers.append(buffer, size_t(n));
+            return answers.size() >= 6;
+        },
+        10000));
+    ::close(polite);
+    EXPECT_EQ(answers, "ok\nok\n");
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("hello"), QStringLiteral("activate")}));
 }
 
 // Starts at the same moment (a restored desktop session, a double click on a playlist) leave
