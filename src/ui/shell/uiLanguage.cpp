@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace language {
@@ -30,12 +30,14 @@ TInstalled& Installed() {
     return installed;
 }
 
-// "de_DE.UTF-8@euro" -> "de_DE"; "pt-BR" -> "pt_BR".
+// "de_DE.UTF-8@euro" -> "de_DE"; "pt-BR" -> "pt_BR". Plain character tests: this runs at every
+// start, where a regular expression would bring the whole PCRE2 compiler in (0.4 MB).
 QString BareCode(QString code) {
     code = code.trimmed();
-    const qsizetype cut = code.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        code.truncate(cut);
+    const auto cut = std::find_if(code.cbegin(), code.cend(), [](QChar c) {
+        return c == QLatin1Char('.') || c == QLatin1Char('@');
+    });
+    code.truncate(cut - code.cbegin());
     code.replace(QLatin1Char('-'), QLatin1Char('_'));
     return code;
 }

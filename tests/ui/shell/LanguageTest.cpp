@@ -92,6 +92,7 @@ TEST(LanguageChoiceTest, SettingThenDesktopPickTheCatalogue) {
         {QStringLiteral("fr"), {QStringLiteral("de_DE")}, QStringLiteral("fr")},
         {QStringLiteral("pt-BR"), {}, QStringLiteral("pt_BR")},
         {QStringLiteral("de_AT.UTF-8"), {}, QStringLiteral("de")},
+        {QStringLiteral("fr_FR@euro"), {}, QStringLiteral("fr")},
         {QStringLiteral("English"), {QStringLiteral("de_DE")}, QString()},
         {QStringLiteral("ja"), {QStringLiteral("de_DE")}, QString()}, // not shipped: English
     };
