@@ -118,7 +118,9 @@ private:
     void Read() {
         char chunk[1024];
         bool ended = false;
-        for (;;) {
+        // At most a few requests' worth at a time: the rest waits for the next turn of the
+        // event loop, and a peer that never stops sending is dropped below.
+        while (FBuffer.size() <= 4 * MaxRequestLength) {
             const ssize_t n = ::recv(FSocket, chunk, sizeof chunk, 0);
             if (n > 0) {
                 FBuffer.append(chunk, n);
