@@ -51,10 +51,12 @@ void RunBufferingProgress(const std::function<std::uint64_t(Cardinal mode)>& pos
         const std::int64_t filled = downloaded - current;
         const auto percent = Cardinal(std::int32_t(filled * 100 / std::int64_t(end)));
         report(percent);
-        sleep10ms();
         ++n;
+        // The stream is handed on as soon as the buffer passed the mark (or the count ran
+        // out), without a further pause.
         if (percent > 75 || n > 100)
             return;
+        sleep10ms();
     }
 }
 

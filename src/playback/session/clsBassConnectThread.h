@@ -99,8 +99,8 @@ private:
 
 // The worker's own wait for the buffer: reads the end (mode 2), downloaded (1) and current (0)
 // positions through `position`, reports the filled share in percent through `report` every
-// 10 ms (`sleep10ms`), and ends when the share exceeds 75, after 101 reports, when the end reads
-// -1, when it reads 0, or (before a round) when `aborted` says so.
+// 10 ms (`sleep10ms`, between two reports), and ends when the share exceeds 75, after 101
+// reports, when the end reads -1, when it reads 0, or (before a round) when `aborted` says so.
 void RunBufferingProgress(const std::function<std::uint64_t(Cardinal mode)>& position,
                           const std::function<void(Cardinal percent)>& report,
                           const std::function<void()>& sleep10ms,

@@ -435,7 +435,10 @@ void TRadioSession::ReleaseStream() {
         BASS_ChannelRemoveSync(stream, FEndSync);
     FMetaSync = 0;
     FEndSync = 0;
-    BASS_StreamFree(stream);
+    // Silent from here on; the download and the pipeline are taken down on the library's own
+    // thread, so that the next connection starts without waiting for them.
+    BASS_ChannelStop(stream);
+    BASS_StreamFreeLater(stream);
 }
 
 void TRadioSession::Stop(bool releaseStream) {

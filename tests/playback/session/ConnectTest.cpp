@@ -72,7 +72,8 @@ TEST(BufferingProgress, ReportsUntilTheBufferIsFilled) {
             },
             [&](Cardinal percent) { reports.push_back(percent); }, [&] { ++sleeps; });
         EXPECT_EQ(reports, c.Reports);
-        EXPECT_EQ(sleeps, int(reports.size()));
+        // A pause between two reports, none after the last.
+        EXPECT_EQ(sleeps, std::max(0, int(reports.size()) - 1));
     }
 }
 

@@ -2,6 +2,7 @@
 // no sound output, stays responsive, keeps the volume and the mute, counts nothing against the
 // station's sources, and is heard at the sink again once the server is back. Against a private
 // PulseAudio and a private PipeWire (its PulseAudio service), each with a loopback stream.
+// And a switch of station, heard at the sink.
 
 #include "EnvironmentScope.h"
 #include "EventLoop.h"
@@ -315,3 +316,34 @@ INSTANTIATE_TEST_SUITE_P(Outages, SoundOutageTest,
                                            TOutage{TServerKind::PipeWire, false},
                                            TOutage{TServerKind::PipeWire, true}),
                          OutageName);
+
+// ---- Switching stations --------------------------------------------------------------------
+
+// The station playing is silent from the moment another is asked for, while the new one still
+// connects (its server reads the request and answers nothing); the old stream is gone from the
+// library at once and its connection closes soon after, off the main thread.
+TEST_F(SoundServerFixture, AnotherStationSilencesTheOneThatPlaysAtOnce) {
+    StartOn(TServerKind::PulseAudio);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    testsupport::HttpResponse silent;
+    silent.Mode = testsupport::HttpResponse::Delivery::Silent;
+    Stream.Route("/silent", silent);
+    TestVolumeLink link; // outlives the player, which shows its volume there
+    TRadioPlayer player;
+    player.VolumeControl().SetUILink(&link);
+    player.NewRadioSession(
+        MakeStation({.UID = 100, .Name = "Playing", .Sources = {{1, Address("/live")}}}), true);
+    ASSERT_TRUE(WaitUntil([&] { return player.State() == rpsPlaying; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return LeftRmsAtSink(*Server) > kHeardRms; }, 20000));
+
+    player.NewRadioSession(
+        MakeStation({.UID = 101, .Name = "Connecting", .Sources = {{1, Address("/silent")}}}),
+        true);
+    EXPECT_EQ(LiveStreamCount(), 0);
+    EXPECT_LT(LeftRmsAtSink(*Server), kSilentRms);
+    EXPECT_EQ(player.State(), rpsConnecting);
+    // Only the new station's request stays open.
+    EXPECT_TRUE(WaitUntil([&] { return Stream.ConnectionsOpen() == 1; }, 20000))
+        << Stream.ConnectionsOpen();
+}
