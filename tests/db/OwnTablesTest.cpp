@@ -355,14 +355,29 @@ TEST_F(SearchTextIndexTest, OlderNewerAndReadOnlyCataloguesAnswerAsTheCatalogue)
         Conn()->ExecSQL(QStringLiteral("DROP TRIGGER [%1];").arg(trigger));
     Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_searchtext];"));
     Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_searchtext_pending];"));
-    for (const char* table :
-         {"qr_facet_station", "qr_facet_value", "qr_facet_spelling", "qr_facet_pending"})
+    for (const char* table : {"qr_facet_station", "qr_facet_value", "qr_facet_spelling",
+                              "qr_facet_pair", "qr_facet_triple", "qr_facet_pending"})
         Conn()->ExecSQL(QStringLiteral("DROP TABLE [%1];").arg(QLatin1String(table)));
     Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_index_version];"));
     rdb.DBClose();
     rdb.DBOpen(filename, false);
     ASSERT_TRUE(rdb.TextIndex()->Available());
     ExpectSameForPlainWords();
+    ExpectFacetsAsFreshCount(rdb);
+
+    // Browsing tables of the first kind, without the counts of value pairs and triples: made
+    // anew at the next opening for writing; until then (read-only) counted in memory.
+    Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_facet_pair];"));
+    Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_facet_triple];"));
+    Conn()->ExecSQL(QStringLiteral("UPDATE [qr_index_version] SET [version] = 1 WHERE [name] = "
+                                   "'browsefacets';"));
+    rdb.DBClose();
+    rdb.DBOpen(filename, true);
+    ExpectFacetsAsFreshCount(rdb);
+    rdb.DBClose();
+    rdb.DBOpen(filename, false);
+    EXPECT_GT(dbtest::ScalarInt(Conn(), QStringLiteral("SELECT COUNT(*) FROM [qr_facet_triple];")),
+              0);
     ExpectFacetsAsFreshCount(rdb);
 
     // Read-only, with changes the table has not taken in: the catalogue's way.
