@@ -23,6 +23,8 @@ const char* const AlsoChosen2 =
 const char* const AlsoChosen3 =
     "(?3 = 0 OR EXISTS (SELECT 1 FROM [qr_facet_station] c WHERE c.[vid] = ?3 AND c.[suid] = "
     "a.[suid]))";
+const char* const StationIndex =
+    "CREATE INDEX [ix_qr_facet_station_suid] ON [qr_facet_station] ([suid], [facet]);";
 // Fewer stations than the catalogue's count divided by this are sorted by name after they are
 // read; more are picked from the name index, which reads every station in name order.
 constexpr qint64 SortedBelowShare = 32;
@@ -61,7 +63,11 @@ struct TKeyHash {
 } // namespace
 
 TBrowseFacetTable::TBrowseFacetTable(TSQLiteDatabase* db, bool create)
-    : TOwnTable(db, "TBrowseFacetTable", !db->IsReadOnly()) {
+    : TOwnTable(db, "TBrowseFacetTable", !db->IsReadOnly(),
+                {QStringLiteral("qr_facet"),
+                 QStringLiteral("qr_facet_pending"),
+                 {{"stations", "[suid], [status], [genre], [country], [language]"}},
+                 {QStringLiteral("stations"), QStringLiteral("qr_facet_station")}}) {
     const Integer version = OwnTableVersion(db, QLatin1String(FamilyName));
     if (version == Version) {
         FAvailable = true;
@@ -72,7 +78,7 @@ TBrowseFacetTable::TBrowseFacetTable(TSQLiteDatabase* db, bool create)
     if (!FAvailable)
         return;
     const auto prepare = [this](const QString& sql) { return PrepareStatement(sql); };
-    PreparePending(QStringLiteral("qr_facet_pending"));
+    PreparePending();
     FStmtCountPending =
         prepare(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM [qr_facet_pending] LIMIT %1);")
                     .arg(RebuildFrom + 1));
@@ -172,8 +178,7 @@ void TBrowseFacetTable::Create() {
             "CREATE TABLE [qr_facet_station] ([vid] INTEGER NOT NULL, [suid] INTEGER NOT NULL, "
             "[facet] INTEGER NOT NULL, [spelling] TEXT NOT NULL, PRIMARY KEY ([vid], [suid])) "
             "WITHOUT ROWID;"));
-        FDB->ExecSQL(QStringLiteral("CREATE INDEX [ix_qr_facet_station_suid] ON "
-                                    "[qr_facet_station] ([suid], [facet]);"));
+        FDB->ExecSQL(QLatin1String(StationIndex));
         // Stations with both values; [vid] and [other] of different facets.
         FDB->ExecSQL(QStringLiteral(
             "CREATE TABLE [qr_facet_pair] ([vid] INTEGER NOT NULL, [other] INTEGER NOT NULL, "
@@ -188,8 +193,7 @@ void TBrowseFacetTable::Create() {
         // The number of visible stations, as a value of no facet.
         FDB->ExecSQL(QStringLiteral("INSERT INTO [qr_facet_value] ([vid], [facet], [key], "
                                     "[stations]) VALUES (1, -1, '', 0);"));
-        MakeNotingTriggers(FDB, QStringLiteral("qr_facet"), QStringLiteral("qr_facet_pending"),
-                           {{"stations", "[suid], [status], [genre], [country], [language]"}});
+        MakeNotingTriggers(FDB, FNoting);
         FDB->ExecSQL(QStringLiteral(
             "INSERT INTO [qr_facet_pending] ([suid]) SELECT [suid] FROM [stations];"));
         SetOwnTableVersion(FDB, QLatin1String(FamilyName), Version);
@@ -349,19 +353,25 @@ void TBrowseFacetTable::Rebuild() {
     FDB->ExecSQL(QStringLiteral("DELETE FROM [qr_facet_pair];"));
     FDB->ExecSQL(QStringLiteral("DELETE FROM [qr_facet_triple];"));
     FDB->ExecSQL(QStringLiteral("DELETE FROM [qr_facet_value] WHERE [facet] >= 0;"));
-    struct TCounted {
-        qint64 VID;
-        int Stations = 0;
-    };
-    // Per facet: the parsed values of each field text met, the id of each compared form, and
-    // the station count of each value and spelling.
-    QHash<QString, std::vector<std::pair<qint64, QString>>> parsed[BrowseFacetCount];
+    // Per facet: the parsed values of each field text met (value id and spelling) and the id of
+    // each compared form; the station count of each value and spelling.
+    QHash<QString, std::vector<std::pair<qint64, int>>> parsed[BrowseFacetCount];
     QHash<QString, qint64> ids[BrowseFacetCount];
     std::vector<std::pair<int, QString>> keys; // by vid - 2: facet and compared form
     std::vector<int> valueStations;
-    QHash<QPair<qint64, QString>, int> spellings;
+    QHash<QPair<qint64, QString>, int> spellingOf;
+    std::vector<std::pair<qint64, QString>> spellings; // value id and spelling
+    std::vector<int> spellingStations;
     std::unordered_map<std::array<qint64, 2>, int, TKeyHash> pairs;
     std::unordered_map<std::array<qint64, 3>, int, TKeyHash> triples;
+    // The station rows, written in key order once all are known.
+    struct TStationRow {
+        qint64 VID;
+        qint64 UID;
+        int Facet;
+        int Spelling;
+    };
+    std::vector<TStationRow> stationRows;
     int stations = 0;
     const auto rows = PrepareAdHoc(QStringLiteral(
         "SELECT [suid], [genre], [country], [language] FROM [stations] WHERE ( [status] = 0 );"));
@@ -373,7 +383,7 @@ void TBrowseFacetTable::Rebuild() {
             const QString text = s->ColumnText(1 + f);
             auto known = parsed[f].find(text);
             if (known == parsed[f].end()) {
-                std::vector<std::pair<qint64, QString>> values;
+                std::vector<std::pair<qint64, int>> values;
                 for (const TValue& value : FieldValues(text)) {
                     auto id = ids[f].find(value.Key);
                     if (id == ids[f].end()) {
@@ -381,19 +391,22 @@ void TBrowseFacetTable::Rebuild() {
                         keys.emplace_back(f, value.Key);
                         valueStations.push_back(0);
                     }
-                    values.emplace_back(id.value(), value.Spelling);
+                    const auto spellingKey = qMakePair(id.value(), value.Spelling);
+                    auto spelling = spellingOf.find(spellingKey);
+                    if (spelling == spellingOf.end()) {
+                        spelling = spellingOf.insert(spellingKey, int(spellings.size()));
+                        spellings.emplace_back(id.value(), value.Spelling);
+                        spellingStations.push_back(0);
+                    }
+                    values.emplace_back(id.value(), spelling.value());
                 }
                 known = parsed[f].insert(text, values);
             }
             for (const auto& [vid, spelling] : known.value()) {
                 stationIDs[f].push_back(vid);
                 ++valueStations[std::size_t(vid - 2)];
-                ++spellings[qMakePair(vid, spelling)];
-                FStmtAddStation->BindInt64(1, vid);
-                FStmtAddStation->BindInt64(2, uid);
-                FStmtAddStation->BindInteger(3, f);
-                FStmtAddStation->BindText(4, spelling);
-                FStmtAddStation->Execute();
+                ++spellingStations[std::size_t(spelling)];
+                stationRows.push_back({vid, uid, f, spelling});
             }
         }
         ForEachCombination(
@@ -405,6 +418,21 @@ void TBrowseFacetTable::Rebuild() {
                 ++triples[{a, b, other}];
             });
     });
+    // Appended in key order, with the index by station made afterwards in one sort.
+    std::sort(stationRows.begin(), stationRows.end(),
+              [](const TStationRow& a, const TStationRow& b) {
+                  return a.VID != b.VID ? a.VID < b.VID : a.UID < b.UID;
+              });
+    FDB->ExecSQL(QStringLiteral("DROP INDEX IF EXISTS [ix_qr_facet_station_suid];"));
+    for (const TStationRow& row : stationRows) {
+        FStmtAddStation->BindInt64(1, row.VID);
+        FStmtAddStation->BindInt64(2, row.UID);
+        FStmtAddStation->BindInteger(3, row.Facet);
+        FStmtAddStation->BindText(4, spellings[std::size_t(row.Spelling)].second);
+        FStmtAddStation->Execute();
+    }
+    stationRows = {};
+    FDB->ExecSQL(QLatin1String(StationIndex));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         FStmtNewValue->BindInt64(1, qint64(i) + 2);
         FStmtNewValue->BindInteger(2, keys[i].first);
@@ -412,10 +440,10 @@ void TBrowseFacetTable::Rebuild() {
         FStmtNewValue->BindInteger(4, valueStations[i]);
         FStmtNewValue->Execute();
     }
-    for (auto it = spellings.cbegin(); it != spellings.cend(); ++it) {
-        FStmtIncSpelling->BindInt64(1, it.key().first);
-        FStmtIncSpelling->BindText(2, it.key().second);
-        FStmtIncSpelling->BindInteger(3, it.value());
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        FStmtIncSpelling->BindInt64(1, spellings[i].first);
+        FStmtIncSpelling->BindText(2, spellings[i].second);
+        FStmtIncSpelling->BindInteger(3, spellingStations[i]);
         FStmtIncSpelling->Execute();
     }
     // Written in key order, each table's rows appended at its end.

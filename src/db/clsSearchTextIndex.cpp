@@ -13,7 +13,11 @@ constexpr int BatchSize = 4096;
 } // namespace
 
 TSearchTextIndex::TSearchTextIndex(TSQLiteDatabase* db, bool writable)
-    : TOwnTable(db, "TSearchTextIndex", writable) {
+    : TOwnTable(db, "TSearchTextIndex", writable,
+                {QStringLiteral("qr_searchtext"),
+                 QStringLiteral("qr_searchtext_pending"),
+                 {{"cache", ""}, {"stations", "[suid], [status]"}},
+                 {QStringLiteral("cache"), QStringLiteral("qr_searchtext")}}) {
     const Integer version = OwnTableVersion(db, QStringLiteral("searchtext"));
     if (version == Version) {
         FAvailable = true;
@@ -25,7 +29,7 @@ TSearchTextIndex::TSearchTextIndex(TSQLiteDatabase* db, bool writable)
         return;
     FStmtFind = PrepareStatement(QStringLiteral(
         "SELECT [suid] FROM [qr_searchtext] WHERE instr([folded], ?) > 0 ORDER BY [suid];"));
-    PreparePending(QStringLiteral("qr_searchtext_pending"));
+    PreparePending();
     if (!writable)
         return;
     // A station is found when it is visible and has a search text, as the finder's join asks.
@@ -67,9 +71,7 @@ void TSearchTextIndex::Create() {
         FDB->ExecSQL(QStringLiteral(
             "CREATE TABLE [qr_searchtext_pending] ([suid] INTEGER PRIMARY KEY NOT NULL);"));
         // [cache] holds the text, [stations] whether the station is visible.
-        MakeNotingTriggers(FDB, QStringLiteral("qr_searchtext"),
-                           QStringLiteral("qr_searchtext_pending"),
-                           {{"cache", ""}, {"stations", "[suid], [status]"}});
+        MakeNotingTriggers(FDB, FNoting);
         FDB->ExecSQL(QStringLiteral(
             "INSERT INTO [qr_searchtext_pending] ([suid]) SELECT [suid] FROM [cache];"));
         SetOwnTableVersion(FDB, QStringLiteral("searchtext"), Version);

@@ -341,6 +341,43 @@ TEST_F(SearchTextIndexTest, EveryKindOfWriteKeepsTheTableTrue) {
     ExpectFacetsAsFreshCount(rdb);
 }
 
+TEST_F(SearchTextIndexTest, ABulkWriteIsTakenInAtItsCommitAndKeepsTheTriggers) {
+    const auto triggers = [this] {
+        return dbtest::ScalarInt(Conn(), QStringLiteral("SELECT COUNT(*) FROM [sqlite_master] "
+                                                        "WHERE [type] = 'trigger';"));
+    };
+    ASSERT_EQ(triggers(), 9);
+    std::mt19937 random(7);
+    // Rolled back: the triggers come back with the rest, and writes are noted again.
+    rdb.StartTransaction();
+    rdb.BeginBulkWrite();
+    EXPECT_EQ(triggers(), 0);
+    Store(*Generated(5001, random));
+    rdb.Rollback();
+    EXPECT_EQ(triggers(), 9);
+    Conn()->ExecSQL(QStringLiteral("UPDATE [stations] SET [genre] = 'Noted' WHERE [suid] = 4;"));
+    ExpectFacetsAsFreshCount(rdb);
+
+    // Committed: new, changed and deleted stations all taken in.
+    rdb.StartTransaction();
+    rdb.BeginBulkWrite();
+    for (Cardinal uid = 2000; uid < 2300; ++uid)
+        Store(*Generated(uid, random));
+    Conn()->ExecSQL(QStringLiteral("UPDATE [stations] SET [genre] = 'Bulk', [status] = 0 WHERE "
+                                   "[suid] = 1;"));
+    Conn()->ExecSQL(QStringLiteral("UPDATE [cache] SET [cachedata] = 'Bulk text' WHERE [suid] = "
+                                   "1;"));
+    rdb.Writer().Drop().StationComplete(7);
+    rdb.Commit();
+    EXPECT_EQ(triggers(), 9);
+    EXPECT_EQ(New(smBasic, QStringLiteral("bulk text")), U{1});
+    ExpectSameForPlainWords();
+    ExpectFacetsAsFreshCount(rdb);
+    Conn()->ExecSQL(QStringLiteral("DELETE FROM [stations] WHERE [suid] = 2000;"));
+    ExpectSameForPlainWords();
+    ExpectFacetsAsFreshCount(rdb);
+}
+
 TEST_F(SearchTextIndexTest, OlderNewerAndReadOnlyCataloguesAnswerAsTheCatalogue) {
     // A catalogue of a program before the tables: they are made at the next opening for
     // writing.
