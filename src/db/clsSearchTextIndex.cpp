@@ -4,11 +4,30 @@
 #include "clsOwnTables.h"
 #include "gfLogEx.h"
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr int BatchSize = 4096;
+
+// qr_contains(haystack, needle): whether the bytes of `needle` occur in `haystack` (1 or 0; NULL
+// when either is NULL), as instr() > 0 answers for blobs, by the C library's substring search
+// instead of a comparison at every byte.
+void ContainsFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL)
+        return; // the result stays NULL
+    const void* haystack = sqlite3_value_blob(args[0]);
+    const int haystackSize = sqlite3_value_bytes(args[0]);
+    const void* needle = sqlite3_value_blob(args[1]);
+    const int needleSize = sqlite3_value_bytes(args[1]);
+    const bool found = needleSize == 0 || (haystack && needle &&
+                                           memmem(haystack, std::size_t(haystackSize), needle,
+                                                  std::size_t(needleSize)) != nullptr);
+    sqlite3_result_int(context, found ? 1 : 0);
+}
 
 } // namespace
 
@@ -27,8 +46,15 @@ TSearchTextIndex::TSearchTextIndex(TSQLiteDatabase* db, bool writable)
     }
     if (!FAvailable)
         return;
-    FStmtFind = PrepareStatement(QStringLiteral(
-        "SELECT [suid] FROM [qr_searchtext] WHERE instr([folded], ?) > 0 ORDER BY [suid];"));
+    const int registered = sqlite3_create_function_v2(
+        db->Handle(), "qr_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+        nullptr, ContainsFunction, nullptr, nullptr, nullptr);
+    FStmtFind = PrepareStatement(
+        registered == SQLITE_OK
+            ? QStringLiteral("SELECT [suid] FROM [qr_searchtext] WHERE qr_contains([folded], ?) "
+                             "ORDER BY [suid];")
+            : QStringLiteral("SELECT [suid] FROM [qr_searchtext] WHERE instr([folded], ?) > 0 "
+                             "ORDER BY [suid];"));
     PreparePending();
     if (!writable)
         return;
