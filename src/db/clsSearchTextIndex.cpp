@@ -140,7 +140,7 @@ void TSearchTextIndex::WorkOff() {
     FStmtClearPending->Execute();
     // Many at once: a catalogue imported or met for the first time.
     if (taken >= BatchSize)
-        LogFmt(QStringLiteral("%s: search text of %d stations taken in in %d ms"),
+        LogFmt(QStringLiteral("%s: search text of %d stations taken in %d ms"),
                {ClassName(), taken, static_cast<qint64>(GetTickCount() - started)}, lvNotice);
 }
 
