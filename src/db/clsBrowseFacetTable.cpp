@@ -8,7 +8,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -21,11 +23,51 @@ const char* const AlsoChosen2 =
 const char* const AlsoChosen3 =
     "(?3 = 0 OR EXISTS (SELECT 1 FROM [qr_facet_station] c WHERE c.[vid] = ?3 AND c.[suid] = "
     "a.[suid]))";
+const char* const StationIndex =
+    "CREATE INDEX [ix_qr_facet_station_suid] ON [qr_facet_station] ([suid], [facet]);";
+// Fewer stations than the catalogue's count divided by this are sorted by name after they are
+// read; more are picked from the name index, which reads every station in name order.
+constexpr qint64 SortedBelowShare = 32;
+
+// Calls `pair(a, b)` for every two values of a station in different facets (both ways round)
+// and `triple(a, b, other)` for every three, a < b, once with each value as the other.
+template <typename Pair, typename Triple>
+void ForEachCombination(const std::vector<qint64> (&ids)[BrowseFacetCount], Pair&& pair,
+                        Triple&& triple) {
+    for (int f = 0; f < BrowseFacetCount; ++f)
+        for (int g = f + 1; g < BrowseFacetCount; ++g)
+            for (qint64 a : ids[f])
+                for (qint64 b : ids[g]) {
+                    pair(a, b);
+                    pair(b, a);
+                }
+    for (qint64 a : ids[0])
+        for (qint64 b : ids[1])
+            for (qint64 c : ids[2]) {
+                triple(std::min(a, b), std::max(a, b), c);
+                triple(std::min(a, c), std::max(a, c), b);
+                triple(std::min(b, c), std::max(b, c), a);
+            }
+}
+
+struct TKeyHash {
+    template <std::size_t N>
+    std::size_t operator()(const std::array<qint64, N>& key) const {
+        std::size_t h = 0;
+        for (qint64 v : key)
+            h = (h ^ std::size_t(v)) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL;
+        return h;
+    }
+};
 
 } // namespace
 
 TBrowseFacetTable::TBrowseFacetTable(TSQLiteDatabase* db, bool create)
-    : TOwnTable(db, "TBrowseFacetTable", !db->IsReadOnly()) {
+    : TOwnTable(db, "TBrowseFacetTable", !db->IsReadOnly(),
+                {QStringLiteral("qr_facet"),
+                 QStringLiteral("qr_facet_pending"),
+                 {{"stations", "[suid], [status], [genre], [country], [language]"}},
+                 {QStringLiteral("stations"), QStringLiteral("qr_facet_station")}}) {
     const Integer version = OwnTableVersion(db, QLatin1String(FamilyName));
     if (version == Version) {
         FAvailable = true;
@@ -36,7 +78,7 @@ TBrowseFacetTable::TBrowseFacetTable(TSQLiteDatabase* db, bool create)
     if (!FAvailable)
         return;
     const auto prepare = [this](const QString& sql) { return PrepareStatement(sql); };
-    PreparePending(QStringLiteral("qr_facet_pending"));
+    PreparePending();
     FStmtCountPending =
         prepare(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM [qr_facet_pending] LIMIT %1);")
                     .arg(RebuildFrom + 1));
@@ -49,14 +91,23 @@ TBrowseFacetTable::TBrowseFacetTable(TSQLiteDatabase* db, bool create)
         prepare(QStringLiteral("SELECT [stations] FROM [qr_facet_value] WHERE [facet] = -1;"));
     FStmtFindValue = prepare(
         QStringLiteral("SELECT [vid] FROM [qr_facet_value] WHERE [facet] = ? AND [key] = ?;"));
-    FStmtNarrowedCount = prepare(
-        QStringLiteral("SELECT COUNT(*) FROM [qr_facet_station] a WHERE a.[vid] = ?1 AND %1;")
-            .arg(QLatin1String(AlsoChosen2)));
-    FStmtNarrowedValues =
-        prepare(QStringLiteral("SELECT o.[vid], COUNT(*) FROM [qr_facet_station] a JOIN "
-                               "[qr_facet_station] o ON o.[suid] = a.[suid] AND o.[facet] = ?3 "
-                               "WHERE a.[vid] = ?1 AND %1 GROUP BY o.[vid];")
-                    .arg(QLatin1String(AlsoChosen2)));
+    FStmtValueCount =
+        prepare(QStringLiteral("SELECT [stations] FROM [qr_facet_value] WHERE [vid] = ?;"));
+    FStmtPairCount = prepare(
+        QStringLiteral("SELECT [stations] FROM [qr_facet_pair] WHERE [vid] = ? AND [other] = ?;"));
+    FStmtTripleCount = prepare(
+        QStringLiteral("SELECT [stations] FROM [qr_facet_triple] WHERE [vid1] = ? AND [vid2] = ? "
+                       "AND [other] = ?;"));
+    FStmtPairsOf =
+        prepare(QStringLiteral("SELECT [other], [stations] FROM [qr_facet_pair] WHERE [vid] = ?;"));
+    FStmtTriplesOf = prepare(QStringLiteral(
+        "SELECT [other], [stations] FROM [qr_facet_triple] WHERE [vid1] = ? AND [vid2] = ?;"));
+    FStmtNarrowedUIDs =
+        prepare(QStringLiteral(
+                    "SELECT a.[suid] FROM [qr_facet_station] a WHERE a.[vid] = ?1 AND %1 AND %2;")
+                    .arg(QLatin1String(AlsoChosen2), QLatin1String(AlsoChosen3)));
+    // Every station in the order of the name index (its collation, then the UID).
+    FStmtByName = prepare(QStringLiteral("SELECT [suid] FROM [stations] ORDER BY [name], [suid];"));
     // The name column's own collation orders as TBrowseIndex's stations are added.
     FStmtNarrowedStations =
         prepare(QStringLiteral("SELECT a.[suid] FROM [qr_facet_station] a JOIN [stations] s ON "
@@ -74,8 +125,8 @@ TBrowseFacetTable::TBrowseFacetTable(TSQLiteDatabase* db, bool create)
             "ORDER BY p.[suid] LIMIT %1;")
             .arg(BatchSize));
     FStmtClearPending = prepare(QStringLiteral("DELETE FROM [qr_facet_pending];"));
-    FStmtStationValues = prepare(
-        QStringLiteral("SELECT [vid], [spelling] FROM [qr_facet_station] WHERE [suid] = ?;"));
+    FStmtStationValues = prepare(QStringLiteral(
+        "SELECT [vid], [spelling], [facet] FROM [qr_facet_station] WHERE [suid] = ?;"));
     FStmtDecValue = prepare(
         QStringLiteral("UPDATE [qr_facet_value] SET [stations] = [stations] - 1 WHERE [vid] = ?;"));
     FStmtDecSpelling = prepare(
@@ -95,14 +146,26 @@ TBrowseFacetTable::TBrowseFacetTable(TSQLiteDatabase* db, bool create)
     FStmtAddStation =
         prepare(QStringLiteral("INSERT OR IGNORE INTO [qr_facet_station] ([vid], [suid], [facet], "
                                "[spelling]) VALUES (?, ?, ?, ?);"));
+    FStmtAddPair = prepare(QStringLiteral(
+        "INSERT INTO [qr_facet_pair] ([vid], [other], [stations]) VALUES (?, ?, ?) ON CONFLICT "
+        "([vid], [other]) DO UPDATE SET [stations] = [stations] + excluded.[stations];"));
+    FStmtAddTriple = prepare(QStringLiteral(
+        "INSERT INTO [qr_facet_triple] ([vid1], [vid2], [other], [stations]) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT ([vid1], [vid2], [other]) DO UPDATE SET [stations] = [stations] + "
+        "excluded.[stations];"));
+    FStmtDropPair = prepare(QStringLiteral(
+        "DELETE FROM [qr_facet_pair] WHERE [vid] = ? AND [other] = ? AND [stations] <= 0;"));
+    FStmtDropTriple =
+        prepare(QStringLiteral("DELETE FROM [qr_facet_triple] WHERE [vid1] = ? AND [vid2] = ? AND "
+                               "[other] = ? AND [stations] <= 0;"));
 }
 
 TBrowseFacetTable::~TBrowseFacetTable() = default;
 
 void TBrowseFacetTable::Create() {
     RunInTransaction(FDB, [this] {
-        for (const char* table :
-             {"qr_facet_value", "qr_facet_spelling", "qr_facet_station", "qr_facet_pending"})
+        for (const char* table : {"qr_facet_value", "qr_facet_spelling", "qr_facet_station",
+                                  "qr_facet_pair", "qr_facet_triple", "qr_facet_pending"})
             FDB->ExecSQL(QStringLiteral("DROP TABLE IF EXISTS [%1];").arg(QLatin1String(table)));
         FDB->ExecSQL(QStringLiteral(
             "CREATE TABLE [qr_facet_value] ([vid] INTEGER PRIMARY KEY NOT NULL, [facet] INTEGER "
@@ -115,15 +178,22 @@ void TBrowseFacetTable::Create() {
             "CREATE TABLE [qr_facet_station] ([vid] INTEGER NOT NULL, [suid] INTEGER NOT NULL, "
             "[facet] INTEGER NOT NULL, [spelling] TEXT NOT NULL, PRIMARY KEY ([vid], [suid])) "
             "WITHOUT ROWID;"));
-        FDB->ExecSQL(QStringLiteral("CREATE INDEX [ix_qr_facet_station_suid] ON "
-                                    "[qr_facet_station] ([suid], [facet]);"));
+        FDB->ExecSQL(QLatin1String(StationIndex));
+        // Stations with both values; [vid] and [other] of different facets.
+        FDB->ExecSQL(QStringLiteral(
+            "CREATE TABLE [qr_facet_pair] ([vid] INTEGER NOT NULL, [other] INTEGER NOT NULL, "
+            "[stations] INTEGER NOT NULL, PRIMARY KEY ([vid], [other])) WITHOUT ROWID;"));
+        // Stations with all three values, one of each facet; [vid1] < [vid2].
+        FDB->ExecSQL(QStringLiteral(
+            "CREATE TABLE [qr_facet_triple] ([vid1] INTEGER NOT NULL, [vid2] INTEGER NOT NULL, "
+            "[other] INTEGER NOT NULL, [stations] INTEGER NOT NULL, PRIMARY KEY ([vid1], [vid2], "
+            "[other])) WITHOUT ROWID;"));
         FDB->ExecSQL(QStringLiteral(
             "CREATE TABLE [qr_facet_pending] ([suid] INTEGER PRIMARY KEY NOT NULL);"));
         // The number of visible stations, as a value of no facet.
         FDB->ExecSQL(QStringLiteral("INSERT INTO [qr_facet_value] ([vid], [facet], [key], "
                                     "[stations]) VALUES (1, -1, '', 0);"));
-        MakeNotingTriggers(FDB, QStringLiteral("qr_facet"), QStringLiteral("qr_facet_pending"),
-                           {{"stations", "[suid], [status], [genre], [country], [language]"}});
+        MakeNotingTriggers(FDB, FNoting);
         FDB->ExecSQL(QStringLiteral(
             "INSERT INTO [qr_facet_pending] ([suid]) SELECT [suid] FROM [stations];"));
         SetOwnTableVersion(FDB, QLatin1String(FamilyName), Version);
@@ -180,12 +250,17 @@ void TBrowseFacetTable::WorkOff() {
 
 void TBrowseFacetTable::RemoveStation(qint64 uid) {
     std::vector<std::pair<qint64, QString>> values;
+    TStationIDs ids;
     FStmtStationValues->BindInt64(1, uid);
-    ForEachRow(FStmtStationValues, [&values](TSQLiteStatement* s) {
+    ForEachRow(FStmtStationValues, [&values, &ids](TSQLiteStatement* s) {
         values.emplace_back(s->ColumnInt64(0), s->ColumnText(1));
+        const int facet = s->ColumnInteger(2);
+        if (facet >= 0 && facet < BrowseFacetCount)
+            ids[facet].push_back(s->ColumnInt64(0));
     });
     if (values.empty())
         return;
+    CountCombinations(ids, -1);
     for (const auto& [vid, spelling] : values) {
         FStmtDecValue->BindInt64(1, vid);
         FStmtDecValue->Execute();
@@ -217,9 +292,11 @@ qint64 TBrowseFacetTable::ValueID(int facet, const QString& key) {
 }
 
 void TBrowseFacetTable::AddStation(qint64 uid, const QString (&fields)[BrowseFacetCount]) {
+    TStationIDs ids;
     for (int f = 0; f < BrowseFacetCount; ++f) {
         for (const TValue& value : FieldValues(fields[f])) {
             const qint64 vid = ValueID(f, value.Key);
+            ids[f].push_back(vid);
             FStmtIncValue->BindInteger(1, 1);
             FStmtIncValue->BindInt64(2, vid);
             FStmtIncValue->Execute();
@@ -237,35 +314,76 @@ void TBrowseFacetTable::AddStation(qint64 uid, const QString (&fields)[BrowseFac
     FStmtIncValue->BindInteger(1, 1);
     FStmtIncValue->BindInt64(2, 1);
     FStmtIncValue->Execute();
+    CountCombinations(ids, 1);
+}
+
+void TBrowseFacetTable::CountCombinations(const TStationIDs& ids, int step) {
+    ForEachCombination(
+        ids,
+        [this, step](qint64 a, qint64 b) {
+            FStmtAddPair->BindInt64(1, a);
+            FStmtAddPair->BindInt64(2, b);
+            FStmtAddPair->BindInteger(3, step);
+            FStmtAddPair->Execute();
+            if (step < 0) {
+                FStmtDropPair->BindInt64(1, a);
+                FStmtDropPair->BindInt64(2, b);
+                FStmtDropPair->Execute();
+            }
+        },
+        [this, step](qint64 a, qint64 b, qint64 other) {
+            FStmtAddTriple->BindInt64(1, a);
+            FStmtAddTriple->BindInt64(2, b);
+            FStmtAddTriple->BindInt64(3, other);
+            FStmtAddTriple->BindInteger(4, step);
+            FStmtAddTriple->Execute();
+            if (step < 0) {
+                FStmtDropTriple->BindInt64(1, a);
+                FStmtDropTriple->BindInt64(2, b);
+                FStmtDropTriple->BindInt64(3, other);
+                FStmtDropTriple->Execute();
+            }
+        });
 }
 
 void TBrowseFacetTable::Rebuild() {
     const std::uint32_t started = GetTickCount();
     FDB->ExecSQL(QStringLiteral("DELETE FROM [qr_facet_station];"));
     FDB->ExecSQL(QStringLiteral("DELETE FROM [qr_facet_spelling];"));
+    FDB->ExecSQL(QStringLiteral("DELETE FROM [qr_facet_pair];"));
+    FDB->ExecSQL(QStringLiteral("DELETE FROM [qr_facet_triple];"));
     FDB->ExecSQL(QStringLiteral("DELETE FROM [qr_facet_value] WHERE [facet] >= 0;"));
-    struct TCounted {
-        qint64 VID;
-        int Stations = 0;
-    };
-    // Per facet: the parsed values of each field text met, the id of each compared form, and
-    // the station count of each value and spelling.
-    QHash<QString, std::vector<std::pair<qint64, QString>>> parsed[BrowseFacetCount];
+    // Per facet: the parsed values of each field text met (value id and spelling) and the id of
+    // each compared form; the station count of each value and spelling.
+    QHash<QString, std::vector<std::pair<qint64, int>>> parsed[BrowseFacetCount];
     QHash<QString, qint64> ids[BrowseFacetCount];
     std::vector<std::pair<int, QString>> keys; // by vid - 2: facet and compared form
     std::vector<int> valueStations;
-    QHash<QPair<qint64, QString>, int> spellings;
+    QHash<QPair<qint64, QString>, int> spellingOf;
+    std::vector<std::pair<qint64, QString>> spellings; // value id and spelling
+    std::vector<int> spellingStations;
+    std::unordered_map<std::array<qint64, 2>, int, TKeyHash> pairs;
+    std::unordered_map<std::array<qint64, 3>, int, TKeyHash> triples;
+    // The station rows, written in key order once all are known.
+    struct TStationRow {
+        qint64 VID;
+        qint64 UID;
+        int Facet;
+        int Spelling;
+    };
+    std::vector<TStationRow> stationRows;
     int stations = 0;
     const auto rows = PrepareAdHoc(QStringLiteral(
         "SELECT [suid], [genre], [country], [language] FROM [stations] WHERE ( [status] = 0 );"));
     ForEachRow(rows.get(), [&](TSQLiteStatement* s) {
         const qint64 uid = s->ColumnInt64(0);
         ++stations;
+        TStationIDs stationIDs;
         for (int f = 0; f < BrowseFacetCount; ++f) {
             const QString text = s->ColumnText(1 + f);
             auto known = parsed[f].find(text);
             if (known == parsed[f].end()) {
-                std::vector<std::pair<qint64, QString>> values;
+                std::vector<std::pair<qint64, int>> values;
                 for (const TValue& value : FieldValues(text)) {
                     auto id = ids[f].find(value.Key);
                     if (id == ids[f].end()) {
@@ -273,21 +391,48 @@ void TBrowseFacetTable::Rebuild() {
                         keys.emplace_back(f, value.Key);
                         valueStations.push_back(0);
                     }
-                    values.emplace_back(id.value(), value.Spelling);
+                    const auto spellingKey = qMakePair(id.value(), value.Spelling);
+                    auto spelling = spellingOf.find(spellingKey);
+                    if (spelling == spellingOf.end()) {
+                        spelling = spellingOf.insert(spellingKey, int(spellings.size()));
+                        spellings.emplace_back(id.value(), value.Spelling);
+                        spellingStations.push_back(0);
+                    }
+                    values.emplace_back(id.value(), spelling.value());
                 }
                 known = parsed[f].insert(text, values);
             }
             for (const auto& [vid, spelling] : known.value()) {
+                stationIDs[f].push_back(vid);
                 ++valueStations[std::size_t(vid - 2)];
-                ++spellings[qMakePair(vid, spelling)];
-                FStmtAddStation->BindInt64(1, vid);
-                FStmtAddStation->BindInt64(2, uid);
-                FStmtAddStation->BindInteger(3, f);
-                FStmtAddStation->BindText(4, spelling);
-                FStmtAddStation->Execute();
+                ++spellingStations[std::size_t(spelling)];
+                stationRows.push_back({vid, uid, f, spelling});
             }
         }
+        ForEachCombination(
+            stationIDs,
+            [&pairs](qint64 a, qint64 b) {
+                ++pairs[{a, b}];
+            },
+            [&triples](qint64 a, qint64 b, qint64 other) {
+                ++triples[{a, b, other}];
+            });
     });
+    // Appended in key order, with the index by station made afterwards in one sort.
+    std::sort(stationRows.begin(), stationRows.end(),
+              [](const TStationRow& a, const TStationRow& b) {
+                  return a.VID != b.VID ? a.VID < b.VID : a.UID < b.UID;
+              });
+    FDB->ExecSQL(QStringLiteral("DROP INDEX IF EXISTS [ix_qr_facet_station_suid];"));
+    for (const TStationRow& row : stationRows) {
+        FStmtAddStation->BindInt64(1, row.VID);
+        FStmtAddStation->BindInt64(2, row.UID);
+        FStmtAddStation->BindInteger(3, row.Facet);
+        FStmtAddStation->BindText(4, spellings[std::size_t(row.Spelling)].second);
+        FStmtAddStation->Execute();
+    }
+    stationRows = {};
+    FDB->ExecSQL(QLatin1String(StationIndex));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         FStmtNewValue->BindInt64(1, qint64(i) + 2);
         FStmtNewValue->BindInteger(2, keys[i].first);
@@ -295,11 +440,31 @@ void TBrowseFacetTable::Rebuild() {
         FStmtNewValue->BindInteger(4, valueStations[i]);
         FStmtNewValue->Execute();
     }
-    for (auto it = spellings.cbegin(); it != spellings.cend(); ++it) {
-        FStmtIncSpelling->BindInt64(1, it.key().first);
-        FStmtIncSpelling->BindText(2, it.key().second);
-        FStmtIncSpelling->BindInteger(3, it.value());
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        FStmtIncSpelling->BindInt64(1, spellings[i].first);
+        FStmtIncSpelling->BindText(2, spellings[i].second);
+        FStmtIncSpelling->BindInteger(3, spellingStations[i]);
         FStmtIncSpelling->Execute();
+    }
+    // Written in key order, each table's rows appended at its end.
+    std::vector<std::pair<std::array<qint64, 2>, int>> pairRows(pairs.begin(), pairs.end());
+    pairs = {};
+    std::sort(pairRows.begin(), pairRows.end());
+    for (const auto& [key, count] : pairRows) {
+        FStmtAddPair->BindInt64(1, key[0]);
+        FStmtAddPair->BindInt64(2, key[1]);
+        FStmtAddPair->BindInteger(3, count);
+        FStmtAddPair->Execute();
+    }
+    std::vector<std::pair<std::array<qint64, 3>, int>> tripleRows(triples.begin(), triples.end());
+    triples = {};
+    std::sort(tripleRows.begin(), tripleRows.end());
+    for (const auto& [key, count] : tripleRows) {
+        FStmtAddTriple->BindInt64(1, key[0]);
+        FStmtAddTriple->BindInt64(2, key[1]);
+        FStmtAddTriple->BindInt64(3, key[2]);
+        FStmtAddTriple->BindInteger(4, count);
+        FStmtAddTriple->Execute();
     }
     FDB->ExecSQL(QStringLiteral("UPDATE [qr_facet_value] SET [stations] = %1 WHERE [facet] = -1;")
                      .arg(stations));
@@ -337,6 +502,7 @@ TBrowseFacetCounts TBrowseFacetTable::Values(TBrowseFacet facet, const TBrowseFi
     for (qint64 id : ids)
         if (id != 0)
             chosen.push_back(id);
+    std::sort(chosen.begin(), chosen.end());
     struct TValueRow {
         QString Key;
         QString Shown;
@@ -354,13 +520,13 @@ TBrowseFacetCounts TBrowseFacetTable::Values(TBrowseFacet facet, const TBrowseFi
     if (chosen.empty()) {
         result.Stations = SelectInteger(FStmtAll);
     } else {
-        for (TSQLiteStatement* statement : {FStmtNarrowedCount, FStmtNarrowedValues}) {
-            statement->BindInt64(1, chosen[0]);
-            statement->BindInt64(2, chosen.size() > 1 ? chosen[1] : 0);
-        }
-        FStmtNarrowedValues->BindInteger(3, int(facet));
-        result.Stations = SelectInteger(FStmtNarrowedCount);
-        ForEachRow(FStmtNarrowedValues, [&](TSQLiteStatement* s) {
+        // The facet's values beside one choice, or beside the two choices of the other facets;
+        // the pairs of one choice also hold the values of the third facet, which are not ours.
+        result.Stations = ChosenCount(chosen);
+        TSQLiteStatement* statement = chosen.size() == 1 ? FStmtPairsOf : FStmtTriplesOf;
+        for (std::size_t i = 0; i < chosen.size(); ++i)
+            statement->BindInt64(int(i) + 1, chosen[i]);
+        ForEachRow(statement, [&](TSQLiteStatement* s) {
             const auto row = values.find(s->ColumnInt64(0));
             if (row != values.end())
                 row->Count = s->ColumnInteger(1);
@@ -403,6 +569,16 @@ TBrowseFacetCounts TBrowseFacetTable::Values(TBrowseFacet facet, const TBrowseFi
     return result;
 }
 
+Integer TBrowseFacetTable::ChosenCount(const std::vector<qint64>& chosen) {
+    // A triple is kept as its two smallest ids and the largest.
+    TSQLiteStatement* statement = chosen.size() == 1   ? FStmtValueCount
+                                  : chosen.size() == 2 ? FStmtPairCount
+                                                       : FStmtTripleCount;
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        statement->BindInt64(int(i) + 1, chosen[i]);
+    return std::max<Integer>(SelectInteger(statement), 0);
+}
+
 void TBrowseFacetTable::Stations(const TBrowseFilter& filter, TUIDList& list) {
     qint64 ids[BrowseFacetCount];
     if (!ChosenIDs(filter, -1, ids))
@@ -411,12 +587,44 @@ void TBrowseFacetTable::Stations(const TBrowseFilter& filter, TUIDList& list) {
     for (qint64 id : ids)
         if (id != 0)
             chosen.push_back(id);
-    TSQLiteStatement* statement = FStmtAllStations;
-    if (!chosen.empty()) {
-        statement = FStmtNarrowedStations;
-        chosen.resize(BrowseFacetCount, 0);
-        for (int i = 0; i < BrowseFacetCount; ++i)
-            statement->BindInt64(i + 1, chosen[std::size_t(i)]);
+    const auto add = [&list](TSQLiteStatement* s) { list.Add(s->ColumnCardinal(0)); };
+    if (chosen.empty()) {
+        ForEachRow(FStmtAllStations, add);
+        return;
     }
-    ForEachRow(statement, [&list](TSQLiteStatement* s) { list.Add(s->ColumnCardinal(0)); });
+    std::sort(chosen.begin(), chosen.end());
+    const qint64 count = ChosenCount(chosen);
+    if (count == 0)
+        return;
+    const bool sorted = count * SortedBelowShare < qint64(SelectInteger(FStmtAll));
+    chosen.resize(BrowseFacetCount, 0);
+    TSQLiteStatement* statement = sorted ? FStmtNarrowedStations : FStmtNarrowedUIDs;
+    for (int i = 0; i < BrowseFacetCount; ++i)
+        statement->BindInt64(i + 1, chosen[std::size_t(i)]);
+    if (sorted) {
+        ForEachRow(statement, add);
+        return;
+    }
+    // Many: the stations found (ascending UIDs) picked out of the name index.
+    std::vector<qint64> found;
+    found.reserve(std::size_t(count));
+    ForEachRow(statement, [&found](TSQLiteStatement* s) { found.push_back(s->ColumnInt64(0)); });
+    if (found.empty())
+        return;
+    const qint64 first = found.front();
+    const qint64 span = found.back() - first + 1;
+    std::vector<bool> marked;
+    if (span <= (qint64(1) << 26)) {
+        marked.assign(std::size_t(span), false);
+        for (qint64 uid : found)
+            marked[std::size_t(uid - first)] = true;
+    }
+    ForEachRow(FStmtByName, [&](TSQLiteStatement* s) {
+        const qint64 uid = s->ColumnInt64(0);
+        const bool in =
+            marked.empty() ? std::binary_search(found.begin(), found.end(), uid)
+                           : uid >= first && uid < first + span && marked[std::size_t(uid - first)];
+        if (in)
+            list.Add(Cardinal(uid));
+    });
 }

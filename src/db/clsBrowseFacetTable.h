@@ -2,8 +2,10 @@
 // The single genre, country and language values of the visible stations kept in tables of our
 // own, so that a browser's counts are answered by a few indexed queries instead of reading every
 // station: each value (facet, compared form) with its station count, each spelling of it with
-// its count (the value is shown as most stations spell it), and a row per station and value.
-// Values are split and compared as TBrowseIndex does, and the answers are the same as its.
+// its count (the value is shown as most stations spell it), a row per station and value, and
+// how many stations have each pair and each triple of values of different facets, so that the
+// counts under one or two choices are read, not counted. Values are split and compared as
+// TBrowseIndex does, and the answers are the same as its.
 // Triggers on [stations] note the UID of every station a writer changes; the notes are worked
 // off before the writer's transaction commits and before a question is answered. Many at once
 // (an import) rebuild the tables in one pass.
@@ -16,7 +18,7 @@ class TUIDList;
 
 class TBrowseFacetTable : public TOwnTable {
 public:
-    static constexpr int Version = 1;
+    static constexpr int Version = 2;
 
     // With `create` (a connection that may write) makes the tables when the file has none or
     // an older kind; otherwise only uses tables that are there.
@@ -39,6 +41,8 @@ private:
         QString Key;
         QString Spelling;
     };
+    // A station's value ids, by facet.
+    using TStationIDs = std::vector<qint64>[BrowseFacetCount];
     // A field's values as TBrowseIndex adds them: one per compared form, its first spelling.
     static std::vector<TValue> FieldValues(const QString& text);
     void Create();
@@ -46,6 +50,10 @@ private:
     void Rebuild();
     void RemoveStation(qint64 uid);
     void AddStation(qint64 uid, const QString (&fields)[BrowseFacetCount]);
+    // Adds `step` to the counts of every pair and triple of the station's values.
+    void CountCombinations(const TStationIDs& ids, int step);
+    // How many stations carry every id of `chosen` (one to three, of different facets).
+    Integer ChosenCount(const std::vector<qint64>& chosen);
     qint64 ValueID(int facet, const QString& key);
     // The value ids of the choices of the facets other than `except` (all when -1): 0 for no
     // choice; false when a choice is a value no station has.
@@ -67,8 +75,17 @@ private:
     TSQLiteStatement* FStmtValuesOf = nullptr;
     TSQLiteStatement* FStmtSpellingsOf = nullptr;
     TSQLiteStatement* FStmtAll = nullptr;
-    TSQLiteStatement* FStmtNarrowedCount = nullptr;
-    TSQLiteStatement* FStmtNarrowedValues = nullptr;
     TSQLiteStatement* FStmtNarrowedStations = nullptr;
     TSQLiteStatement* FStmtAllStations = nullptr;
+    TSQLiteStatement* FStmtValueCount = nullptr;
+    TSQLiteStatement* FStmtPairCount = nullptr;
+    TSQLiteStatement* FStmtTripleCount = nullptr;
+    TSQLiteStatement* FStmtPairsOf = nullptr;
+    TSQLiteStatement* FStmtTriplesOf = nullptr;
+    TSQLiteStatement* FStmtNarrowedUIDs = nullptr;
+    TSQLiteStatement* FStmtByName = nullptr;
+    TSQLiteStatement* FStmtAddPair = nullptr;
+    TSQLiteStatement* FStmtAddTriple = nullptr;
+    TSQLiteStatement* FStmtDropPair = nullptr;
+    TSQLiteStatement* FStmtDropTriple = nullptr;
 };

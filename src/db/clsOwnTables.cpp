@@ -25,18 +25,22 @@ void SetOwnTableVersion(TSQLiteDatabase* db, const QString& name, Integer versio
     put->Execute();
 }
 
-void MakeNotingTriggers(TSQLiteDatabase* db, const QString& prefix, const QString& pending,
-                        std::initializer_list<TNotedTable> tables) {
-    const auto note = [&pending](const char* row) {
-        return QStringLiteral("INSERT OR IGNORE INTO [%1] ([suid]) VALUES (%2.[suid]); ")
-            .arg(pending, QLatin1String(row));
-    };
-    for (const TNotedTable& t : tables) {
-        const QString table = QLatin1String(t.Table);
-        const QString name = prefix + QLatin1Char('_') + table;
+void DropNotingTriggers(TSQLiteDatabase* db, const TNoting& noting) {
+    for (const TNotedTable& t : noting.Tables)
         for (const char* kind : {"insert", "update", "delete"})
-            db->ExecSQL(
-                QStringLiteral("DROP TRIGGER IF EXISTS [%1_%2];").arg(name, QLatin1String(kind)));
+            db->ExecSQL(QStringLiteral("DROP TRIGGER IF EXISTS [%1_%2_%3];")
+                            .arg(noting.Prefix, QLatin1String(t.Table), QLatin1String(kind)));
+}
+
+void MakeNotingTriggers(TSQLiteDatabase* db, const TNoting& noting) {
+    const auto note = [&noting](const char* row) {
+        return QStringLiteral("INSERT OR IGNORE INTO [%1] ([suid]) VALUES (%2.[suid]); ")
+            .arg(noting.Pending, QLatin1String(row));
+    };
+    DropNotingTriggers(db, noting);
+    for (const TNotedTable& t : noting.Tables) {
+        const QString table = QLatin1String(t.Table);
+        const QString name = noting.Prefix + QLatin1Char('_') + table;
         db->ExecSQL(QStringLiteral("CREATE TRIGGER [%1_insert] AFTER INSERT ON [%2] BEGIN %3END;")
                         .arg(name, table, note("new")));
         const QString columns =
@@ -49,9 +53,9 @@ void MakeNotingTriggers(TSQLiteDatabase* db, const QString& prefix, const QStrin
     }
 }
 
-void TOwnTable::PreparePending(const QString& pending) {
+void TOwnTable::PreparePending() {
     FStmtAnyPending = PrepareStatement(
-        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM [%1] LIMIT 1);").arg(pending));
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM [%1] LIMIT 1);").arg(FNoting.Pending));
 }
 
 bool TOwnTable::HasPending() {
@@ -61,7 +65,7 @@ bool TOwnTable::HasPending() {
 bool TOwnTable::UpToDate() {
     if (!FAvailable)
         return false;
-    if (HasPending()) {
+    if (FBulk || HasPending()) {
         if (!FWritable)
             return false;
         Sync();
@@ -69,12 +73,30 @@ bool TOwnTable::UpToDate() {
     return true;
 }
 
+void TOwnTable::BeginBulkWrite() {
+    // Only inside a transaction: a file must never be left without its triggers.
+    if (!FAvailable || !FWritable || FBulk || FDB->TransactionLevel() == 0)
+        return;
+    DropNotingTriggers(FDB, FNoting);
+    FBulk = true;
+}
+
 void TOwnTable::Sync() {
-    if (!FAvailable || !FWritable || FSyncing || !HasPending())
+    if (!FAvailable || !FWritable || FSyncing || (!FBulk && !HasPending()))
         return;
     FSyncing = true;
     try {
-        RunInTransaction(FDB, [this] { WorkOff(); });
+        RunInTransaction(FDB, [this] {
+            if (FBulk) {
+                for (const QString& table : FNoting.AllFrom)
+                    FDB->ExecSQL(QStringLiteral(
+                                     "INSERT OR IGNORE INTO [%1] ([suid]) SELECT [suid] FROM [%2];")
+                                     .arg(FNoting.Pending, table));
+                MakeNotingTriggers(FDB, FNoting);
+                FBulk = false;
+            }
+            WorkOff();
+        });
     } catch (...) {
         FSyncing = false;
         throw;

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 // The kind of the table family `name` stored in the file; 0 when it has none.
 Integer OwnTableVersion(TSQLiteDatabase* db, const QString& name);
 // Records the kind of `name` (creating the record table when missing).
@@ -20,10 +22,19 @@ struct TNotedTable {
     const char* Table;
     const char* Columns;
 };
-// Drops the triggers `prefix`_<table>_insert/_update/_delete and makes them anew, each noting
-// old and new station UIDs in the table `pending` ([suid] INTEGER PRIMARY KEY).
-void MakeNotingTriggers(TSQLiteDatabase* db, const QString& prefix, const QString& pending,
-                        std::initializer_list<TNotedTable> tables);
+// The triggers of a family: `Prefix`_<table>_insert/_update/_delete on each noted table, each
+// noting old and new station UIDs in the table `Pending` ([suid] INTEGER PRIMARY KEY); every
+// station is noted at once from the [suid] columns of the tables `AllFrom` (those that hold the
+// stations, and the family's own table for those gone).
+struct TNoting {
+    QString Prefix;
+    QString Pending;
+    std::vector<TNotedTable> Tables;
+    QStringList AllFrom;
+};
+// Drops the family's triggers and makes them anew.
+void MakeNotingTriggers(TSQLiteDatabase* db, const TNoting& noting);
+void DropNotingTriggers(TSQLiteDatabase* db, const TNoting& noting);
 // A family of tables of our own with its table of noted stations.
 class TOwnTable : public TBaseDBReader {
 public:
@@ -33,12 +44,18 @@ public:
     // connection that may not write. Runs in a transaction of its own unless the caller holds
     // one.
     void Sync();
+    // For writing many stations in the caller's transaction (an import): the triggers are
+    // dropped, so that the rows written are not noted one by one, and the next Sync takes in
+    // every station at once and makes them again, in the same transaction.
+    void BeginBulkWrite();
+    // The transaction was rolled back, and the triggers with it.
+    void CancelBulkWrite() { FBulk = false; }
 
 protected:
-    TOwnTable(TSQLiteDatabase* db, const char* className, bool writable)
-        : TBaseDBReader(db, className), FWritable(writable) {}
-    // `pending`: the table of noted stations; call once the tables are known to be there.
-    void PreparePending(const QString& pending);
+    TOwnTable(TSQLiteDatabase* db, const char* className, bool writable, TNoting noting)
+        : TBaseDBReader(db, className), FWritable(writable), FNoting(std::move(noting)) {}
+    // Call once the tables are known to be there.
+    void PreparePending();
     bool HasPending();
     // Whether the tables answer: there, and nothing noted left (worked off first when the
     // connection may write).
@@ -48,8 +65,10 @@ protected:
 
     bool FAvailable = false;
     bool FWritable = false;
+    const TNoting FNoting;
 
 private:
     bool FSyncing = false;
+    bool FBulk = false;
     TSQLiteStatement* FStmtAnyPending = nullptr;
 };

@@ -206,6 +206,18 @@ void TRadioDB::Commit() {
 }
 
 void TRadioDB::Rollback() {
-    if (CanWrite())
-        FDB->Rollback();
+    if (!CanWrite())
+        return;
+    FDB->Rollback();
+    if (FDB->TransactionLevel() == 0) {
+        FTextIndex->CancelBulkWrite();
+        FFacetTable->CancelBulkWrite();
+    }
+}
+
+void TRadioDB::BeginBulkWrite() {
+    if (!CanWrite())
+        return;
+    FTextIndex->BeginBulkWrite();
+    FFacetTable->BeginBulkWrite();
 }

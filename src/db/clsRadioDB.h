@@ -123,6 +123,9 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
+    // Many stations are about to be written in the open transaction (an import): the tables of
+    // our own take them in all at once when it commits, not station by station.
+    void BeginBulkWrite();
 
     TDatabaseOpenEvent OnDatabaseOpen;
     TDatabaseCloseEvent OnDatabaseClose;

@@ -4,16 +4,39 @@
 #include "clsOwnTables.h"
 #include "gfLogEx.h"
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr int BatchSize = 4096;
 
+// qr_contains(haystack, needle): whether the bytes of `needle` occur in `haystack` (1 or 0; NULL
+// when either is NULL), as instr() > 0 answers for blobs, by the C library's substring search
+// instead of a comparison at every byte.
+void ContainsFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL)
+        return; // the result stays NULL
+    const void* haystack = sqlite3_value_blob(args[0]);
+    const int haystackSize = sqlite3_value_bytes(args[0]);
+    const void* needle = sqlite3_value_blob(args[1]);
+    const int needleSize = sqlite3_value_bytes(args[1]);
+    const bool found = needleSize == 0 || (haystack && needle &&
+                                           memmem(haystack, std::size_t(haystackSize), needle,
+                                                  std::size_t(needleSize)) != nullptr);
+    sqlite3_result_int(context, found ? 1 : 0);
+}
+
 } // namespace
 
 TSearchTextIndex::TSearchTextIndex(TSQLiteDatabase* db, bool writable)
-    : TOwnTable(db, "TSearchTextIndex", writable) {
+    : TOwnTable(db, "TSearchTextIndex", writable,
+                {QStringLiteral("qr_searchtext"),
+                 QStringLiteral("qr_searchtext_pending"),
+                 {{"cache", ""}, {"stations", "[suid], [status]"}},
+                 {QStringLiteral("cache"), QStringLiteral("qr_searchtext")}}) {
     const Integer version = OwnTableVersion(db, QStringLiteral("searchtext"));
     if (version == Version) {
         FAvailable = true;
@@ -23,9 +46,16 @@ TSearchTextIndex::TSearchTextIndex(TSQLiteDatabase* db, bool writable)
     }
     if (!FAvailable)
         return;
-    FStmtFind = PrepareStatement(QStringLiteral(
-        "SELECT [suid] FROM [qr_searchtext] WHERE instr([folded], ?) > 0 ORDER BY [suid];"));
-    PreparePending(QStringLiteral("qr_searchtext_pending"));
+    const int registered = sqlite3_create_function_v2(
+        db->Handle(), "qr_contains", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+        nullptr, ContainsFunction, nullptr, nullptr, nullptr);
+    FStmtFind = PrepareStatement(
+        registered == SQLITE_OK
+            ? QStringLiteral("SELECT [suid] FROM [qr_searchtext] WHERE qr_contains([folded], ?) "
+                             "ORDER BY [suid];")
+            : QStringLiteral("SELECT [suid] FROM [qr_searchtext] WHERE instr([folded], ?) > 0 "
+                             "ORDER BY [suid];"));
+    PreparePending();
     if (!writable)
         return;
     // A station is found when it is visible and has a search text, as the finder's join asks.
@@ -67,9 +97,7 @@ void TSearchTextIndex::Create() {
         FDB->ExecSQL(QStringLiteral(
             "CREATE TABLE [qr_searchtext_pending] ([suid] INTEGER PRIMARY KEY NOT NULL);"));
         // [cache] holds the text, [stations] whether the station is visible.
-        MakeNotingTriggers(FDB, QStringLiteral("qr_searchtext"),
-                           QStringLiteral("qr_searchtext_pending"),
-                           {{"cache", ""}, {"stations", "[suid], [status]"}});
+        MakeNotingTriggers(FDB, FNoting);
         FDB->ExecSQL(QStringLiteral(
             "INSERT INTO [qr_searchtext_pending] ([suid]) SELECT [suid] FROM [cache];"));
         SetOwnTableVersion(FDB, QStringLiteral("searchtext"), Version);
@@ -112,7 +140,7 @@ void TSearchTextIndex::WorkOff() {
     FStmtClearPending->Execute();
     // Many at once: a catalogue imported or met for the first time.
     if (taken >= BatchSize)
-        LogFmt(QStringLiteral("%s: search text of %d stations taken in in %d ms"),
+        LogFmt(QStringLiteral("%s: search text of %d stations taken in %d ms"),
                {ClassName(), taken, static_cast<qint64>(GetTickCount() - started)}, lvNotice);
 }
 

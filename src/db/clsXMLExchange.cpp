@@ -200,7 +200,10 @@ void TXmlImport::Execute() {
     FRDB->DBOpen(SqliteFilename, false);
     FStationWriter = FRDB->Writer().AttachWriter<TDistribRadioDBStationWriter>();
     FRDB->StartTransaction();
+    FRDB->BeginBulkWrite();
     ProcessDocument();
+    // The tables of our own are filled at the commit: without the document in memory beside them.
+    FXmlDoc.reset();
     FRDB->Commit();
 }
 

@@ -341,6 +341,43 @@ TEST_F(SearchTextIndexTest, EveryKindOfWriteKeepsTheTableTrue) {
     ExpectFacetsAsFreshCount(rdb);
 }
 
+TEST_F(SearchTextIndexTest, ABulkWriteIsTakenInAtItsCommitAndKeepsTheTriggers) {
+    const auto triggers = [this] {
+        return dbtest::ScalarInt(Conn(), QStringLiteral("SELECT COUNT(*) FROM [sqlite_master] "
+                                                        "WHERE [type] = 'trigger';"));
+    };
+    ASSERT_EQ(triggers(), 9);
+    std::mt19937 random(7);
+    // Rolled back: the triggers come back with the rest, and writes are noted again.
+    rdb.StartTransaction();
+    rdb.BeginBulkWrite();
+    EXPECT_EQ(triggers(), 0);
+    Store(*Generated(5001, random));
+    rdb.Rollback();
+    EXPECT_EQ(triggers(), 9);
+    Conn()->ExecSQL(QStringLiteral("UPDATE [stations] SET [genre] = 'Noted' WHERE [suid] = 4;"));
+    ExpectFacetsAsFreshCount(rdb);
+
+    // Committed: new, changed and deleted stations all taken in.
+    rdb.StartTransaction();
+    rdb.BeginBulkWrite();
+    for (Cardinal uid = 2000; uid < 2300; ++uid)
+        Store(*Generated(uid, random));
+    Conn()->ExecSQL(QStringLiteral("UPDATE [stations] SET [genre] = 'Bulk', [status] = 0 WHERE "
+                                   "[suid] = 1;"));
+    Conn()->ExecSQL(QStringLiteral("UPDATE [cache] SET [cachedata] = 'Bulk text' WHERE [suid] = "
+                                   "1;"));
+    rdb.Writer().Drop().StationComplete(7);
+    rdb.Commit();
+    EXPECT_EQ(triggers(), 9);
+    EXPECT_EQ(New(smBasic, QStringLiteral("bulk text")), U{1});
+    ExpectSameForPlainWords();
+    ExpectFacetsAsFreshCount(rdb);
+    Conn()->ExecSQL(QStringLiteral("DELETE FROM [stations] WHERE [suid] = 2000;"));
+    ExpectSameForPlainWords();
+    ExpectFacetsAsFreshCount(rdb);
+}
+
 TEST_F(SearchTextIndexTest, OlderNewerAndReadOnlyCataloguesAnswerAsTheCatalogue) {
     // A catalogue of a program before the tables: they are made at the next opening for
     // writing.
@@ -355,14 +392,29 @@ TEST_F(SearchTextIndexTest, OlderNewerAndReadOnlyCataloguesAnswerAsTheCatalogue)
         Conn()->ExecSQL(QStringLiteral("DROP TRIGGER [%1];").arg(trigger));
     Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_searchtext];"));
     Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_searchtext_pending];"));
-    for (const char* table :
-         {"qr_facet_station", "qr_facet_value", "qr_facet_spelling", "qr_facet_pending"})
+    for (const char* table : {"qr_facet_station", "qr_facet_value", "qr_facet_spelling",
+                              "qr_facet_pair", "qr_facet_triple", "qr_facet_pending"})
         Conn()->ExecSQL(QStringLiteral("DROP TABLE [%1];").arg(QLatin1String(table)));
     Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_index_version];"));
     rdb.DBClose();
     rdb.DBOpen(filename, false);
     ASSERT_TRUE(rdb.TextIndex()->Available());
     ExpectSameForPlainWords();
+    ExpectFacetsAsFreshCount(rdb);
+
+    // Browsing tables of the first kind, without the counts of value pairs and triples: made
+    // anew at the next opening for writing; until then (read-only) counted in memory.
+    Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_facet_pair];"));
+    Conn()->ExecSQL(QStringLiteral("DROP TABLE [qr_facet_triple];"));
+    Conn()->ExecSQL(QStringLiteral("UPDATE [qr_index_version] SET [version] = 1 WHERE [name] = "
+                                   "'browsefacets';"));
+    rdb.DBClose();
+    rdb.DBOpen(filename, true);
+    ExpectFacetsAsFreshCount(rdb);
+    rdb.DBClose();
+    rdb.DBOpen(filename, false);
+    EXPECT_GT(dbtest::ScalarInt(Conn(), QStringLiteral("SELECT COUNT(*) FROM [qr_facet_triple];")),
+              0);
     ExpectFacetsAsFreshCount(rdb);
 
     // Read-only, with changes the table has not taken in: the catalogue's way.
