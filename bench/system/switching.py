@@ -455,6 +455,12 @@ class SwitchBench:
 
     def bench_https(self, rounds):
         rows = {"ours": [], "goodvibes": []}
+        # One round for each player that is not counted: the first listener of the run meets a
+        # mount whose burst is not full yet and files not yet in the page cache, and only the
+        # player that happens to go first would pay for it.
+        warm = self.https_ours(), self.https_goodvibes()
+        print(f"  warm-up (not counted): ours {warm[0]:.0f} ms, Goodvibes {warm[1]:.0f} ms",
+              flush=True)
         for i in range(rounds):
             for who in (("ours", "goodvibes") if i % 2 == 0 else ("goodvibes", "ours")):
                 try:

@@ -444,6 +444,12 @@ HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD, DWORD flags, DOWNL
     return Ok(handle);
 }
 
+void BASS_PrepareStreams() {
+    static std::once_flag once;
+    // Lives as long as the process, like the reaper; the start itself is guarded by its own once.
+    std::call_once(once, [] { std::thread(&EnsureGStreamer).detach(); });
+}
+
 HSTREAM BASS_StreamCreateURL(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,
                              void* user) {
     return BASS_StreamCreateURLAbortable(url, offset, flags, proc, user, nullptr);

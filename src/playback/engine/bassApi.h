@@ -146,6 +146,10 @@ BOOL BASS_ErrorUnreachable();
 // Waits up to `timeoutMs` for the server, so it is not for the main thread. FALSE with
 // BASS_ERROR_INIT before BASS_Init.
 BOOL BASS_OutputAvailable(DWORD timeoutMs);
+// Our own: starts the media framework on a thread of the library and returns at once, so that a
+// playlist download or a connection made meanwhile does not wait for it later. Once per process;
+// a stream opened before it is done waits for it as without this call.
+void BASS_PrepareStreams();
 // Our own: the same, ending with BASS_ERROR_ABORTED at its next step (within a few
 // milliseconds) once `*abort` reads true. `abort` must stay valid until the call returns.
 HSTREAM BASS_StreamCreateURLAbortable(const void* url, DWORD offset, DWORD flags, DOWNLOADPROC proc,

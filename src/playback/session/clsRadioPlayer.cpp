@@ -1,5 +1,7 @@
 #include "clsRadioPlayer.h"
 
+#include "bassApi.h"
+
 #include "clsBassConnectThread.h"
 #include "clsFaviconDownloadThread.h"
 #include "clsOptions.h"
@@ -261,6 +263,9 @@ void TRadioPlayer::StartTaskThread(TThreadType taskType, TRadioSession& session,
                                    const QString& location, Cardinal attemptID) {
     if (!IsCurrent(session))
         return;
+    // The first play's playlist download and the framework's start run side by side.
+    if (taskType != ttFavIcon)
+        BASS_PrepareStreams();
     std::unique_ptr<TMiniThread> worker;
     switch (taskType) {
     case ttPlaylist:
