@@ -50,6 +50,32 @@ void ForEachCombination(const std::vector<qint64> (&ids)[BrowseFacetCount], Pair
             }
 }
 
+// Binds a pair's or a triple's value numbers to the statement's first parameters.
+template <std::size_t N>
+void BindKey(TSQLiteStatement& statement, const std::array<qint64, N>& key) {
+    for (std::size_t i = 0; i < N; ++i)
+        statement.BindInt64(int(i) + 1, key[i]);
+}
+
+// Adds `count` stations to the row of `key` (the statement's last parameter is the count).
+template <std::size_t N>
+void AddCount(TSQLiteStatement& add, const std::array<qint64, N>& key, int count) {
+    BindKey(add, key);
+    add.BindInteger(int(N) + 1, count);
+    add.Execute();
+}
+
+// Writes the counts in key order, so that each table's rows are appended at its end; the map is
+// emptied first to keep the peak low.
+template <std::size_t N, typename Map>
+void AddCountsInKeyOrder(TSQLiteStatement& add, Map& counts) {
+    std::vector<std::pair<std::array<qint64, N>, int>> rows(counts.begin(), counts.end());
+    counts = {};
+    std::sort(rows.begin(), rows.end());
+    for (const auto& [key, count] : rows)
+        AddCount(add, key, count);
+}
+
 struct TKeyHash {
     template <std::size_t N>
     std::size_t operator()(const std::array<qint64, N>& key) const {
@@ -321,26 +347,18 @@ void TBrowseFacetTable::CountCombinations(const TStationIDs& ids, int step) {
     ForEachCombination(
         ids,
         [this, step](qint64 a, qint64 b) {
-            FStmtAddPair->BindInt64(1, a);
-            FStmtAddPair->BindInt64(2, b);
-            FStmtAddPair->BindInteger(3, step);
-            FStmtAddPair->Execute();
+            const std::array<qint64, 2> key{a, b};
+            AddCount(*FStmtAddPair, key, step);
             if (step < 0) {
-                FStmtDropPair->BindInt64(1, a);
-                FStmtDropPair->BindInt64(2, b);
+                BindKey(*FStmtDropPair, key);
                 FStmtDropPair->Execute();
             }
         },
         [this, step](qint64 a, qint64 b, qint64 other) {
-            FStmtAddTriple->BindInt64(1, a);
-            FStmtAddTriple->BindInt64(2, b);
-            FStmtAddTriple->BindInt64(3, other);
-            FStmtAddTriple->BindInteger(4, step);
-            FStmtAddTriple->Execute();
+            const std::array<qint64, 3> key{a, b, other};
+            AddCount(*FStmtAddTriple, key, step);
             if (step < 0) {
-                FStmtDropTriple->BindInt64(1, a);
-                FStmtDropTriple->BindInt64(2, b);
-                FStmtDropTriple->BindInt64(3, other);
+                BindKey(*FStmtDropTriple, key);
                 FStmtDropTriple->Execute();
             }
         });
@@ -446,26 +464,8 @@ void TBrowseFacetTable::Rebuild() {
         FStmtIncSpelling->BindInteger(3, spellingStations[i]);
         FStmtIncSpelling->Execute();
     }
-    // Written in key order, each table's rows appended at its end.
-    std::vector<std::pair<std::array<qint64, 2>, int>> pairRows(pairs.begin(), pairs.end());
-    pairs = {};
-    std::sort(pairRows.begin(), pairRows.end());
-    for (const auto& [key, count] : pairRows) {
-        FStmtAddPair->BindInt64(1, key[0]);
-        FStmtAddPair->BindInt64(2, key[1]);
-        FStmtAddPair->BindInteger(3, count);
-        FStmtAddPair->Execute();
-    }
-    std::vector<std::pair<std::array<qint64, 3>, int>> tripleRows(triples.begin(), triples.end());
-    triples = {};
-    std::sort(tripleRows.begin(), tripleRows.end());
-    for (const auto& [key, count] : tripleRows) {
-        FStmtAddTriple->BindInt64(1, key[0]);
-        FStmtAddTriple->BindInt64(2, key[1]);
-        FStmtAddTriple->BindInt64(3, key[2]);
-        FStmtAddTriple->BindInteger(4, count);
-        FStmtAddTriple->Execute();
-    }
+    AddCountsInKeyOrder<2>(*FStmtAddPair, pairs);
+    AddCountsInKeyOrder<3>(*FStmtAddTriple, triples);
     FDB->ExecSQL(QStringLiteral("UPDATE [qr_facet_value] SET [stations] = %1 WHERE [facet] = -1;")
                      .arg(stations));
     FStmtClearPending->Execute();
